@@ -1,0 +1,185 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QVariant>
+#include <QVector>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "platform/drawingsurface.h"
+#include "platform/runerror.h"
+#include "sound/soundmanagernotifier.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QMenu;
+class QAction;
+
+namespace gamutor {
+
+class DataControl;
+class PictureBox;
+class LibraryConnection;
+
+// A line control of the fretboard drawing: end points in pixels, width, colour.
+struct LineControl {
+    QString name;
+    QPoint from;
+    QPoint to;
+    int width = 1;
+    QColor color = Qt::black;
+};
+
+// The main window: fretboard, staff, key chooser and the commands. One instance.
+class frmGamutor : public QMainWindow, public DrawingSurface, public SoundManagerNotifier {
+    Q_OBJECT
+public:
+    explicit frmGamutor(QWidget* parent = nullptr);
+    ~frmGamutor() override;
+
+    // The single instance, or nullptr before it is created / after it is gone.
+    static frmGamutor* instance();
+
+    // ---- note conversions and scale construction, offered to the other windows --------
+    qint16 CNoteToNumber(const QString& strNoteToConvert) const;
+    QString CNumberToNote(int intNumberToConvert);  // shows error 9
+    QString CNumberToScore(int n) const;
+    QString ScaleArray(qint16 StartValue, const QString& ScaleStepType,
+                       const QVariant& CustomScaleSteps, qint16 Npassed);  // shows error 13
+    QString CNotesToTones(const QString& s, long i) const;
+    static int TwipsToPixels(int x) { return x / 15; }
+
+    // ---- library --------------------------------------------------------------------
+    std::unique_ptr<LibraryConnection> OpenLibraryConnection();
+    // The scale's step list; nullopt with the error set when there is none to give.
+    std::optional<QVector<qint16>> GetScaleIntervalsFromDB(const QString& scaleName,
+                                                           RunError* error = nullptr);
+
+    // ---- start-up, commands and window events ------------------------------------------
+    void Form_Load();
+    void Form_Unload();
+    void Form_GotFocus();
+    void Form_LostFocus();
+    void cmdUpdate_Click();
+    void mUpdate_Click() { cmdUpdate_Click(); }
+    void EditUpdates();
+    void cmdEdit_Click();
+    void mEditor_Click() { cmdEdit_Click(); }
+    void Label1_Change();
+    void cmbTranspose_Click();
+    void cmbTranspose_KeyUp();
+
+    // ---- fretboard --------------------------------------------------------------------
+    void PositionNotes();
+    void UpdateForm();
+    void HideNotes();
+    void ShowNotes();
+    void ShowNotesNames();
+    void DrawNoteName(PictureBox* pic);
+    void DrawNoteNames();
+    void ClearNoteNames();
+    void SetFontOrDefault(QFont& font, const QString& name);
+    void FlashNotes(const QString& pControlName, const QString& strTheNoteToFlash);
+    void mViewNotes_Click();
+
+    // ---- staff ------------------------------------------------------------------------
+    void ScoreHandler();
+
+    // ---- sound: scale playback and single notes --------------------------------------
+    void cmdListen_Click();
+    void mListen_Click() { cmdListen_Click(); }
+    void PlayToneNotes();
+    void PlayMultiSounds(int pIndex, const QString& txtSoundFile);
+    void SoundLoaded(int BufferIndex) override;
+    void SoundPlayStart(int BufferIndex) override;
+    void SoundPlayEnd(int BufferIndex) override;
+    void SoundUnloaded(int BufferIndex) override;
+    void img_Click(int index);  // img0_Click ... img95_Click
+    static int OctaveOfPosition(int index);
+
+    // ---- printing ---------------------------------------------------------------------
+    void cmdPrint_Click();
+    void mPrint_Click() { cmdPrint_Click(); }
+    void PrintWrapped(DrawingSurface& target, const QString& text, int x, int y, int width,
+                      const QFont& font, const QColor& color);
+
+    // ---- data packs and search -------------------------------------------------------
+    void cmdInstall_Click();
+    void mInstall_Click() { cmdInstall_Click(); }
+    QStringList GetAvailableDataPacks();
+    void mSearch_Click();
+
+    // ---- help -------------------------------------------------------------------------
+    void mHelpFile_Click();
+
+    // ---- DrawingSurface: the window's own drawing (the staff), replayed on every paint --
+    void cls() override;
+    void drawLine(QPoint from, QPoint to, const QColor& color = Qt::black, int width = 1) override;
+    void drawText(QPoint topLeft, const QString& text, const QFont& font,
+                  const QColor& color = Qt::black) override;
+    int textWidth(const QString& text, const QFont& font) const override;
+    int textHeight(const QString& text, const QFont& font) const override;
+
+    // ---- controls, by their names ------------------------------------------------------
+    QWidget* client = nullptr;  // the 1069 x 585 client area below the menu bar
+    QComboBox* cmbTranspose = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblScaleType = nullptr;
+    QLabel* lblTranspose = nullptr;
+    QLabel* lblScaleNotes = nullptr;
+    QLabel* lblScaleDescription = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdListen = nullptr;
+    QPushButton* cmdInstall = nullptr;
+    QLabel* lblStatus = nullptr;
+    QLabel* Label3 = nullptr;
+    DataControl* Data1 = nullptr;
+    QLineEdit* txtScaleID = nullptr;
+    std::array<PictureBox*, 96> img{};
+    PictureBox* Picture1 = nullptr;  // the marker
+    PictureBox* printPic = nullptr;
+    QVector<QPixmap> ImageList1;  // entry 1 dark red dot, entry 2 black dot (index 0 and 1)
+    std::array<LineControl, 7> Line{};    // Line1..Line7 at index 0..6
+    std::array<LineControl, 15> fret{};   // fret1..fret15 at index 0..14
+    QLabel* fretPosition3 = nullptr;
+    QLabel* fretPosition5 = nullptr;
+    QLabel* fretPosition7 = nullptr;
+    QLabel* fretPosition9 = nullptr;
+    QLabel* fretPosition12 = nullptr;
+
+    QMenu* mFile = nullptr;
+    QAction* mEditor = nullptr;
+    QAction* mUpdate = nullptr;
+    QAction* mSearch = nullptr;
+    QAction* mListen = nullptr;
+    QAction* mPrint = nullptr;
+    QAction* mInstall = nullptr;
+    QAction* mViewNotes = nullptr;
+    QMenu* mHelp = nullptr;
+    QAction* mHelpFile = nullptr;
+
+    // ---- shared members ----------------------------------------------------------------
+    bool Printing = false;
+    DrawingSurface* ScoreTarget = nullptr;
+    QString AudioFolder;
+    bool SoundFinished = true;
+    QString CurrentNote;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+}  // namespace gamutor

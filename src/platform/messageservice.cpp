@@ -1,0 +1,107 @@
+#include "messageservice.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace gamutor {
+
+namespace {
+
+class QtMessageService : public MessageService {
+public:
+    MessageButton show(const Message& m) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(m.title);
+        box.setText(m.text);
+        switch (m.icon) {
+        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        }
+        switch (m.buttons) {
+        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        }
+        box.setDefaultButton(toQt(m.defaultButton, m.buttons));
+        switch (box.exec()) {
+        case QMessageBox::Cancel: return MessageButton::Cancel;
+        case QMessageBox::Yes: return MessageButton::Yes;
+        case QMessageBox::No: return MessageButton::No;
+        default: return MessageButton::Ok;
+        }
+    }
+
+private:
+    static QMessageBox::StandardButton toQt(MessageButton b, MessageButtons set)
+    {
+        switch (b) {
+        case MessageButton::Cancel: return QMessageBox::Cancel;
+        case MessageButton::Yes: return QMessageBox::Yes;
+        case MessageButton::No: return QMessageBox::No;
+        case MessageButton::Ok: break;
+        }
+        return set == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok;
+    }
+};
+
+std::unique_ptr<MessageService>& current()
+{
+    static std::unique_ptr<MessageService> service = std::make_unique<QtMessageService>();
+    return service;
+}
+
+}  // namespace
+
+MessageService& messages() { return *current(); }
+
+std::unique_ptr<MessageService> setMessageService(std::unique_ptr<MessageService> service)
+{
+    if (!service)
+        service = std::make_unique<QtMessageService>();
+    std::swap(current(), service);
+    return service;
+}
+
+MessageButton showMessage(const QString& text, MessageIcon icon, MessageButtons buttons,
+                          const QString& title, MessageButton defaultButton)
+{
+    Message m;
+    m.text = text;
+    m.icon = icon;
+    m.buttons = buttons;
+    m.title = title;
+    m.defaultButton = defaultButton;
+    return messages().show(m);
+}
+
+MessageButton MessageRecorder::show(const Message& message)
+{
+    m_recorded.push_back(message);
+    if (!m_script.isEmpty())
+        return m_script.takeFirst();
+    if (message.buttons == MessageButtons::YesNo && message.defaultButton == MessageButton::Ok)
+        return MessageButton::Yes;
+    return message.defaultButton;
+}
+
+QStringList MessageRecorder::texts() const
+{
+    QStringList out;
+    for (const auto& m : m_recorded)
+        out << m.text;
+    return out;
+}
+
+ScopedMessageRecorder::ScopedMessageRecorder()
+{
+    auto recorder = std::make_unique<MessageRecorder>();
+    m_recorder = recorder.get();
+    m_previous = setMessageService(std::move(recorder));
+}
+
+ScopedMessageRecorder::~ScopedMessageRecorder() { setMessageService(std::move(m_previous)); }
+
+}  // namespace gamutor
