@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <optional>
+
+#include "platform/runerror.h"
+
+namespace gamutor {
+class LibraryConnection;
+}
+
+// The scale library's texts and look-ups.
+namespace gamutor::library {
+
+inline const QString kProvider = QStringLiteral("Microsoft.Jet.OLEDB.4.0");
+
+// "Provider=...;Data Source=<path>;Mode=ReadWrite|Share Deny None;Persist Security Info=False"
+QString FullConnectionText(const QString& databasePath);
+// Data1 as designed, and the editor's cursor as designed: both name the bare file.
+inline const QString kData1DesignConnectionText = QStringLiteral(
+    "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=GamutorDB97.mdb;Mode=ReadWrite|Share Deny None;"
+    "Persist Security Info=False");
+// Used for Data1 after an import and for the import's own library connection.
+inline const QString kShortConnectionText =
+    QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=GamutorDB97.mdb");
+inline const QString kEditorConnectionText =
+    QStringLiteral("PROVIDER=Microsoft.Jet.OLEDB.4.0;Data Source=GamutorDB97.mdb;");
+// "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" and the pack's path.
+QString PackConnectionText(const QString& packPath);
+
+inline const QString kScalesQuery = QStringLiteral("ScalesQuery");
+// The editor's record source, exactly as the editor's cursor carries it (299 characters).
+inline const QString kEditorRecordSource = QStringLiteral(
+    "SELECT DISTINCTROW Scales.ScaleID, Scales.ScaleName, Scales.ScaleTypeID, "
+    "Scales.ScaleDescription, Scales.StartNote, Scales.ScaleIntervals, Scales.Chord, Scales.Sort, "
+    "ScaleTypes.ScaleTypeNo, ScaleTypes.ScaleTypeName\r\n"
+    "FROM ScaleTypes INNER JOIN Scales ON ScaleTypes.ScaleTypeID = Scales.ScaleTypeID;\r\n");
+
+// Column positions of ScalesQuery that readers take by position.
+inline constexpr int kColScaleTypeID = 2;
+inline constexpr int kColScaleIntervals = 5;
+inline constexpr int kColScaleTypeName = 9;
+
+struct IntervalsLookup {
+    bool found = false;  // a row of that name exists
+    QVariant pattern;    // ScaleIntervals of the first row, trimmed; null when the field is null
+    RunError error;      // the query failed
+};
+// SELECT ScaleIntervals FROM Scales WHERE ScaleName = ? (a bound parameter; names compare
+// ignoring letter case as the library's index does).
+IntervalsLookup LookUpScaleIntervals(LibraryConnection& connection, const QString& scaleName);
+
+}  // namespace gamutor::library
