@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Gamutor needs: ./scripts/deps.sh build | test | run
+# As root it installs what is missing with apt-get; otherwise it prints the one
+# sudo line that would and stops.
+set -euo pipefail
+
+BUILD_PKGS=(
+  build-essential cmake ninja-build pkg-config ca-certificates
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite libqt6svg6
+  libgl-dev libvulkan-dev libxkbcommon-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libchm-dev fp-utils
+  fonts-dejavu-core fonts-noto-core
+)
+# What the tests start and use: a virtual display, a sound server, a print queue, tools that
+# read back what the program produced (PDF pages, screenshots), and the fuzzer's compiler.
+TEST_PKGS=(
+  xvfb xauth x11-apps x11-utils
+  pulseaudio pulseaudio-utils
+  cups cups-client cups-bsd printer-driver-cups-pdf
+  poppler-utils imagemagick sqlite3 procps
+  clang libclang-rt-14-dev
+)
+RUN_PKGS=()
+
+mode=${1:-build}
+pkgs=("${BUILD_PKGS[@]}")
+case "$mode" in
+  build) ;;
+  test) pkgs+=("${TEST_PKGS[@]}") ;;
+  run) if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then pkgs+=(xvfb xauth); fi ;;
+  *) echo "usage: $0 build|test|run" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${pkgs[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Gamutor needs these packages. Install them with:" >&2
+  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+echo "Installing: ${missing[*]}"
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

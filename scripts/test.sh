@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Gamutor and runs every test, with the services the
+# tests use started here: a virtual X display, a PulseAudio server with a null sink and a
+# CUPS queue that prints to PDF files.
+#   scripts/test.sh              build in build/ and run all tests
+#   scripts/test.sh --sanitize   the same with AddressSanitizer and UBSan, in build-asan/
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build"
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+  build="$root/build-asan"
+  cmake_args+=(-DGAMUTOR_SANITIZE=ON -DGAMUTOR_BUILD_BENCH=OFF)
+fi
+
+"$root/scripts/deps.sh" test
+cmake -S "$root" -B "$build" -G Ninja "${cmake_args[@]}" >/dev/null
+cmake --build "$build"
+
+work=$(mktemp -d /tmp/gamutor-test.XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "${PULSE_STARTED:-}" ] && pulseaudio --kill >/dev/null 2>&1 || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- virtual display ---------------------------------------------------------------
+n=87
+while [ -e "/tmp/.X$n-lock" ] || [ -S "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+if [ -S "/tmp/.X11-unix/X$n" ]; then
+  export GAMUTOR_TEST_DISPLAY=":$n"
+else
+  echo "warning: Xvfb did not start; the end-to-end window test will be skipped" >&2
+fi
+
+# --- sound server with a null sink ---------------------------------------------------
+export XDG_RUNTIME_DIR="$work/xdg"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+if pulseaudio -n --daemonize=yes --exit-idle-time=-1 --disallow-exit \
+     --load=module-native-protocol-unix --load="module-null-sink sink_name=ci_null" \
+     >"$work/pulse.log" 2>&1; then
+  PULSE_STARTED=1
+  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl set-default-sink ci_null >/dev/null 2>&1 || true
+  export GAMUTOR_TEST_PULSE=1
+else
+  echo "warning: PulseAudio did not start; the real-sound tests will be skipped" >&2
+fi
+
+# --- print queue ----------------------------------------------------------------------
+if [ "$(id -u)" -eq 0 ] && command -v cupsd >/dev/null; then
+  if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+    cupsd -f >"$work/cupsd.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.1; done
+  fi
+  if lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd >"$work/lpadmin.log" 2>&1; then
+    export GAMUTOR_TEST_PRINTER=PDF
+    pdfdir=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | head -n 1)
+    pdfdir=${pdfdir:-\$\{HOME\}/PDF}
+    export GAMUTOR_TEST_PDF_DIR=$(eval echo "${pdfdir//\$\{HOME\}/$HOME}")
+  else
+    echo "warning: no CUPS queue; the queue print test will be skipped" >&2
+  fi
+fi
+
+cd "$build"
+ctest --output-on-failure -j "$(nproc)" --timeout 600
