@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace gamutor {
+
+class DataControl;
+
+// The modal search window: finds the next scale whose name matches a wildcard pattern
+// and moves the main window's cursor to it.
+class frmSearch : public QDialog {
+    Q_OBJECT
+public:
+    // data: the cursor the search moves (the main window's Data1).
+    explicit frmSearch(DataControl* data, QWidget* parent = nullptr);
+    ~frmSearch() override;
+
+    // The single instance, loaded on first use over the main window and its Data1.
+    static frmSearch* instance();
+    static bool isLoaded();
+    // Unloads the window when it is loaded; the main window calls this when it closes.
+    static void UnloadSearch();
+
+    // True once the user has dismissed the window (Cancel, close box, Esc, Alt+F4).
+    bool Cancelled = false;
+
+    void cmdSearch_Click();
+    void cmdCancel_Click();
+
+    QLabel* lblSearch = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QLabel* lblHelp = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QLabel* lblMessage = nullptr;
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    DataControl* m_data;
+};
+
+}  // namespace gamutor
