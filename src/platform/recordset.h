@@ -34,13 +34,22 @@ public:
     RunError beginTrans();
     RunError commitTrans();
     RunError rollbackTrans();
+    bool inTransaction() const { return m_inTransaction; }
+    bool isReadOnly() const { return m_readOnly; }
+    // Absolute path of the open file ("" when closed).
+    QString filePath() const { return m_path; }
 
     // File path named by a connection text ("" when it names none).
     static QString dataSource(const QString& connectionText);
 
 private:
+    RunError exec(const QString& statement);
+
     QString m_name;
     QString m_connectionText;
+    QString m_path;
+    bool m_readOnly = false;
+    bool m_inTransaction = false;
 };
 
 // A static client-side cursor: the rows of a record source read once into memory.
@@ -55,6 +64,10 @@ public:
     // recordSource: a table or view name ("ScalesQuery", "Scales") or a query text
     // (the editor's join). The connection stays owned by the recordset.
     static std::shared_ptr<Recordset> open(const QString& connectionText, const QString& recordSource,
+                                           RunError* error = nullptr);
+    // Over a connection the caller keeps open for the recordset's lifetime, so that several
+    // recordsets write inside one transaction of that connection.
+    static std::shared_ptr<Recordset> open(LibraryConnection& connection, const QString& recordSource,
                                            RunError* error = nullptr);
 
     bool isOpen() const;
@@ -87,16 +100,22 @@ public:
 
     // Restricts the visible rows to those the predicate accepts; clearFilter() undoes it.
     void setFilter(std::function<bool(const Recordset&)> predicate);
+    // A criteria text "Field=number" or "Field='text'" (a quote inside doubled); text
+    // compares ignoring letter case, as the library does.
+    RunError setFilter(const QString& criteria);
     void clearFilter();
 
     RunError addNew();          // new empty row, current, stored by updateBatch()
     RunError deleteCurrent();   // deletes from the library at once
     RunError updateBatch();     // stores every pending edit and added row
+    void cancelBatch();         // drops every pending edit and added row
     bool hasPendingChanges() const;
 
     struct Impl;
 
 private:
+    void sync() const;
+
     std::shared_ptr<Impl> d;
     int m_current = -1;
 };
