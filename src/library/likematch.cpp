@@ -1,0 +1,119 @@
+#include "likematch.h"
+
+namespace gamutor::library {
+
+bool LikePattern::Token::accepts(char32_t c) const
+{
+    switch (kind) {
+    case Kind::Literal:
+        return c == ch;
+    case Kind::AnyOne:
+        return true;
+    case Kind::Digit:
+        return c >= U'0' && c <= U'9';
+    case Kind::List: {
+        bool inList = false;
+        for (const Range& r : ranges) {
+            if (c >= r.low && c <= r.high) {
+                inList = true;
+                break;
+            }
+        }
+        return inList != negated;
+    }
+    case Kind::Star:
+        break;
+    }
+    return false;
+}
+
+std::optional<LikePattern> LikePattern::compile(std::u32string_view pattern, std::string* error)
+{
+    auto fail = [error](const char* why) -> std::optional<LikePattern> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+
+    LikePattern result;
+    std::size_t i = 0;
+    const std::size_t n = pattern.size();
+    while (i < n) {
+        const char32_t c = pattern[i];
+        Token token;
+        if (c == U'*') {
+            ++i;
+            // Runs of stars match what one star matches; keeping one keeps matching linear.
+            if (!result.m_tokens.empty() && result.m_tokens.back().kind == Kind::Star)
+                continue;
+            token.kind = Kind::Star;
+        } else if (c == U'?') {
+            ++i;
+            token.kind = Kind::AnyOne;
+        } else if (c == U'#') {
+            ++i;
+            token.kind = Kind::Digit;
+        } else if (c == U'[') {
+            const std::size_t close = pattern.find(U']', i + 1);
+            if (close == std::u32string_view::npos)
+                return fail("unclosed [");
+            std::u32string_view list = pattern.substr(i + 1, close - i - 1);
+            i = close + 1;
+            if (list.empty())
+                continue;
+            token.kind = Kind::List;
+            if (list.size() > 1 && list.front() == U'!') {
+                token.negated = true;
+                list.remove_prefix(1);
+            }
+            for (std::size_t k = 0; k < list.size(); ++k) {
+                const char32_t low = list[k];
+                if (k + 2 < list.size() && list[k + 1] == U'-') {
+                    const char32_t high = list[k + 2];
+                    if (high < low)
+                        return fail("range out of order");
+                    token.ranges.push_back({low, high});
+                    k += 2;
+                } else {
+                    token.ranges.push_back({low, low});
+                }
+            }
+        } else {
+            ++i;
+            token.ch = c;
+        }
+        result.m_tokens.push_back(std::move(token));
+    }
+    return result;
+}
+
+bool LikePattern::matches(std::u32string_view text) const
+{
+    // Every token but the star takes exactly one character, so backtracking to the last
+    // star seen is enough: no earlier star ever needs to give up more.
+    const std::size_t m = m_tokens.size();
+    const std::size_t n = text.size();
+    std::size_t t = 0;
+    std::size_t s = 0;
+    std::size_t starToken = m;
+    std::size_t starText = 0;
+    while (s < n) {
+        if (t < m && m_tokens[t].kind == Kind::Star) {
+            starToken = t++;
+            starText = s;
+        } else if (t < m && m_tokens[t].accepts(text[s])) {
+            ++t;
+            ++s;
+        } else if (starToken != m) {
+            t = starToken + 1;
+            s = ++starText;
+        } else {
+            return false;
+        }
+    }
+    while (t < m && m_tokens[t].kind == Kind::Star)
+        ++t;
+    return t == m;
+}
+
+}  // namespace gamutor::library
