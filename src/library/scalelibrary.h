@@ -7,6 +7,8 @@
 
 #include "platform/runerror.h"
 
+class QSqlDatabase;
+
 namespace gamutor {
 class LibraryConnection;
 }
@@ -51,5 +53,13 @@ struct IntervalsLookup {
 // SELECT ScaleIntervals FROM Scales WHERE ScaleName = ? (a bound parameter; names compare
 // ignoring letter case as the library's index does).
 IntervalsLookup LookUpScaleIntervals(LibraryConnection& connection, const QString& scaleName);
+
+// The library's tables, index and view, created on an open, empty database. Data packs
+// have the same shape.
+RunError CreateSchema(QSqlDatabase& db);
+// Creates a new, empty library (or pack) file with the schema, in WAL mode. Refuses a
+// path where a file already exists. A pack meant to be opened read-only from a folder that
+// may not be writable is better made with walMode false.
+RunError CreateLibraryFile(const QString& path, bool walMode = true);
 
 }  // namespace gamutor::library

@@ -54,17 +54,19 @@ QString nextConnectionName()
     return QStringLiteral("gamutor-library-%1").arg(++counter);
 }
 
-// Key/value pairs of a connection text, keys in lower case.
+// The value of one setting of a connection text. A value runs to the next ";Name=" or the
+// end, so a path holding a semicolon still reads whole.
 QString connectionValue(const QString& connectionText, const QString& key)
 {
-    const QStringList parts = connectionText.split(QLatin1Char(';'));
-    for (const QString& part : parts) {
-        const int eq = part.indexOf(QLatin1Char('='));
-        if (eq < 0)
+    static const QRegularExpression setting(
+        QStringLiteral("(?:^|;)\\s*([A-Za-z][A-Za-z ]*?)\\s*=(.*?)(?=;\\s*[A-Za-z][A-Za-z ]*=|;?\\s*$)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    auto it = setting.globalMatch(connectionText);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1).compare(key, Qt::CaseInsensitive) != 0)
             continue;
-        if (part.left(eq).trimmed().compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        QString value = part.mid(eq + 1).trimmed();
+        QString value = m.captured(2).trimmed();
         if (value.size() >= 2 && ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
                                   || (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
             value = value.mid(1, value.size() - 2);
@@ -958,12 +960,11 @@ RunError Recordset::updateBatch()
         for (int f = 0; f < n; ++f) {
             if (data.origin[f].table != 0)
                 continue;
-            if (f == primary.keyField) {
-                if (!row.added || primary.neverWriteKey || !values[f].isValid())
-                    continue;
-            } else if (!row.added && !row.changed[f]) {
+            // Columns an added row leaves unset take the library's defaults.
+            if (!row.changed[f])
                 continue;
-            }
+            if (f == primary.keyField && (!row.added || primary.neverWriteKey))
+                continue;
             columns << data.origin[f].column;
             binds << values[f];
         }
@@ -990,6 +991,26 @@ RunError Recordset::updateBatch()
             }
             if (primary.neverWriteKey || !values[primary.keyField].isValid())
                 values[primary.keyField] = q.lastInsertId();
+            // Read the stored row back, so the cursor shows the defaults it was given.
+            QStringList own;
+            QVector<int> ownFields;
+            for (int f = 0; f < n; ++f) {
+                if (data.origin[f].table == 0) {
+                    own << quoteIdentifier(data.origin[f].column);
+                    ownFields << f;
+                }
+            }
+            QSqlQuery back(db);
+            back.setForwardOnly(true);
+            back.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                             .arg(own.join(QStringLiteral(", ")), quoteIdentifier(primary.name),
+                                  quoteIdentifier(primary.keyColumn)));
+            back.addBindValue(values[primary.keyField]);
+            if (back.exec() && back.next()) {
+                for (int k = 0; k < ownFields.size(); ++k)
+                    values[ownFields[k]] = back.isNull(k) ? QVariant() : back.value(k);
+            }
+            back.finish();
         } else if (!columns.isEmpty()) {
             QStringList sets;
             for (const QString& c : columns)
