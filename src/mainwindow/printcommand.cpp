@@ -1,7 +1,177 @@
-// The Print command of the main window.
+// The Print command of the main window: the window's content composed again on printPic and
+// printed on one landscape page.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+
 #include "frmgamutor.h"
+#include "platform/datacontrol.h"
+#include "platform/messageservice.h"
+#include "platform/picturebox.h"
+#include "printing/printdialog.h"
+#include "printing/printpicturetosize.h"
+#include "printing/wrappedtext.h"
 
 namespace gamutor {
-void frmGamutor::cmdPrint_Click() {}
-void frmGamutor::PrintWrapped(DrawingSurface&, const QString&, int, int, int, const QFont&, const QColor&) {}
-}  // namespace gamutor
+
+namespace {
+
+// The controls laid on the window, in the window's order. Compound controls (the key
+// chooser's text field, the data control's buttons and caption) count as one control, so
+// the walk only goes down into plain containers.
+void collectControls(QWidget* parent, QList<QWidget*>& out)
+{
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow())
+            continue;
+        out.append(w);
+        if (w->metaObject() == &QWidget::staticMetaObject)
+            collectControls(w, out);
+    }
+}
+
+// A caption is printed in its control's font name and size only: bold, italic and the like
+// stay on screen.
+QFont captionFont(const QWidget* w)
+{
+    const QFont& screen = w->font();
+    QFont font(screen.family());
+    if (screen.pointSizeF() > 0)
+        font.setPointSizeF(screen.pointSizeF());
+    else
+        font.setPixelSize(screen.pixelSize());
+    return font;
+}
+
+QColor captionColor(const QWidget* w, QPalette::ColorRole role)
+{
+    return w->palette().color(role);
+}
+
+} // namespace
+
+void frmGamutor::cmdPrint_Click()
+{
+    Printing = true;
+
+    const QRect drawingArea(QPoint(0, 0), client ? client->size() : size());
+    printPic->setGeometry(drawingArea);
+    printPic->raise();
+    printPic->show();
+    QCoreApplication::processEvents();
+
+    for (QWidget* w : { static_cast<QWidget*>(cmdUpdate), static_cast<QWidget*>(cmdPrint),
+             static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdListen),
+             static_cast<QWidget*>(lblStatus), static_cast<QWidget*>(Data1) })
+        if (w)
+            w->hide();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(kAppTitle);
+    printer.setPageOrientation(QPageLayout::Landscape);
+
+    // The printer chosen in the dialog is the one that prints; a cancel prints nothing and
+    // says nothing.
+    if (ShowPrintDialog(printer, this)) {
+        RunError error;
+
+        // The page image, at the place and size of the window's drawing area.
+        printPic->setGeometry(drawingArea);
+        printPic->cls();
+
+        ScoreTarget = printPic;
+        ScoreHandler();
+        ScoreTarget = this;
+
+        auto drawLineControl = [&](const LineControl& line) {
+            printPic->drawLine(line.from, line.to, line.color, line.width);
+        };
+        for (const LineControl& line : Line)
+            drawLineControl(line);
+        for (const LineControl& line : fret)
+            drawLineControl(line);
+
+        QList<QWidget*> controls;
+        collectControls(client ? client : static_cast<QWidget*>(this), controls);
+        QWidget* const area = client ? client : static_cast<QWidget*>(this);
+        auto placeOf = [&](const QWidget* w) {
+            return printPic->mapFrom(this, w->mapTo(this, QPoint(0, 0)));
+        };
+        auto shown = [&](const QWidget* w) { return w->isVisibleTo(area); };
+
+        for (QWidget* w : controls) {
+            auto* label = qobject_cast<QLabel*>(w);
+            if (!label || !shown(label))
+                continue;
+            const QFont font = captionFont(label);
+            const QColor color = captionColor(label, label->foregroundRole());
+            const QPoint at = placeOf(label);
+            if (label == lblScaleDescription)
+                PrintWrapped(*printPic, label->text(), at.x(), at.y(), label->width(), font, color);
+            else
+                printPic->drawText(at, label->text(), font, color);
+        }
+        for (QWidget* w : controls) {
+            auto* box = qobject_cast<QLineEdit*>(w);
+            if (box && shown(box))
+                printPic->drawText(
+                    placeOf(box), box->text(), captionFont(box), captionColor(box, QPalette::Text));
+        }
+        for (QWidget* w : controls) {
+            auto* combo = qobject_cast<QComboBox*>(w);
+            if (combo && shown(combo))
+                printPic->drawText(placeOf(combo), combo->currentText(), captionFont(combo),
+                    captionColor(combo, QPalette::Text));
+        }
+
+        QList<QPointer<PictureBox>> pictures;
+        for (QWidget* w : controls)
+            if (auto* pic = qobject_cast<PictureBox*>(w); pic && pic != printPic)
+                pictures.append(pic);
+        for (const QPointer<PictureBox>& pic : pictures) {
+            if (!pic || !shown(pic))
+                continue;
+            QCoreApplication::processEvents();
+            if (!pic)
+                continue;
+            // What the box shows on screen, its background and names included.
+            QImage look = pic->grab().toImage();
+            if (look.size() != pic->size())
+                look = look.scaled(pic->size());
+            printPic->blit(look, placeOf(pic));
+        }
+
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printPic->update();
+        error = PrintPictureToSize::PrintPictureToPage(printer, *this, *printPic, 90, 15, 15);
+        if (error)
+            showMessage(error.numbered());
+    }
+
+    PrintPictureToSize::RemovePrintCopy(*this, printPic);
+    printPic->hide();
+    QCoreApplication::processEvents();
+    for (QWidget* w : { static_cast<QWidget*>(cmdUpdate), static_cast<QWidget*>(cmdPrint),
+             static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdListen),
+             static_cast<QWidget*>(Data1), static_cast<QWidget*>(lblStatus),
+             static_cast<QWidget*>(cmbTranspose) })
+        if (w)
+            w->show();
+    update();
+    Printing = false;
+    ScoreTarget = this;
+    ScoreHandler();
+}
+
+void frmGamutor::PrintWrapped(DrawingSurface& target, const QString& text, int x, int y, int width,
+    const QFont& font, const QColor& color)
+{
+    DrawWrapped(target, text, x, y, width, font, color);
+}
+
+} // namespace gamutor
