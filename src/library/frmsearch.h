@@ -19,9 +19,11 @@ public:
     explicit frmSearch(DataControl* data, QWidget* parent = nullptr);
     ~frmSearch() override;
 
-    // The single instance, loaded on first use over the main window and its Data1.
+    // Loads the single instance over owner (the main window) and its cursor data, or
+    // returns the one already loaded.
+    static frmSearch* Load(DataControl* data, QWidget* owner);
+    // The loaded instance, or nullptr.
     static frmSearch* instance();
-    static bool isLoaded();
     // Unloads the window when it is loaded; the main window calls this when it closes.
     static void UnloadSearch();
 

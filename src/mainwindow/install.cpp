@@ -1,7 +1,44 @@
 // The Install command: merges the data packs of the DataPacks folder.
+#include "app/mmain.h"
 #include "frmgamutor.h"
+#include "library/moddatapackimport.h"
+#include "library/scalelibrary.h"
+#include "platform/datacontrol.h"
+#include "platform/messageservice.h"
 
 namespace gamutor {
-void frmGamutor::cmdInstall_Click() {}
-QStringList frmGamutor::GetAvailableDataPacks() { return {}; }
+
+void frmGamutor::cmdInstall_Click()
+{
+    // The window lets go of the library so that the merge's transaction has it alone.
+    if (Data1) {
+        Data1->closeRecordset();
+        Data1->setConnectionString(QString());
+    }
+    GetAvailableDataPacks();
+    if (Data1) {
+        Data1->setConnectionString(library::kShortConnectionText);
+        if (RunError error = Data1->refresh())
+            showMessage(error.description, MessageIcon::Critical);
+    }
+    UpdateForm();
+}
+
+QStringList frmGamutor::GetAvailableDataPacks()
+{
+    const QString packFolder = mMain::ProgramFolder + QStringLiteral("/DataPacks/");
+    RunError error;
+    const QStringList names = modDataPackImport::ListDataPacks(packFolder, &error);
+    if (error) {
+        showMessage(error.description, MessageIcon::Critical);
+        return {};
+    }
+    QStringList packs;
+    for (const QString& name : names)
+        packs << packFolder + name;
+    for (const QString& pack : packs)
+        modDataPackImport::ImportDataPack(pack);
+    return packs;
+}
+
 }  // namespace gamutor

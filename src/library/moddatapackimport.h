@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/runerror.h"
+
+class QSqlRecord;
+
+namespace gamutor {
+class Recordset;
+}
+
+// The merge of data packs into the scale library.
+namespace gamutor::modDataPackImport {
+
+// Merges one pack into the library named by the short connection text (the bare file
+// name, found in the working folder), in one transaction: types by ScaleTypeID, then the
+// scales whose names are not in the library yet. Reports the outcome in a message and
+// never fails to its caller; a pack that fails leaves the library as it was.
+void ImportDataPack(QString packPath);
+
+// Whether the fields hold one of that name, ignoring letter case.
+bool FieldExists(const QSqlRecord& fields, const QString& name);
+bool FieldExists(const Recordset& fields, const QString& name);
+
+// The names of the pack files in packFolder ("DataPack_*.mdb", ordinary files), in name
+// order. A missing folder gives an empty list; a folder that cannot be read sets *error.
+QStringList ListDataPacks(const QString& packFolder, RunError* error = nullptr);
+
+}  // namespace gamutor::modDataPackImport
