@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QLabel>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <array>
+#include <optional>
+
+#include "platform/runerror.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,6 +19,7 @@ class QPushButton;
 namespace gamutor {
 
 class DataControl;
+class Recordset;
 
 // One of the twelve note toggles. Its state lives in its colours: selected is black text
 // on light green, not selected grey on white; the editor reads the state back from them.
@@ -129,11 +135,18 @@ private:
     bool writePendingChanges();
     void letPendingEventsRun();
 
-    // A bad pattern is reported once per redraw: the pattern already reported since the
-    // redraw began, so the field change handlers that follow a record move stay quiet.
-    QString m_reportedPattern;
-    bool m_hasReported = false;
-    void beginRedraw() { m_hasReported = false; }
+    Recordset* cursor(RunError* error) const;
+    // The stored values of the number fields of each row shown since the last write, so
+    // that a refused value can be put back while the other edits are still written.
+    void rememberStoredNumbers();
+    bool restoreRefusedNumbers();
+    QHash<int, std::array<QVariant, 2>> m_storedNumbers;
+    // The note display reports a bad pattern once per redraw: the field change handlers
+    // that follow one record move all redraw, so the report of the last redraw is shown
+    // once, at the end of the handler that caused it.
+    void reportNoteDisplay();
+    std::optional<RunError> m_noteDisplayError;
+    bool m_reportQueued = false;
 };
 
 }  // namespace gamutor
