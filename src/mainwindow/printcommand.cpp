@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -139,11 +140,15 @@ void frmGamutor::cmdPrint_Click()
             QCoreApplication::processEvents();
             if (!pic)
                 continue;
-            // What the box shows on screen, its background and names included.
+            // What the box shows on screen, its background and names included; where it is
+            // see-through, what lies under it shows as it does on screen.
             QImage look = pic->grab().toImage();
             if (look.size() != pic->size())
                 look = look.scaled(pic->size());
-            printPic->blit(look, placeOf(pic));
+            const QPoint at = placeOf(pic);
+            QImage under = printPic->image().copy(QRect(at, look.size()));
+            QPainter(&under).drawImage(0, 0, look);
+            printPic->blit(under, at);
         }
 
         printer.setPageOrientation(QPageLayout::Landscape);
