@@ -5,6 +5,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSet>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -37,26 +38,28 @@ RunError queryError(const QSqlQuery& query)
     return {numeric && code != 0 ? code : kErrDatabase, text};
 }
 
-// A pack's ScaleTypeID as a 32-bit integer: whole numbers and numeric text are taken,
-// fractions round to the nearest even integer as any conversion to a whole number does.
-std::optional<qint32> toLong(const QVariant& value, RunError* error)
+// A value for a whole-number field: whole numbers and numeric text are taken, fractions
+// round to the nearest even integer as any conversion to a whole number does.
+std::optional<qint64> toWhole(const QVariant& value, const QString& field, qint64 minimum, qint64 maximum,
+                              RunError* error)
 {
-    if (value.isNull()) {
-        *error = {kErrInvalidUseOfNull, QStringLiteral("Invalid use of Null (ScaleTypeID)")};
+    auto overflow = [&] {
+        *error = {kErrOverflow, QStringLiteral("Overflow (%1 %2)").arg(field, value.toString())};
         return std::nullopt;
-    }
+    };
     double number = 0;
     bool ok = false;
     switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong: {
         const qlonglong whole = value.toLongLong(&ok);
-        if (ok && whole >= std::numeric_limits<qint32>::min() && whole <= std::numeric_limits<qint32>::max())
-            return static_cast<qint32>(whole);
-        *error = {kErrOverflow, QStringLiteral("Overflow (ScaleTypeID ") + value.toString() + QLatin1Char(')')};
-        return std::nullopt;
+        if (!ok || whole < minimum || whole > maximum)
+            return overflow();
+        return whole;
     }
     case QMetaType::Double:
         number = value.toDouble(&ok);
@@ -68,16 +71,28 @@ std::optional<qint32> toLong(const QVariant& value, RunError* error)
         break;
     }
     if (!ok || !std::isfinite(number)) {
-        *error = {kErrTypeMismatch,
-                  QStringLiteral("Type mismatch (ScaleTypeID \"") + value.toString() + QStringLiteral("\")")};
+        *error = {kErrTypeMismatch, QStringLiteral("Type mismatch (%1 \"%2\")").arg(field, value.toString())};
         return std::nullopt;
     }
     const double rounded = std::nearbyint(number);
-    if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max()) {
-        *error = {kErrOverflow, QStringLiteral("Overflow (ScaleTypeID ") + value.toString() + QLatin1Char(')')};
+    if (rounded < double(minimum) || rounded > double(maximum))
+        return overflow();
+    return static_cast<qint64>(rounded);
+}
+
+// A pack's ScaleTypeID as a 32-bit integer.
+std::optional<qint32> toLong(const QVariant& value, RunError* error)
+{
+    if (value.isNull()) {
+        *error = {kErrInvalidUseOfNull, QStringLiteral("Invalid use of Null (ScaleTypeID)")};
         return std::nullopt;
     }
-    return static_cast<qint32>(rounded);
+    const std::optional<qint64> whole = toWhole(value, QStringLiteral("ScaleTypeID"),
+                                                std::numeric_limits<qint32>::min(),
+                                                std::numeric_limits<qint32>::max(), error);
+    if (!whole)
+        return std::nullopt;
+    return static_cast<qint32>(*whole);
 }
 
 // Pack field position and the library's name for every field both sides have, the
@@ -85,9 +100,28 @@ std::optional<qint32> toLong(const QVariant& value, RunError* error)
 struct CommonField {
     int packIndex;
     QString libraryName;
+    bool whole;  // the library's field holds whole numbers
 };
 
-QVector<CommonField> commonFields(const QSqlRecord& pack, const QSqlRecord& library, const QString& identifier)
+// The library's whole-number fields of a table, by name in upper case.
+QSet<QString> wholeNumberFields(const QSqlDatabase& db, const QString& table)
+{
+    QSet<QString> names;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
+    q.addBindValue(table);
+    if (q.exec()) {
+        while (q.next()) {
+            if (q.value(1).toString().contains(QStringLiteral("INT"), Qt::CaseInsensitive))
+                names.insert(q.value(0).toString().toUpper());
+        }
+    }
+    return names;
+}
+
+QVector<CommonField> commonFields(const QSqlRecord& pack, const QSqlRecord& library, const QSet<QString>& whole,
+                                  const QString& identifier)
 {
     QVector<CommonField> common;
     for (int i = 0; i < pack.count(); ++i) {
@@ -95,9 +129,31 @@ QVector<CommonField> commonFields(const QSqlRecord& pack, const QSqlRecord& libr
         // Ignoring case: the engine would otherwise write the identifier under another spelling.
         if (name.compare(identifier, Qt::CaseInsensitive) == 0 || !FieldExists(library, name))
             continue;
-        common.push_back({i, library.field(library.indexOf(name)).name()});
+        const QString libraryName = library.field(library.indexOf(name)).name();
+        common.push_back({i, libraryName, whole.contains(libraryName.toUpper())});
     }
     return common;
+}
+
+// The pack's value as the library's field stores it. The library's engine would keep text in
+// a whole-number field, where the main window reads numbers: such a value is refused.
+bool bindPackValue(QSqlQuery& statement, int position, const QVariant& value, const CommonField& field,
+                   RunError* error)
+{
+    if (!field.whole || value.isNull()) {
+        statement.bindValue(position, value);
+        return true;
+    }
+    if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty()) {
+        statement.bindValue(position, QVariant());
+        return true;
+    }
+    const std::optional<qint64> whole = toWhole(value, field.libraryName, std::numeric_limits<qint64>::min(),
+                                                std::numeric_limits<qint64>::max(), error);
+    if (!whole)
+        return false;
+    statement.bindValue(position, QVariant(qlonglong(*whole)));
+    return true;
 }
 
 // The library's field names of a table, read from an empty result of "SELECT *".
@@ -141,7 +197,8 @@ RunError mergeTypes(const QSqlDatabase& library, const QSqlDatabase& pack)
 
     const QSqlDriver* driver = library.driver();
     auto quoted = [driver](const QString& name) { return driver->escapeIdentifier(name, QSqlDriver::FieldName); };
-    const QVector<CommonField> common = commonFields(packRecord, libraryRecord, QStringLiteral("ScaleTypeID"));
+    const QVector<CommonField> common = commonFields(
+        packRecord, libraryRecord, wholeNumberFields(library, QStringLiteral("ScaleTypes")), QStringLiteral("ScaleTypeID"));
     const QString idName = quoted(libraryRecord.field(libraryRecord.indexOf(QStringLiteral("ScaleTypeID"))).name());
 
     QStringList assignments;
@@ -182,16 +239,20 @@ RunError mergeTypes(const QSqlDatabase& library, const QSqlDatabase& pack)
             if (common.isEmpty())
                 continue;
             int position = 0;
-            for (const CommonField& f : common)
-                update.bindValue(position++, packRows.value(f.packIndex));
+            for (const CommonField& f : common) {
+                if (!bindPackValue(update, position++, packRows.value(f.packIndex), f, &error))
+                    return error;
+            }
             update.bindValue(position, *id);
             if (!update.exec())
                 return queryError(update);
         } else {
             int position = 0;
             insert.bindValue(position++, *id);
-            for (const CommonField& f : common)
-                insert.bindValue(position++, packRows.value(f.packIndex));
+            for (const CommonField& f : common) {
+                if (!bindPackValue(insert, position++, packRows.value(f.packIndex), f, &error))
+                    return error;
+            }
             if (!insert.exec())
                 return queryError(insert);
         }
@@ -218,7 +279,8 @@ RunError mergeScales(const QSqlDatabase& library, const QSqlDatabase& pack)
 
     const QSqlDriver* driver = library.driver();
     auto quoted = [driver](const QString& name) { return driver->escapeIdentifier(name, QSqlDriver::FieldName); };
-    const QVector<CommonField> common = commonFields(packRecord, libraryRecord, QStringLiteral("ScaleID"));
+    const QVector<CommonField> common = commonFields(
+        packRecord, libraryRecord, wholeNumberFields(library, QStringLiteral("Scales")), QStringLiteral("ScaleID"));
 
     QStringList columns;
     QStringList marks;
@@ -251,8 +313,10 @@ RunError mergeScales(const QSqlDatabase& library, const QSqlDatabase& pack)
         if (exists)
             continue;
         int position = 0;
-        for (const CommonField& f : common)
-            insert.bindValue(position++, packRows.value(f.packIndex));
+        for (const CommonField& f : common) {
+            if (!bindPackValue(insert, position++, packRows.value(f.packIndex), f, &error))
+                return error;
+        }
         if (!insert.exec())
             return queryError(insert);
     }
