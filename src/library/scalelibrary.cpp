@@ -79,12 +79,12 @@ IntervalsLookup LookUpScaleIntervals(LibraryConnection& connection, const QStrin
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("SELECT ScaleIntervals FROM Scales WHERE ScaleName = ? COLLATE NOCASE "
                                   "ORDER BY ScaleID LIMIT 1"))) {
-        result.error = sqlError(q.lastError());
+        result.error = connection.describe(q.lastError());
         return result;
     }
     q.addBindValue(scaleName);
     if (!q.exec()) {
-        result.error = sqlError(q.lastError());
+        result.error = connection.describe(q.lastError());
         return result;
     }
     if (q.next()) {
@@ -92,7 +92,7 @@ IntervalsLookup LookUpScaleIntervals(LibraryConnection& connection, const QStrin
         if (!q.isNull(0))
             result.pattern = trimSpaces(q.value(0).toString());
     } else if (q.lastError().isValid()) {
-        result.error = sqlError(q.lastError());
+        result.error = connection.describe(q.lastError());
     }
     q.finish();
     return result;

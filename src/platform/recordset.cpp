@@ -198,6 +198,16 @@ QString LibraryConnection::dataSource(const QString& connectionText)
     return connectionValue(text, QStringLiteral("Data Source"));
 }
 
+RunError LibraryConnection::describe(const QSqlError& e) const
+{
+    RunError error = dbError(e);
+    if (!m_path.isEmpty() && (e.nativeErrorCode() == QLatin1String("11") || error.description.contains(QStringLiteral("malformed"))))
+        error.description = QStringLiteral("The database file '%1' is damaged (%2).").arg(m_path, e.databaseText());
+    else if (!m_path.isEmpty() && (e.nativeErrorCode() == QLatin1String("26") || error.description.contains(QStringLiteral("not a database"))))
+        error.description = QStringLiteral("Unrecognized database format '%1'.").arg(m_path);
+    return error;
+}
+
 RunError LibraryConnection::exec(const QString& statement)
 {
     QSqlQuery q(database());
@@ -542,7 +552,7 @@ RunError load(RecordData& data, const QString& recordSource)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(sql))
-        return dbError(q.lastError());
+        return data.connection->describe(q.lastError());
     const QSqlRecord record = q.record();
     for (int i = 0; i < record.count(); ++i)
         data.names.push_back(record.fieldName(i));
@@ -560,7 +570,7 @@ RunError load(RecordData& data, const QString& recordSource)
     const QSqlError readError = q.lastError();
     q.finish();
     if (readError.isValid())
-        return dbError(readError);
+        return data.connection->describe(readError);
     planWrites(data, baseTable);
     return {};
 }

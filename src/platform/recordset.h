@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,6 +39,9 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     // Absolute path of the open file ("" when closed).
     QString filePath() const { return m_path; }
+
+    // An engine error as this connection reports it: damage to the file names the file.
+    RunError describe(const QSqlError& error) const;
 
     // File path named by a connection text ("" when it names none).
     static QString dataSource(const QString& connectionText);

@@ -1,0 +1,480 @@
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "libraryfixture.h"
+#include "library/scalelibrary.h"
+#include "platform/recordset.h"
+
+using gamutor::LibraryConnection;
+using gamutor::Recordset;
+namespace library = gamutor::library;
+
+class RecordsetTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_dataDir;
+    QString m_path;
+
+    std::shared_ptr<Recordset> openQuery(const QString& source = library::kScalesQuery)
+    {
+        gamutor::RunError e;
+        auto rs = Recordset::open(library::FullConnectionText(m_path), source, &e);
+        if (e)
+            qWarning() << e.description;
+        return rs;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile::remove(m_dir.filePath(QStringLiteral("GamutorDB97.mdb")));
+        m_path = fixture::makeLibrary(m_dir.path());
+        QVERIFY(!m_path.isEmpty());
+    }
+
+    void connectionTextNamesTheFile_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("full") << library::FullConnectionText(QStringLiteral("/p/GamutorDB97.mdb"))
+                              << QStringLiteral("/p/GamutorDB97.mdb");
+        QTest::newRow("bare path") << QStringLiteral("/p/GamutorDB97.mdb") << QStringLiteral("/p/GamutorDB97.mdb");
+        QTest::newRow("designed") << library::kData1DesignConnectionText << QStringLiteral("GamutorDB97.mdb");
+        QTest::newRow("short") << library::kShortConnectionText << QStringLiteral("GamutorDB97.mdb");
+        QTest::newRow("editor, upper case, trailing ;") << library::kEditorConnectionText
+                                                        << QStringLiteral("GamutorDB97.mdb");
+        QTest::newRow("path with a semicolon")
+            << library::FullConnectionText(QStringLiteral("/a;b/GamutorDB97.mdb")) << QStringLiteral("/a;b/GamutorDB97.mdb");
+        QTest::newRow("none") << QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0") << QString();
+    }
+    void connectionTextNamesTheFile()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, source);
+        QCOMPARE(LibraryConnection::dataSource(text), source);
+    }
+
+    void bareFileNameResolvesAgainstTheWorkingFolder()
+    {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        LibraryConnection c;
+        const gamutor::RunError e = c.open(library::kShortConnectionText);
+        QDir::setCurrent(previous);
+        QVERIFY2(!e, qPrintable(e.description));
+        QCOMPARE(c.filePath(), QFileInfo(m_path).absoluteFilePath());
+        QCOMPARE(c.connectionString(),
+                 QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Mode=ReadWrite|Share Deny None;"
+                                "Persist Security Info=False")
+                     .arg(QFileInfo(m_path).absoluteFilePath()));
+        // The complete form opens the same file again, as Data1 does at start-up.
+        LibraryConnection again;
+        QVERIFY(!again.open(c.connectionString()));
+    }
+
+    void scalesQueryGivesTenColumnsInOrderWithoutOrphans()
+    {
+        auto rs = openQuery();
+        QVERIFY(rs);
+        const QStringList expected{"ScaleID", "ScaleName", "ScaleTypeID", "ScaleDescription", "StartNote",
+                                   "ScaleIntervals", "Chord", "Sort", "ScaleTypeNo", "ScaleTypeName"};
+        QCOMPARE(rs->fieldCount(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(rs->fieldName(i), expected[i]);
+        QCOMPARE(rs->recordCount(), fixture::kQueryCount);
+        QCOMPARE(rs->value(1).toString(), QStringLiteral("Major"));
+        QCOMPARE(rs->value(library::kColScaleIntervals).toString(), QStringLiteral("2212221"));
+        QCOMPARE(rs->value(library::kColScaleTypeID).toInt(), 1);
+        QCOMPARE(rs->value(library::kColScaleTypeName).toString(), QStringLiteral("Major Modes"));
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            QVERIFY(rs->value(QStringLiteral("ScaleName")).toString() != QStringLiteral("Orphan Scale"));
+    }
+
+    void editorJoinTextGivesTheSameRows()
+    {
+        QCOMPARE(library::kEditorRecordSource.size(), 299);
+        auto editor = openQuery(library::kEditorRecordSource);
+        auto query = openQuery();
+        QVERIFY(editor && query);
+        QCOMPARE(editor->fieldCount(), 10);
+        QCOMPARE(editor->recordCount(), query->recordCount());
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(editor->fieldName(i), query->fieldName(i));
+    }
+
+    void fieldNamesIgnoreLetterCase()
+    {
+        auto rs = openQuery();
+        QCOMPARE(rs->fieldIndex(QStringLiteral("scaleintervals")), library::kColScaleIntervals);
+        QCOMPARE(rs->value(QStringLiteral("SCALENAME")).toString(), QStringLiteral("Major"));
+        QCOMPARE(rs->fieldIndex(QStringLiteral("NoSuchField")), -1);
+        QVERIFY(!rs->value(QStringLiteral("NoSuchField")).isValid());
+    }
+
+    void cursorReachesBofAndEofAndCountsFromOne()
+    {
+        auto rs = openQuery();
+        QVERIFY(!rs->bof());
+        QCOMPARE(rs->absolutePosition(), 1);
+        rs->movePrevious();
+        QVERIFY(rs->bof());
+        QVERIFY(!rs->value(0).isValid());
+        rs->moveNext();
+        QCOMPARE(rs->absolutePosition(), 1);
+        rs->moveLast();
+        QCOMPARE(rs->absolutePosition(), fixture::kQueryCount);
+        QCOMPARE(rs->value(1).toString(), QStringLiteral("Padded"));
+        rs->moveNext();
+        QVERIFY(rs->eof());
+        QCOMPARE(rs->absolutePosition(), -1);
+        rs->moveNext();
+        QVERIFY(rs->eof());
+        rs->movePrevious();
+        QCOMPARE(rs->value(1).toString(), QStringLiteral("Padded"));
+    }
+
+    void emptySourceIsAtBothBofAndEof()
+    {
+        auto rs = openQuery(QStringLiteral("SELECT * FROM Scales WHERE ScaleID < 0"));
+        QVERIFY(rs);
+        QVERIFY(rs->bof() && rs->eof());
+        QCOMPARE(rs->recordCount(), 0);
+        rs->moveNext();
+        rs->movePrevious();
+        QVERIFY(rs->bof() && rs->eof());
+    }
+
+    void bookmarkReadOnCloneMovesTheOriginal()
+    {
+        auto rs = openQuery();
+        auto clone = rs->clone();
+        QVERIFY(clone);
+        QCOMPARE(clone->recordCount(), rs->recordCount());
+        clone->moveNext();
+        clone->moveNext();
+        rs->setBookmark(clone->bookmark());
+        QCOMPARE(rs->absolutePosition(), 3);
+        QCOMPARE(rs->value(1).toString(), clone->value(1).toString());
+        // Moving the clone further leaves the original where it was.
+        clone->moveLast();
+        QCOMPARE(rs->absolutePosition(), 3);
+        // Edits are shared: both cursors stand over the same rows.
+        QVERIFY(!rs->setValue(1, QStringLiteral("Renamed")));
+        clone->setBookmark(rs->bookmark());
+        QCOMPARE(clone->value(1).toString(), QStringLiteral("Renamed"));
+    }
+
+    void filterRestrictsRows_data()
+    {
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("type id") << QStringLiteral("ScaleTypeID=1") << QStringList{"Major", "Dorian"};
+        QTest::newRow("name with doubled quote, other case")
+            << QStringLiteral("ScaleName='rock ''N'' roll'") << QStringList{"Rock 'n' Roll"};
+        QTest::newRow("no match") << QStringLiteral("ScaleName='Lydian'") << QStringList{};
+    }
+    void filterRestrictsRows()
+    {
+        QFETCH(QString, criteria);
+        QFETCH(QStringList, names);
+        auto rs = openQuery(QStringLiteral("SELECT * FROM Scales"));
+        QVERIFY(!rs->setFilter(criteria));
+        QStringList seen;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            seen << rs->value(QStringLiteral("ScaleName")).toString();
+        QCOMPARE(seen, names);
+        QCOMPARE(rs->recordCount(), names.size());
+        rs->clearFilter();
+        QCOMPARE(rs->recordCount(), fixture::kScaleCount);
+    }
+
+    void editsWriteThroughTheJoin()
+    {
+        auto rs = openQuery(library::kEditorRecordSource);
+        rs->moveNext();  // Dorian, type 1
+        QVERIFY(!rs->setValue(QStringLiteral("ScaleName"), QStringLiteral("Dorian Mode")));
+        QVERIFY(!rs->setValue(QStringLiteral("ScaleIntervals"), QStringLiteral("2122212")));
+        QVERIFY(!rs->setValue(QStringLiteral("ScaleTypeName"), QStringLiteral("Church Modes")));
+        QVERIFY(!rs->setValue(QStringLiteral("Sort"), QStringLiteral(" 42 ")));
+        QVERIFY(rs->hasPendingChanges());
+        // Nothing is written before the batch is stored.
+        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleName FROM Scales WHERE ScaleID = 2").toString(),
+                 QStringLiteral("Dorian"));
+        const gamutor::RunError e = rs->updateBatch();
+        QVERIFY2(!e, qPrintable(e.description));
+        QVERIFY(!rs->hasPendingChanges());
+        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleName FROM Scales WHERE ScaleID = 2").toString(),
+                 QStringLiteral("Dorian Mode"));
+        QCOMPARE(fixture::scalar(m_path, "SELECT Sort FROM Scales WHERE ScaleID = 2").toInt(), 42);
+        QCOMPARE(fixture::scalar(m_path, "SELECT typeof(Sort) FROM Scales WHERE ScaleID = 2").toString(),
+                 QStringLiteral("integer"));
+        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleTypeName FROM ScaleTypes WHERE ScaleTypeID = 1").toString(),
+                 QStringLiteral("Church Modes"));
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM ScaleTypes").toInt(), 3);
+        // Only the row that was edited changed.
+        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleName FROM Scales WHERE ScaleID = 1").toString(),
+                 QStringLiteral("Major"));
+    }
+
+    void changingTheTypeIdShowsTheNewTypeAfterStoring()
+    {
+        auto rs = openQuery();
+        QVERIFY(!rs->setValue(library::kColScaleTypeID, QStringLiteral("3")));
+        QVERIFY(!rs->updateBatch());
+        QCOMPARE(rs->value(library::kColScaleTypeName).toString(), QStringLiteral("Chords"));
+        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleTypeName FROM ScaleTypes WHERE ScaleTypeID = 1").toString(),
+                 QStringLiteral("Major Modes"));
+    }
+
+    void addNewTakesTheAssignedScaleId()
+    {
+        auto rs = openQuery(library::kEditorRecordSource);
+        QVERIFY(!rs->addNew());
+        QVERIFY(!rs->setValue(QStringLiteral("ScaleName"), QStringLiteral("Lydian")));
+        QVERIFY(!rs->setValue(QStringLiteral("ScaleTypeID"), QStringLiteral("1")));
+        QVERIFY(!rs->setValue(QStringLiteral("ScaleIntervals"), QStringLiteral("2221221")));
+        QVERIFY(!rs->value(0).isValid());
+        const gamutor::RunError e = rs->updateBatch();
+        QVERIFY2(!e, qPrintable(e.description));
+        const int id = rs->value(QStringLiteral("ScaleID")).toInt();
+        QVERIFY(id > fixture::kScaleCount);
+        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleName FROM Scales WHERE ScaleID = ?", {id}).toString(),
+                 QStringLiteral("Lydian"));
+        QCOMPARE(rs->value(QStringLiteral("ScaleTypeName")).toString(), QStringLiteral("Major Modes"));
+        QCOMPARE(rs->value(QStringLiteral("Chord")).toInt(), 0);
+        // A second batch with nothing pending writes nothing and adds no row.
+        QVERIFY(!rs->updateBatch());
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales").toInt(), fixture::kScaleCount + 1);
+    }
+
+    void scaleIdIsNeverWritten()
+    {
+        auto rs = openQuery();
+        QVERIFY(!rs->setValue(0, QStringLiteral("500")));
+        QVERIFY(rs->updateBatch());
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleID = 500").toInt(), 0);
+    }
+
+    void deleteCurrentRemovesTheScaleAtOnce()
+    {
+        auto rs = openQuery(library::kEditorRecordSource);
+        rs->moveNext();
+        QVERIFY(!rs->deleteCurrent());
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleID = 2").toInt(), 0);
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM ScaleTypes WHERE ScaleTypeID = 1").toInt(), 1);
+        QCOMPARE(rs->recordCount(), fixture::kQueryCount - 1);
+        rs->moveNext();
+        QCOMPARE(rs->value(1).toString(), QStringLiteral("Natural Minor"));
+        rs->moveLast();
+        QVERIFY(!rs->deleteCurrent());
+        rs->moveNext();
+        QVERIFY(rs->eof());
+        rs->moveLast();
+        QCOMPARE(rs->value(1).toString(), QStringLiteral("Null Pattern"));
+        QVERIFY(!rs->deleteCurrent());
+        QVERIFY(rs->deleteCurrent());  // already deleted: no current record
+    }
+
+    void textThatIsNotAWholeNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("type id, letters") << "ScaleTypeID" << "abc" << "Scale Type ID must be a whole number.";
+        QTest::newRow("type id, digits then letters") << "ScaleTypeID" << "12x" << "Scale Type ID must be a whole number.";
+        QTest::newRow("sort, fraction") << "Sort" << "1.5" << "Sort must be a whole number.";
+        QTest::newRow("type number") << "ScaleTypeNo" << "ten" << "Scale Type No must be a whole number.";
+    }
+    void textThatIsNotAWholeNumberIsRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const QByteArray before = fixture::fileBytes(m_path);
+        auto rs = openQuery(library::kEditorRecordSource);
+        // A valid edit on another row in the same batch must not be stored either.
+        rs->moveLast();
+        QVERIFY(!rs->setValue(QStringLiteral("ScaleName"), QStringLiteral("Changed")));
+        rs->moveFirst();
+        QVERIFY(!rs->setValue(field, typed));
+        const gamutor::RunError e = rs->updateBatch();
+        QVERIFY(e);
+        QCOMPARE(e.description, message);
+        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleTypeID FROM Scales WHERE ScaleID = 1").toInt(), 1);
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleName = 'Changed'").toInt(), 0);
+        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleTypeNo FROM ScaleTypes WHERE ScaleTypeID = 1").toInt(), 10);
+        QVERIFY(rs->hasPendingChanges());
+        rs->cancelBatch();
+        QVERIFY(!rs->hasPendingChanges());
+        QCOMPARE(rs->value(QStringLiteral("ScaleTypeID")).toInt(), 1);
+        rs.reset();
+        QCOMPARE(fixture::fileBytes(m_path), before);
+    }
+
+    void plainTableWritesByItsKey()
+    {
+        // The import's shape: a table opened whole, rows added with their own ids.
+        LibraryConnection c;
+        QVERIFY(!c.open(library::FullConnectionText(m_path)));
+        QVERIFY(!c.beginTrans());
+        auto types = Recordset::open(c, QStringLiteral("SELECT * FROM ScaleTypes"));
+        auto scales = Recordset::open(c, QStringLiteral("SELECT * FROM Scales"));
+        QVERIFY(types && scales);
+        QVERIFY(!types->setFilter(QStringLiteral("ScaleTypeID=7")));
+        QVERIFY(types->eof());
+        QVERIFY(!types->addNew());
+        QVERIFY(!types->setValue(QStringLiteral("ScaleTypeID"), 7));
+        QVERIFY(!types->setValue(QStringLiteral("ScaleTypeName"), QStringLiteral("Imported")));
+        QVERIFY(!types->updateBatch());
+        QVERIFY(!scales->addNew());
+        QVERIFY(!scales->setValue(QStringLiteral("ScaleName"), QStringLiteral("Imported Scale")));
+        QVERIFY(!scales->setValue(QStringLiteral("ScaleTypeID"), 7));
+        QVERIFY(!scales->updateBatch());
+        // The added row takes part in later filters.
+        QVERIFY(!scales->setFilter(QStringLiteral("ScaleName='imported scale'")));
+        QCOMPARE(scales->recordCount(), 1);
+        QVERIFY(!c.rollbackTrans());
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM ScaleTypes").toInt(), 3);
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales").toInt(), fixture::kScaleCount);
+        QVERIFY(!c.beginTrans());
+        QVERIFY(!types->setFilter(QStringLiteral("ScaleTypeID=2")));
+        QVERIFY(!types->setValue(QStringLiteral("ScaleTypeName"), QStringLiteral("Minor")));
+        QVERIFY(!types->updateBatch());
+        QVERIFY(!c.commitTrans());
+        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleTypeName FROM ScaleTypes WHERE ScaleTypeID = 2").toString(),
+                 QStringLiteral("Minor"));
+    }
+
+    void commitSucceedsWhileOtherConnectionsRead()
+    {
+        // Five connections at once: shared, Data1, editor, a look-up, the import.
+        LibraryConnection shared, lookup, import;
+        QVERIFY(!shared.open(m_path));
+        auto data1 = openQuery();
+        auto editor = openQuery(library::kEditorRecordSource);
+        QVERIFY(!lookup.open(library::FullConnectionText(m_path)));
+        QVERIFY(!import.open(library::FullConnectionText(m_path)));
+        // A read left half-way on one connection.
+        QSqlQuery reading(lookup.database());
+        reading.setForwardOnly(true);
+        QVERIFY(reading.exec(QStringLiteral("SELECT ScaleName FROM Scales")));
+        QVERIFY(reading.next());
+
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!import.beginTrans());
+        QSqlQuery write(import.database());
+        QVERIFY(write.exec(QStringLiteral("UPDATE Scales SET Sort = 99 WHERE ScaleID = 1")));
+        const gamutor::RunError e = import.commitTrans();
+        QVERIFY2(!e, qPrintable(e.description));
+        QVERIFY2(timer.elapsed() < 4000, "the commit waited on the reader's lock");
+        reading.finish();
+
+        // The editor's batch then stores over the same file.
+        QVERIFY(!editor->setValue(QStringLiteral("ScaleName"), QStringLiteral("Ionian")));
+        QVERIFY(!editor->updateBatch());
+        QCOMPARE(library::LookUpScaleIntervals(shared, QStringLiteral("Ionian")).pattern.toString(),
+                 QStringLiteral("2212221"));
+        QCOMPARE(fixture::scalar(m_path, "SELECT Sort FROM Scales WHERE ScaleID = 1").toInt(), 99);
+        QCOMPARE(fixture::scalar(m_path, "PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+    }
+
+    void missingLibraryIsReportedAndNeverCreated_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("relative");
+        QTest::newRow("full text") << library::FullConnectionText(QStringLiteral("%1")) << false;
+        QTest::newRow("bare path") << QStringLiteral("%1") << false;
+        QTest::newRow("short, working folder") << library::kShortConnectionText << true;
+    }
+    void missingLibraryIsReportedAndNeverCreated()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, relative);
+        QTemporaryDir empty;
+        const QString path = empty.filePath(QStringLiteral("GamutorDB97.mdb"));
+        if (!relative)
+            text = text.arg(path);
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        LibraryConnection c;
+        const gamutor::RunError e = c.open(text);
+        gamutor::RunError re;
+        auto rs = Recordset::open(text, library::kScalesQuery, &re);
+        QDir::setCurrent(previous);
+        QVERIFY(e);
+        QVERIFY(!c.isOpen());
+        QCOMPARE(e.description, QStringLiteral("Could not find file '%1'.").arg(path));
+        QVERIFY(!rs);
+        QCOMPARE(re.description, e.description);
+        QCOMPARE(QDir(empty.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void fileThatIsNotALibraryIsReportedAndLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray library = fixture::fileBytes(fixture::makeLibrary(m_dataDir.path(), QStringLiteral("source.mdb")));
+        QVERIFY(library.size() > 4096);
+        QTest::newRow("text") << QByteArray("This is not a database at all.\n").repeated(200);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("one byte") << QByteArray("S");
+        QTest::newRow("header only") << library.left(100);
+        QTest::newRow("first page of a library") << library.left(4096);
+        QByteArray rollback = library;
+        rollback[18] = 1;  // a rollback-journal file, cut short
+        rollback[19] = 1;
+        QTest::newRow("rollback file cut short") << rollback.left(rollback.size() / 2);
+    }
+    void fileThatIsNotALibraryIsReportedAndLeftAlone()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("GamutorDB97.mdb"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        gamutor::RunError e;
+        auto rs = Recordset::open(library::FullConnectionText(path), library::kScalesQuery, &e);
+        if (rs) {
+            // Some damage shows only once rows are read: reading them all must then fail.
+            e = {};
+            rs.reset();
+        }
+        LibraryConnection c;
+        gamutor::RunError open = c.open(library::FullConnectionText(path));
+        if (!open) {
+            const library::IntervalsLookup l = library::LookUpScaleIntervals(c, QStringLiteral("Major"));
+            open = l.error;
+            c.close();
+        }
+        QVERIFY2(e || open, "a damaged file opened without any error");
+        const gamutor::RunError& shown = e ? e : open;
+        QVERIFY(!shown.description.isEmpty());
+        QCOMPARE(fixture::fileBytes(path), bytes);
+    }
+
+    void readOnlyPackIsNeverChanged()
+    {
+        const QByteArray before = fixture::fileBytes(m_path);
+        LibraryConnection pack;
+        QVERIFY(!pack.open(library::PackConnectionText(m_path), true));
+        auto rs = Recordset::open(pack, QStringLiteral("SELECT * FROM Scales"));
+        QVERIFY(rs);
+        QCOMPARE(rs->recordCount(), fixture::kScaleCount);
+        QVERIFY(!rs->setValue(QStringLiteral("ScaleName"), QStringLiteral("x")));
+        QVERIFY(rs->updateBatch());
+        rs.reset();
+        pack.close();
+        QCOMPARE(fixture::fileBytes(m_path), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordsetTest)
+#include "recordset_test.moc"
