@@ -46,7 +46,10 @@ const char* const kSchema[] = {
     " ORDER BY Scales.ScaleID",
 };
 
-RunError sqlError(const QSqlError& e) { return {kErrDatabase, e.text().trimmed()}; }
+RunError sqlError(const QSqlError& e)
+{
+    return { kErrDatabase, e.text().trimmed() };
+}
 
 QString trimSpaces(const QString& text)
 {
@@ -59,7 +62,7 @@ QString trimSpaces(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-}  // namespace
+} // namespace
 
 QString FullConnectionText(const QString& databasePath)
 {
@@ -75,10 +78,16 @@ QString PackConnectionText(const QString& packPath)
 IntervalsLookup LookUpScaleIntervals(LibraryConnection& connection, const QString& scaleName)
 {
     IntervalsLookup result;
+    if (!connection.isOpen()) {
+        result.error
+            = { kErrDatabase, QStringLiteral("The connection to the library is not open.") };
+        return result;
+    }
     QSqlQuery q(connection.database());
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT ScaleIntervals FROM Scales WHERE ScaleName = ? COLLATE NOCASE "
-                                  "ORDER BY ScaleID LIMIT 1"))) {
+    if (!q.prepare(
+            QStringLiteral("SELECT ScaleIntervals FROM Scales WHERE ScaleName = ? COLLATE NOCASE "
+                           "ORDER BY ScaleID LIMIT 1"))) {
         result.error = connection.describe(q.lastError());
         return result;
     }
@@ -112,9 +121,9 @@ RunError CreateLibraryFile(const QString& path, bool walMode)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (QFileInfo::exists(absolute))
-        return {kErrDatabase, QStringLiteral("The file '%1' already exists.").arg(absolute)};
+        return { kErrDatabase, QStringLiteral("The file '%1' already exists.").arg(absolute) };
     if (!QFileInfo(QFileInfo(absolute).absolutePath()).isDir())
-        return {kErrDatabase, QStringLiteral("The folder of '%1' does not exist.").arg(absolute)};
+        return { kErrDatabase, QStringLiteral("The folder of '%1' does not exist.").arg(absolute) };
 
     static int counter = 0;
     const QString name = QStringLiteral("gamutor-create-%1").arg(++counter);
@@ -152,4 +161,4 @@ RunError CreateLibraryFile(const QString& path, bool walMode)
     return error;
 }
 
-}  // namespace gamutor::library
+} // namespace gamutor::library

@@ -19,7 +19,7 @@ QString fieldText(const QVariant& v)
     return v.toString();
 }
 
-}  // namespace
+} // namespace
 
 struct DataControl::Private {
     enum class Kind { Label, LineEdit, CheckBox };
@@ -47,17 +47,18 @@ DataControl::DataControl(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto makeButton = [this, layout](const QString& glyph, const QString& name, void (DataControl::*move)()) {
-        auto* button = new QToolButton(this);
-        button->setText(glyph);
-        button->setAccessibleName(name);
-        button->setToolTip(name);
-        button->setAutoRaise(false);
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, move);
-        layout->addWidget(button);
-        return button;
-    };
+    auto makeButton
+        = [this, layout](const QString& glyph, const QString& name, void (DataControl::*move)()) {
+              auto* button = new QToolButton(this);
+              button->setText(glyph);
+              button->setAccessibleName(name);
+              button->setToolTip(name);
+              button->setAutoRaise(false);
+              button->setFocusPolicy(Qt::NoFocus);
+              connect(button, &QToolButton::clicked, this, move);
+              layout->addWidget(button);
+              return button;
+          };
     makeButton(QStringLiteral("|\u25C0"), QStringLiteral("First"), &DataControl::moveFirst);
     makeButton(QStringLiteral("\u25C0"), QStringLiteral("Previous"), &DataControl::movePrevious);
     d->caption = new QLabel(this);
@@ -71,12 +72,30 @@ DataControl::DataControl(QWidget* parent)
 
 DataControl::~DataControl() = default;
 
-void DataControl::setConnectionString(const QString& text) { d->connectionString = text; }
-QString DataControl::connectionString() const { return d->connectionString; }
-void DataControl::setRecordSource(const QString& source) { d->recordSource = source; }
-QString DataControl::recordSource() const { return d->recordSource; }
-void DataControl::setCaption(const QString& caption) { d->caption->setText(caption); }
-QString DataControl::caption() const { return d->caption->text(); }
+void DataControl::setConnectionString(const QString& text)
+{
+    d->connectionString = text;
+}
+QString DataControl::connectionString() const
+{
+    return d->connectionString;
+}
+void DataControl::setRecordSource(const QString& source)
+{
+    d->recordSource = source;
+}
+QString DataControl::recordSource() const
+{
+    return d->recordSource;
+}
+void DataControl::setCaption(const QString& caption)
+{
+    d->caption->setText(caption);
+}
+QString DataControl::caption() const
+{
+    return d->caption->text();
+}
 
 RunError DataControl::refresh()
 {
@@ -94,17 +113,20 @@ void DataControl::closeRecordset()
     rowMoved();
 }
 
-Recordset* DataControl::recordset() const { return d->recordset.get(); }
+Recordset* DataControl::recordset() const
+{
+    return d->recordset.get();
+}
 
 void DataControl::bindLabel(QLabel* label, const QString& field, std::function<void()> onChange)
 {
-    d->bindings.push_back({Private::Kind::Label, label, field, std::move(onChange)});
+    d->bindings.push_back({ Private::Kind::Label, label, field, std::move(onChange) });
     rowMoved();
 }
 
 void DataControl::bindLineEdit(QLineEdit* edit, const QString& field)
 {
-    d->bindings.push_back({Private::Kind::LineEdit, edit, field, {}});
+    d->bindings.push_back({ Private::Kind::LineEdit, edit, field, {} });
     // textChanged, not textEdited: a program that sets the box's text means an edit too.
     connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
         if (d->showing || !d->recordset)
@@ -116,7 +138,7 @@ void DataControl::bindLineEdit(QLineEdit* edit, const QString& field)
 
 void DataControl::bindCheckBox(QCheckBox* box, const QString& field)
 {
-    d->bindings.push_back({Private::Kind::CheckBox, box, field, {}});
+    d->bindings.push_back({ Private::Kind::CheckBox, box, field, {} });
     connect(box, &QCheckBox::toggled, this, [this, field](bool checked) {
         if (d->showing || !d->recordset)
             return;
@@ -201,4 +223,4 @@ void DataControl::rowMoved()
     emit currentRowChanged();
 }
 
-}  // namespace gamutor
+} // namespace gamutor

@@ -26,26 +26,28 @@ const QString kDefaultProvider = QStringLiteral("Microsoft.Jet.OLEDB.4.0");
 RunError dbError(const QSqlError& e)
 {
     const QString text = e.text().trimmed();
-    return {kErrDatabase, text.isEmpty() ? QStringLiteral("The database engine reported an error.") : text};
+    return { kErrDatabase,
+        text.isEmpty() ? QStringLiteral("The database engine reported an error.") : text };
 }
 
 RunError noCurrentRecord()
 {
-    return {kErrNoCurrentRecord,
-            QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                           "Requested operation requires a current record.")};
+    return { kErrNoCurrentRecord,
+        QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                       "Requested operation requires a current record.") };
 }
 
 RunError itemNotFound()
 {
-    return {kErrItemNotFound,
-            QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                           "name or ordinal.")};
+    return { kErrItemNotFound,
+        QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                       "name or ordinal.") };
 }
 
 QString quoteIdentifier(QString name)
 {
-    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\""))
+        + QLatin1Char('"');
 }
 
 QString nextConnectionName()
@@ -59,7 +61,8 @@ QString nextConnectionName()
 QString connectionValue(const QString& connectionText, const QString& key)
 {
     static const QRegularExpression setting(
-        QStringLiteral("(?:^|;)\\s*([A-Za-z][A-Za-z ]*?)\\s*=(.*?)(?=;\\s*[A-Za-z][A-Za-z ]*=|;?\\s*$)"),
+        QStringLiteral(
+            "(?:^|;)\\s*([A-Za-z][A-Za-z ]*?)\\s*=(.*?)(?=;\\s*[A-Za-z][A-Za-z ]*=|;?\\s*$)"),
         QRegularExpression::DotMatchesEverythingOption);
     auto it = setting.globalMatch(connectionText);
     while (it.hasNext()) {
@@ -67,8 +70,9 @@ QString connectionValue(const QString& connectionText, const QString& key)
         if (m.captured(1).compare(key, Qt::CaseInsensitive) != 0)
             continue;
         QString value = m.captured(2).trimmed();
-        if (value.size() >= 2 && ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-                                  || (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
+        if (value.size() >= 2
+            && ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+                || (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
             value = value.mid(1, value.size() - 2);
         return value;
     }
@@ -76,7 +80,7 @@ QString connectionValue(const QString& connectionText, const QString& key)
 }
 
 struct HeaderCheck {
-    QString problem;  // empty when the file looks like a library
+    QString problem; // empty when the file looks like a library
     bool wal = false;
 };
 
@@ -95,12 +99,13 @@ HeaderCheck checkHeader(const QString& path)
     HeaderCheck result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = QStringLiteral("Could not open file '%1': %2.").arg(path, file.errorString());
+        result.problem
+            = QStringLiteral("Could not open file '%1': %2.").arg(path, file.errorString());
         return result;
     }
     const QByteArray header = file.read(100);
     const qint64 size = file.size();
-    static const char kMagic[] = "SQLite format 3";  // followed by a zero byte
+    static const char kMagic[] = "SQLite format 3"; // followed by a zero byte
     if (header.size() < 100 || std::memcmp(header.constData(), kMagic, sizeof kMagic) != 0) {
         result.problem = QStringLiteral("Unrecognized database format '%1'.").arg(path);
         return result;
@@ -125,7 +130,8 @@ QString fieldLabel(const QString& name)
         const QChar c = name[i];
         if (i > 0 && c.isUpper()) {
             const bool afterLower = name[i - 1].isLower() || name[i - 1].isDigit();
-            const bool beforeLower = i + 1 < name.size() && name[i + 1].isLower() && name[i - 1].isUpper();
+            const bool beforeLower
+                = i + 1 < name.size() && name[i + 1].isLower() && name[i - 1].isUpper();
             if (afterLower || beforeLower)
                 out += QLatin1Char(' ');
         }
@@ -134,7 +140,10 @@ QString fieldLabel(const QString& name)
     return out;
 }
 
-bool isIntegerType(const QString& declared) { return declared.contains(QStringLiteral("INT"), Qt::CaseInsensitive); }
+bool isIntegerType(const QString& declared)
+{
+    return declared.contains(QStringLiteral("INT"), Qt::CaseInsensitive);
+}
 
 // The value as the column stores it, or nullopt when it cannot be stored there.
 std::optional<QVariant> storedForm(const QVariant& v, bool integer)
@@ -181,14 +190,17 @@ std::optional<QVariant> storedForm(const QVariant& v, bool integer)
     return QVariant(n);
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------
 // LibraryConnection
 
 LibraryConnection::LibraryConnection() = default;
 
-LibraryConnection::~LibraryConnection() { close(); }
+LibraryConnection::~LibraryConnection()
+{
+    close();
+}
 
 QString LibraryConnection::dataSource(const QString& connectionText)
 {
@@ -201,9 +213,14 @@ QString LibraryConnection::dataSource(const QString& connectionText)
 RunError LibraryConnection::describe(const QSqlError& e) const
 {
     RunError error = dbError(e);
-    if (!m_path.isEmpty() && (e.nativeErrorCode() == QLatin1String("11") || error.description.contains(QStringLiteral("malformed"))))
-        error.description = QStringLiteral("The database file '%1' is damaged (%2).").arg(m_path, e.databaseText());
-    else if (!m_path.isEmpty() && (e.nativeErrorCode() == QLatin1String("26") || error.description.contains(QStringLiteral("not a database"))))
+    if (!m_path.isEmpty()
+        && (e.nativeErrorCode() == QLatin1String("11")
+            || error.description.contains(QStringLiteral("malformed"))))
+        error.description = QStringLiteral("The database file '%1' is damaged (%2).")
+                                .arg(m_path, e.databaseText());
+    else if (!m_path.isEmpty()
+        && (e.nativeErrorCode() == QLatin1String("26")
+            || error.description.contains(QStringLiteral("not a database"))))
         error.description = QStringLiteral("Unrecognized database format '%1'.").arg(m_path);
     return error;
 }
@@ -221,14 +238,14 @@ RunError LibraryConnection::open(const QString& connectionText, bool readOnly)
     close();
     const QString source = dataSource(connectionText);
     if (source.isEmpty())
-        return {kErrDatabase, QStringLiteral("The connection text names no data source.")};
+        return { kErrDatabase, QStringLiteral("The connection text names no data source.") };
     const QString path = QFileInfo(source).absoluteFilePath();
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
-        return {kErrDatabase, QStringLiteral("Could not find file '%1'.").arg(path)};
+        return { kErrDatabase, QStringLiteral("Could not find file '%1'.").arg(path) };
     const HeaderCheck header = checkHeader(path);
     if (!header.problem.isEmpty())
-        return {kErrDatabase, header.problem};
+        return { kErrDatabase, header.problem };
 
     const QString name = nextConnectionName();
     RunError error;
@@ -273,10 +290,11 @@ RunError LibraryConnection::open(const QString& connectionText, bool readOnly)
     QString provider = connectionValue(connectionText, QStringLiteral("Provider"));
     if (provider.isEmpty())
         provider = kDefaultProvider;
-    m_connectionText = QStringLiteral("Provider=%1;Data Source=%2;Mode=%3;Persist Security Info=False")
-                           .arg(provider, path,
-                                readOnly ? QStringLiteral("Read|Share Deny None")
-                                         : QStringLiteral("ReadWrite|Share Deny None"));
+    m_connectionText
+        = QStringLiteral("Provider=%1;Data Source=%2;Mode=%3;Persist Security Info=False")
+              .arg(provider, path,
+                  readOnly ? QStringLiteral("Read|Share Deny None")
+                           : QStringLiteral("ReadWrite|Share Deny None"));
     return {};
 }
 
@@ -299,9 +317,15 @@ void LibraryConnection::close()
     m_inTransaction = false;
 }
 
-bool LibraryConnection::isOpen() const { return !m_name.isEmpty(); }
+bool LibraryConnection::isOpen() const
+{
+    return !m_name.isEmpty();
+}
 
-QString LibraryConnection::connectionString() const { return m_connectionText; }
+QString LibraryConnection::connectionString() const
+{
+    return m_connectionText;
+}
 
 QSqlDatabase LibraryConnection::database() const
 {
@@ -313,9 +337,10 @@ QSqlDatabase LibraryConnection::database() const
 RunError LibraryConnection::beginTrans()
 {
     if (!isOpen())
-        return {kErrDatabase, QStringLiteral("The connection is not open.")};
+        return { kErrDatabase, QStringLiteral("The connection is not open.") };
     if (m_inTransaction)
-        return {kErrDatabase, QStringLiteral("A transaction is already open on this connection.")};
+        return { kErrDatabase,
+            QStringLiteral("A transaction is already open on this connection.") };
     // IMMEDIATE takes the write lock now (waiting out the busy timeout), so a transaction
     // that reads before it writes cannot fail halfway on a stale snapshot.
     RunError e = exec(m_readOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
@@ -327,7 +352,7 @@ RunError LibraryConnection::beginTrans()
 RunError LibraryConnection::commitTrans()
 {
     if (!m_inTransaction)
-        return {kErrDatabase, QStringLiteral("No transaction is open on this connection.")};
+        return { kErrDatabase, QStringLiteral("No transaction is open on this connection.") };
     RunError e = exec(QStringLiteral("COMMIT"));
     if (e) {
         exec(QStringLiteral("ROLLBACK"));
@@ -341,7 +366,7 @@ RunError LibraryConnection::commitTrans()
 RunError LibraryConnection::rollbackTrans()
 {
     if (!m_inTransaction)
-        return {kErrDatabase, QStringLiteral("No transaction is open on this connection.")};
+        return { kErrDatabase, QStringLiteral("No transaction is open on this connection.") };
     m_inTransaction = false;
     return exec(QStringLiteral("ROLLBACK"));
 }
@@ -358,7 +383,10 @@ struct Row {
     bool added = false;
     bool deleted = false;
 
-    bool anyChanged() const { return std::find(changed.begin(), changed.end(), true) != changed.end(); }
+    bool anyChanged() const
+    {
+        return std::find(changed.begin(), changed.end(), true) != changed.end();
+    }
     bool pending() const { return !deleted && (added || anyChanged()); }
 };
 
@@ -368,7 +396,7 @@ struct WriteTable {
     QString name;
     QString keyColumn;
     int keyField = -1;
-    bool neverWriteKey = false;  // the library assigns it
+    bool neverWriteKey = false; // the library assigns it
 };
 
 struct FieldOrigin {
@@ -392,7 +420,7 @@ QVector<ColumnInfo> tableColumns(const QSqlDatabase& db, const QString& table)
     q.addBindValue(table);
     if (q.exec()) {
         while (q.next())
-            cols.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt()});
+            cols.push_back({ q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() });
     }
     q.finish();
     return cols;
@@ -403,12 +431,12 @@ std::pair<QString, QString> schemaObject(const QSqlDatabase& db, const QString& 
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT name, type, sql FROM sqlite_master WHERE name = ? COLLATE NOCASE AND type IN ('table', 'view')"));
+    q.prepare(QStringLiteral("SELECT name, type, sql FROM sqlite_master WHERE name = ? COLLATE "
+                             "NOCASE AND type IN ('table', 'view')"));
     q.addBindValue(name);
     std::pair<QString, QString> result;
     if (q.exec() && q.next())
-        result = {q.value(0).toString(), q.value(1).toString()};
+        result = { q.value(0).toString(), q.value(1).toString() };
     q.finish();
     return result;
 }
@@ -421,7 +449,8 @@ bool tableHasAutoIncrement(const QSqlDatabase& db, const QString& table)
     q.addBindValue(table);
     bool result = false;
     if (q.exec() && q.next())
-        result = q.value(0).toString().contains(QStringLiteral("AUTOINCREMENT"), Qt::CaseInsensitive);
+        result
+            = q.value(0).toString().contains(QStringLiteral("AUTOINCREMENT"), Qt::CaseInsensitive);
     q.finish();
     return result;
 }
@@ -434,7 +463,7 @@ int columnIndex(const QVector<ColumnInfo>& cols, const QString& name)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 struct RecordData {
     std::unique_ptr<LibraryConnection> owned;
@@ -457,7 +486,7 @@ struct RecordData {
 struct Recordset::Impl {
     std::shared_ptr<RecordData> data;
     std::function<bool(const Recordset&)> filter;
-    QVector<int> visible;  // row indexes, ascending
+    QVector<int> visible; // row indexes, ascending
     quint64 builtVersion = 0;
     bool built = false;
 };
@@ -482,11 +511,12 @@ void planWrites(RecordData& data, const QString& baseTable)
         for (int f = 0; f < data.names.size(); ++f) {
             const int c = columnIndex(cols, data.names[f]);
             if (c >= 0)
-                data.origin[f] = {0, cols[c].name, isIntegerType(cols[c].type)};
+                data.origin[f] = { 0, cols[c].name, isIntegerType(cols[c].type) };
         }
         if (pkCount != 1)
-            return;  // no single key: the rows cannot be told apart, so they stay read-only
-        WriteTable t{baseTable, keyColumn, data.fieldIndex(keyColumn), tableHasAutoIncrement(db, baseTable)};
+            return; // no single key: the rows cannot be told apart, so they stay read-only
+        WriteTable t { baseTable, keyColumn, data.fieldIndex(keyColumn),
+            tableHasAutoIncrement(db, baseTable) };
         if (t.keyField < 0) {
             data.origin.fill(FieldOrigin());
             return;
@@ -503,19 +533,20 @@ void planWrites(RecordData& data, const QString& baseTable)
     const QVector<ColumnInfo> types = tableColumns(db, QStringLiteral("ScaleTypes"));
     if (scales.isEmpty())
         return;
-    data.tables.push_back({QStringLiteral("Scales"), QStringLiteral("ScaleID"), scaleId, true});
+    data.tables.push_back({ QStringLiteral("Scales"), QStringLiteral("ScaleID"), scaleId, true });
     const int typeId = data.fieldIndex(QStringLiteral("ScaleTypeID"));
     if (typeId >= 0 && !types.isEmpty())
-        data.tables.push_back({QStringLiteral("ScaleTypes"), QStringLiteral("ScaleTypeID"), typeId, false});
+        data.tables.push_back(
+            { QStringLiteral("ScaleTypes"), QStringLiteral("ScaleTypeID"), typeId, false });
     for (int f = 0; f < data.names.size(); ++f) {
         int c = columnIndex(scales, data.names[f]);
         if (c >= 0) {
-            data.origin[f] = {0, scales[c].name, isIntegerType(scales[c].type)};
+            data.origin[f] = { 0, scales[c].name, isIntegerType(scales[c].type) };
             continue;
         }
         c = columnIndex(types, data.names[f]);
         if (c >= 0 && data.tables.size() > 1)
-            data.origin[f] = {1, types[c].name, isIntegerType(types[c].type)};
+            data.origin[f] = { 1, types[c].name, isIntegerType(types[c].type) };
     }
 }
 
@@ -527,8 +558,8 @@ RunError load(RecordData& data, const QString& recordSource)
     static const QRegularExpression selectAll(
         QStringLiteral("^SELECT\\s+\\*\\s+FROM\\s+\\[?\"?(\\w+)\"?\\]?\\s*;?$"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression distinctRow(QStringLiteral("\\bDISTINCTROW\\b"),
-                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression distinctRow(
+        QStringLiteral("\\bDISTINCTROW\\b"), QRegularExpression::CaseInsensitiveOption);
     QString sql;
     QString baseTable;
     QRegularExpressionMatch m = bareName.match(source);
@@ -575,10 +606,10 @@ RunError load(RecordData& data, const QString& recordSource)
     return {};
 }
 
-}  // namespace
+} // namespace
 
-std::shared_ptr<Recordset> Recordset::open(const QString& connectionText, const QString& recordSource,
-                                           RunError* error)
+std::shared_ptr<Recordset> Recordset::open(
+    const QString& connectionText, const QString& recordSource, RunError* error)
 {
     auto connection = std::make_unique<LibraryConnection>();
     RunError e = connection->open(connectionText);
@@ -593,14 +624,14 @@ std::shared_ptr<Recordset> Recordset::open(const QString& connectionText, const 
     return rs;
 }
 
-std::shared_ptr<Recordset> Recordset::open(LibraryConnection& connection, const QString& recordSource,
-                                           RunError* error)
+std::shared_ptr<Recordset> Recordset::open(
+    LibraryConnection& connection, const QString& recordSource, RunError* error)
 {
     if (error)
         *error = {};
     if (!connection.isOpen()) {
         if (error)
-            *error = {kErrDatabase, QStringLiteral("The connection is not open.")};
+            *error = { kErrDatabase, QStringLiteral("The connection is not open.") };
         return nullptr;
     }
     auto data = std::make_shared<RecordData>();
@@ -618,7 +649,10 @@ std::shared_ptr<Recordset> Recordset::open(LibraryConnection& connection, const 
     return rs;
 }
 
-bool Recordset::isOpen() const { return d && d->data; }
+bool Recordset::isOpen() const
+{
+    return d && d->data;
+}
 
 void Recordset::close()
 {
@@ -626,7 +660,10 @@ void Recordset::close()
     m_current = kBof;
 }
 
-int Recordset::fieldCount() const { return isOpen() ? d->data->names.size() : 0; }
+int Recordset::fieldCount() const
+{
+    return isOpen() ? d->data->names.size() : 0;
+}
 
 QString Recordset::fieldName(int column) const
 {
@@ -635,7 +672,10 @@ QString Recordset::fieldName(int column) const
     return d->data->names[column];
 }
 
-int Recordset::fieldIndex(const QString& name) const { return isOpen() ? d->data->fieldIndex(name) : -1; }
+int Recordset::fieldIndex(const QString& name) const
+{
+    return isOpen() ? d->data->fieldIndex(name) : -1;
+}
 
 QVariant Recordset::value(int column) const
 {
@@ -647,11 +687,15 @@ QVariant Recordset::value(int column) const
     return row.values[column];
 }
 
-QVariant Recordset::value(const QString& name) const { return value(fieldIndex(name)); }
+QVariant Recordset::value(const QString& name) const
+{
+    return value(fieldIndex(name));
+}
 
 RunError Recordset::setValue(int column, const QVariant& value)
 {
-    if (!isOpen() || m_current < 0 || m_current >= d->data->rows.size() || d->data->rows[m_current].deleted)
+    if (!isOpen() || m_current < 0 || m_current >= d->data->rows.size()
+        || d->data->rows[m_current].deleted)
         return noCurrentRecord();
     Row& row = d->data->rows[m_current];
     if (column < 0 || column >= row.values.size())
@@ -770,7 +814,10 @@ int Recordset::absolutePosition() const
     return int(it - d->visible.begin()) + 1;
 }
 
-Recordset::Bookmark Recordset::bookmark() const { return m_current >= 0 ? m_current : -1; }
+Recordset::Bookmark Recordset::bookmark() const
+{
+    return m_current >= 0 ? m_current : -1;
+}
 
 void Recordset::setBookmark(Bookmark b)
 {
@@ -802,28 +849,32 @@ void Recordset::setFilter(std::function<bool(const Recordset&)> predicate)
 RunError Recordset::setFilter(const QString& criteria)
 {
     if (!isOpen())
-        return {kErrDatabase, QStringLiteral("The recordset is not open.")};
+        return { kErrDatabase, QStringLiteral("The recordset is not open.") };
     static const QRegularExpression form(QStringLiteral("^\\s*\\[?(\\w+)\\]?\\s*=\\s*(.*?)\\s*$"),
-                                         QRegularExpression::DotMatchesEverythingOption);
+        QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = form.match(criteria);
     if (!m.hasMatch())
-        return {kErrDatabase, QStringLiteral("The filter '%1' cannot be read.").arg(criteria)};
+        return { kErrDatabase, QStringLiteral("The filter '%1' cannot be read.").arg(criteria) };
     const int column = fieldIndex(m.captured(1));
     if (column < 0)
         return itemNotFound();
     QString operand = m.captured(2);
-    if (operand.size() >= 2 && operand.startsWith(QLatin1Char('\'')) && operand.endsWith(QLatin1Char('\''))) {
-        const QString text = operand.mid(1, operand.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+    if (operand.size() >= 2 && operand.startsWith(QLatin1Char('\''))
+        && operand.endsWith(QLatin1Char('\''))) {
+        const QString text
+            = operand.mid(1, operand.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
         setFilter([column, text](const Recordset& rs) {
             const QVariant v = rs.value(column);
-            return v.isValid() && !v.isNull() && v.toString().compare(text, Qt::CaseInsensitive) == 0;
+            return v.isValid() && !v.isNull()
+                && v.toString().compare(text, Qt::CaseInsensitive) == 0;
         });
         return {};
     }
     bool ok = false;
     const double number = operand.toDouble(&ok);
     if (!ok)
-        return {kErrTypeMismatch, QStringLiteral("Data type mismatch in the filter '%1'.").arg(criteria)};
+        return { kErrTypeMismatch,
+            QStringLiteral("Data type mismatch in the filter '%1'.").arg(criteria) };
     setFilter([column, number](const Recordset& rs) {
         const QVariant v = rs.value(column);
         bool isNumber = false;
@@ -833,12 +884,15 @@ RunError Recordset::setFilter(const QString& criteria)
     return {};
 }
 
-void Recordset::clearFilter() { setFilter(std::function<bool(const Recordset&)>()); }
+void Recordset::clearFilter()
+{
+    setFilter(std::function<bool(const Recordset&)>());
+}
 
 RunError Recordset::addNew()
 {
     if (!isOpen())
-        return {kErrDatabase, QStringLiteral("The recordset is not open.")};
+        return { kErrDatabase, QStringLiteral("The recordset is not open.") };
     RecordData& data = *d->data;
     Row row;
     row.values.resize(data.names.size());
@@ -853,16 +907,18 @@ RunError Recordset::addNew()
 
 RunError Recordset::deleteCurrent()
 {
-    if (!isOpen() || m_current < 0 || m_current >= d->data->rows.size() || d->data->rows[m_current].deleted)
+    if (!isOpen() || m_current < 0 || m_current >= d->data->rows.size()
+        || d->data->rows[m_current].deleted)
         return noCurrentRecord();
     RecordData& data = *d->data;
     Row& row = data.rows[m_current];
     if (!row.added) {
         if (data.tables.isEmpty())
-            return {kErrDatabase, QStringLiteral("This record source cannot be changed.")};
+            return { kErrDatabase, QStringLiteral("This record source cannot be changed.") };
         const WriteTable& t = data.tables.first();
         QSqlQuery q(data.connection->database());
-        q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteIdentifier(t.name), quoteIdentifier(t.keyColumn)));
+        q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                      .arg(quoteIdentifier(t.name), quoteIdentifier(t.keyColumn)));
         q.addBindValue(row.original[t.keyField]);
         if (!q.exec())
             return dbError(q.lastError());
@@ -902,7 +958,7 @@ void Recordset::cancelBatch()
 RunError Recordset::updateBatch()
 {
     if (!isOpen())
-        return {kErrDatabase, QStringLiteral("The recordset is not open.")};
+        return { kErrDatabase, QStringLiteral("The recordset is not open.") };
     RecordData& data = *d->data;
     QVector<int> pending;
     for (int i = 0; i < data.rows.size(); ++i)
@@ -911,9 +967,10 @@ RunError Recordset::updateBatch()
     if (pending.isEmpty())
         return {};
     if (data.tables.isEmpty())
-        return {kErrDatabase, QStringLiteral("This record source cannot be changed.")};
+        return { kErrDatabase, QStringLiteral("This record source cannot be changed.") };
     if (data.connection->isReadOnly())
-        return {kErrDatabase, QStringLiteral("The library was opened read-only and cannot be changed.")};
+        return { kErrDatabase,
+            QStringLiteral("The library was opened read-only and cannot be changed.") };
 
     // Every value is checked before anything is written, so a refused value leaves the
     // library as it was.
@@ -929,13 +986,16 @@ RunError Recordset::updateBatch()
                 continue;
             }
             if (o.table < 0)
-                return {kErrDatabase, QStringLiteral("The field '%1' cannot be changed.").arg(data.names[f])};
+                return { kErrDatabase,
+                    QStringLiteral("The field '%1' cannot be changed.").arg(data.names[f]) };
             const WriteTable& t = data.tables[o.table];
             if (o.table == 0 && f == t.keyField && (t.neverWriteKey || !row.added))
-                return {kErrDatabase, QStringLiteral("The field '%1' cannot be changed.").arg(data.names[f])};
+                return { kErrDatabase,
+                    QStringLiteral("The field '%1' cannot be changed.").arg(data.names[f]) };
             const std::optional<QVariant> v = storedForm(row.values[f], o.integer);
             if (!v)
-                return {kErrTypeMismatch, QStringLiteral("%1 must be a whole number.").arg(fieldLabel(data.names[f]))};
+                return { kErrTypeMismatch,
+                    QStringLiteral("%1 must be a whole number.").arg(fieldLabel(data.names[f])) };
             stored[p][f] = *v;
         }
     }
@@ -947,7 +1007,8 @@ RunError Recordset::updateBatch()
         QSqlQuery q(db);
         return q.exec(statement) ? RunError() : dbError(q.lastError());
     };
-    RunError e = run(nested ? QStringLiteral("SAVEPOINT gamutor_batch") : QStringLiteral("BEGIN IMMEDIATE"));
+    RunError e = run(
+        nested ? QStringLiteral("SAVEPOINT gamutor_batch") : QStringLiteral("BEGIN IMMEDIATE"));
     if (e)
         return e;
     auto rollback = [&]() {
@@ -981,7 +1042,8 @@ RunError Recordset::updateBatch()
         QSqlQuery q(db);
         if (row.added) {
             if (columns.isEmpty()) {
-                q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(primary.name)));
+                q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
+                              .arg(quoteIdentifier(primary.name)));
             } else {
                 QStringList quoted, marks;
                 for (const QString& c : columns) {
@@ -990,7 +1052,7 @@ RunError Recordset::updateBatch()
                 }
                 q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                               .arg(quoteIdentifier(primary.name), quoted.join(QStringLiteral(", ")),
-                                   marks.join(QStringLiteral(", "))));
+                                  marks.join(QStringLiteral(", "))));
             }
             for (const QVariant& b : binds)
                 q.addBindValue(b);
@@ -1014,7 +1076,7 @@ RunError Recordset::updateBatch()
             back.setForwardOnly(true);
             back.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                              .arg(own.join(QStringLiteral(", ")), quoteIdentifier(primary.name),
-                                  quoteIdentifier(primary.keyColumn)));
+                                 quoteIdentifier(primary.keyColumn)));
             back.addBindValue(values[primary.keyField]);
             if (back.exec() && back.next()) {
                 for (int k = 0; k < ownFields.size(); ++k)
@@ -1027,7 +1089,7 @@ RunError Recordset::updateBatch()
                 sets << quoteIdentifier(c) + QStringLiteral(" = ?");
             q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                           .arg(quoteIdentifier(primary.name), sets.join(QStringLiteral(", ")),
-                               quoteIdentifier(primary.keyColumn)));
+                              quoteIdentifier(primary.keyColumn)));
             for (const QVariant& b : binds)
                 q.addBindValue(b);
             q.addBindValue(row.original[primary.keyField]);
@@ -1038,8 +1100,9 @@ RunError Recordset::updateBatch()
             }
             if (q.numRowsAffected() == 0) {
                 rollback();
-                return {kErrDatabase, QStringLiteral("Row cannot be located for updating. Some values may "
-                                                     "have been changed since it was last read.")};
+                return { kErrDatabase,
+                    QStringLiteral("Row cannot be located for updating. Some values may "
+                                   "have been changed since it was last read.") };
             }
         }
 
@@ -1065,8 +1128,9 @@ RunError Recordset::updateBatch()
         if (!typeColumns.isEmpty()) {
             if (!typeId.isValid()) {
                 rollback();
-                return {kErrDatabase,
-                        QStringLiteral("%1 must be given to change the scale type.").arg(fieldLabel(data.names[types.keyField]))};
+                return { kErrDatabase,
+                    QStringLiteral("%1 must be given to change the scale type.")
+                        .arg(fieldLabel(data.names[types.keyField])) };
             }
             QStringList sets;
             for (const QString& c : typeColumns)
@@ -1074,7 +1138,7 @@ RunError Recordset::updateBatch()
             QSqlQuery u(db);
             u.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                           .arg(quoteIdentifier(types.name), sets.join(QStringLiteral(", ")),
-                               quoteIdentifier(types.keyColumn)));
+                              quoteIdentifier(types.keyColumn)));
             for (const QVariant& b : typeBinds)
                 u.addBindValue(b);
             u.addBindValue(typeId);
@@ -1084,7 +1148,8 @@ RunError Recordset::updateBatch()
                 return e;
             }
             if (u.numRowsAffected() == 0) {
-                QStringList quoted{quoteIdentifier(types.keyColumn)}, marks{QStringLiteral("?")};
+                QStringList quoted { quoteIdentifier(types.keyColumn) },
+                    marks { QStringLiteral("?") };
                 for (const QString& c : typeColumns) {
                     quoted << quoteIdentifier(c);
                     marks << QStringLiteral("?");
@@ -1092,7 +1157,7 @@ RunError Recordset::updateBatch()
                 QSqlQuery ins(db);
                 ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(quoteIdentifier(types.name), quoted.join(QStringLiteral(", ")),
-                                     marks.join(QStringLiteral(", "))));
+                                    marks.join(QStringLiteral(", "))));
                 ins.addBindValue(typeId);
                 for (const QVariant& b : typeBinds)
                     ins.addBindValue(b);
@@ -1111,7 +1176,7 @@ RunError Recordset::updateBatch()
             s.setForwardOnly(true);
             s.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                           .arg(cols.join(QStringLiteral(", ")), quoteIdentifier(types.name),
-                               quoteIdentifier(types.keyColumn)));
+                              quoteIdentifier(types.keyColumn)));
             s.addBindValue(typeId);
             if (!s.exec()) {
                 e = dbError(s.lastError());
@@ -1140,4 +1205,4 @@ RunError Recordset::updateBatch()
     return {};
 }
 
-}  // namespace gamutor
+} // namespace gamutor

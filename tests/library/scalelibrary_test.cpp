@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "libraryfixture.h"
 #include "library/scalelibrary.h"
+#include "libraryfixture.h"
 #include "platform/recordset.h"
 #include "theory/scale.h"
 
@@ -40,9 +40,11 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QVariant>("pattern");
         QTest::newRow("plain") << "Major" << true << QVariant(QStringLiteral("2212221"));
-        QTest::newRow("other letter case") << "nATURAL mINOR" << true << QVariant(QStringLiteral("2122122"));
+        QTest::newRow("other letter case")
+            << "nATURAL mINOR" << true << QVariant(QStringLiteral("2122122"));
         QTest::newRow("apostrophe") << "Rock 'n' Roll" << true << QVariant(QStringLiteral("3223"));
-        QTest::newRow("type missing from the library") << "Orphan Scale" << true << QVariant(QStringLiteral("33222"));
+        QTest::newRow("type missing from the library")
+            << "Orphan Scale" << true << QVariant(QStringLiteral("33222"));
         QTest::newRow("spaces trimmed") << "Padded" << true << QVariant(QStringLiteral("2212221"));
         QTest::newRow("null pattern") << "Null Pattern" << true << QVariant();
         QTest::newRow("unknown") << "Lydian" << false << QVariant();
@@ -79,25 +81,30 @@ private slots:
     {
         LibraryConnection c;
         QVERIFY(!c.open(m_path));
-        const library::IntervalsLookup l = library::LookUpScaleIntervals(c, QStringLiteral("major"));
+        const library::IntervalsLookup l
+            = library::LookUpScaleIntervals(c, QStringLiteral("major"));
         const auto steps = gamutor::theory::StepList(l.pattern.toString().toStdString());
         QVERIFY(steps);
-        QCOMPARE(*steps, (std::vector<std::int16_t>{2, 2, 1, 2, 2, 2, 1}));
+        QCOMPARE(*steps, (std::vector<std::int16_t> { 2, 2, 1, 2, 2, 2, 1 }));
     }
 
     void firstOfTwoRowsOfOneNameIsTaken()
     {
         const QString path = fixture::makeLibrary(m_dir.path(), QStringLiteral("twice.mdb"));
-        fixture::scalar(path, "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleIntervals) VALUES ('MAJOR', 1, '1111111111')");
+        fixture::scalar(path,
+            "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleIntervals) VALUES ('MAJOR', 1, "
+            "'1111111111')");
         LibraryConnection c;
         QVERIFY(!c.open(path));
-        QCOMPARE(library::LookUpScaleIntervals(c, QStringLiteral("Major")).pattern.toString(), QStringLiteral("2212221"));
+        QCOMPARE(library::LookUpScaleIntervals(c, QStringLiteral("Major")).pattern.toString(),
+            QStringLiteral("2212221"));
     }
 
     void lookUpOnAClosedConnectionReportsAnError()
     {
         LibraryConnection c;
-        const library::IntervalsLookup l = library::LookUpScaleIntervals(c, QStringLiteral("Major"));
+        const library::IntervalsLookup l
+            = library::LookUpScaleIntervals(c, QStringLiteral("Major"));
         QVERIFY(l.error);
         QVERIFY(!l.found);
     }
@@ -105,10 +112,12 @@ private slots:
     void connectionTextsNameThePath()
     {
         QCOMPARE(library::FullConnectionText(QStringLiteral("/opt/gamutor/GamutorDB97.mdb")),
-                 QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/opt/gamutor/GamutorDB97.mdb;"
-                                "Mode=ReadWrite|Share Deny None;Persist Security Info=False"));
+            QStringLiteral(
+                "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/opt/gamutor/GamutorDB97.mdb;"
+                "Mode=ReadWrite|Share Deny None;Persist Security Info=False"));
         QCOMPARE(library::PackConnectionText(QStringLiteral("/p/DataPacks/DataPack_1.mdb")),
-                 QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/p/DataPacks/DataPack_1.mdb"));
+            QStringLiteral(
+                "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/p/DataPacks/DataPack_1.mdb"));
     }
 
     void createdLibraryHasTheQueryShape()
@@ -138,7 +147,8 @@ private slots:
         QCOMPARE(rs->value(1).toString(), QStringLiteral("Major"));
         QCOMPARE(rs->value(library::kColScaleIntervals).toString(), QStringLiteral("2212221"));
         QVERIFY(rs->recordCount() > 1);
-        const QString installed = QDir(env("GAMUTOR_PROGRAM_DIR")).filePath(QStringLiteral("GamutorDB97.mdb"));
+        const QString installed
+            = QDir(env("GAMUTOR_PROGRAM_DIR")).filePath(QStringLiteral("GamutorDB97.mdb"));
         QVERIFY2(QFile::exists(installed), qPrintable(installed));
     }
 
@@ -151,9 +161,9 @@ private slots:
         QTemporaryDir program;
         const QString target = program.filePath(QStringLiteral("GamutorDB97.mdb"));
         auto install = [&] {
-            return QProcess::execute(QStringLiteral("cmake"), {QStringLiteral("-DSOURCE=") + seed,
-                                                               QStringLiteral("-DDESTINATION=") + target,
-                                                               QStringLiteral("-P"), script});
+            return QProcess::execute(QStringLiteral("cmake"),
+                { QStringLiteral("-DSOURCE=") + seed, QStringLiteral("-DDESTINATION=") + target,
+                    QStringLiteral("-P"), script });
         };
         QCOMPARE(install(), 0);
         QCOMPARE(fixture::fileBytes(target), fixture::fileBytes(seed));
@@ -171,23 +181,32 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("complaint");
         const QByteArray typesOk = "ScaleTypeID\tScaleTypeNo\tScaleTypeName\n1\t1\tMajor Modes\n";
-        const QByteArray header = "ScaleName\tScaleTypeID\tScaleIntervals\tChord\tSort\tStartNote\tScaleDescription\n";
+        const QByteArray header
+            = "ScaleName\tScaleTypeID\tScaleIntervals\tChord\tSort\tStartNote\tScaleDescription\n";
         const QByteArray major = "Major\t1\t2212221\t0\t1\tC\tBright.\n";
-        QTest::newRow("good") << typesOk << header + major + "Dorian\t1\t2122212\t0\t\t\tMinor with a raised sixth.\r\n"
+        QTest::newRow("good") << typesOk
+                              << header + major
+                + "Dorian\t1\t2122212\t0\t\t\tMinor with a raised sixth.\r\n"
                               << true << QString();
-        QTest::newRow("duplicate name") << typesOk << header + major + "MAJOR\t1\t2212221\t0\t2\tC\tAgain.\n" << false
-                                        << QStringLiteral("occurs twice");
-        QTest::newRow("missing field") << typesOk << header + major + "Dorian\t1\t2122212\t0\t2\tC\n" << false
-                                       << QStringLiteral("7 are expected");
-        QTest::newRow("type id not a number") << typesOk << header + "Major\tone\t2212221\t0\t1\tC\tBright.\n" << false
-                                              << QStringLiteral("ScaleTypeID");
-        QTest::newRow("chord not 0 or 1") << typesOk << header + "Major\t1\t2212221\tyes\t1\tC\tBright.\n" << false
-                                          << QStringLiteral("Chord");
-        QTest::newRow("wrong header") << typesOk << "Name\tType\n" + major << false << QStringLiteral("header");
-        QTest::newRow("duplicate type id") << typesOk + "1\t2\tMinor\n" << header + major << false
-                                           << QStringLiteral("occurs twice");
-        QTest::newRow("empty name") << typesOk << header + "\t1\t2212221\t0\t1\tC\tNothing.\n" << false
-                                    << QStringLiteral("empty");
+        QTest::newRow("duplicate name")
+            << typesOk << header + major + "MAJOR\t1\t2212221\t0\t2\tC\tAgain.\n"
+            << false << QStringLiteral("occurs twice");
+        QTest::newRow("missing field")
+            << typesOk << header + major + "Dorian\t1\t2122212\t0\t2\tC\n"
+            << false << QStringLiteral("7 are expected");
+        QTest::newRow("type id not a number")
+            << typesOk << header + "Major\tone\t2212221\t0\t1\tC\tBright.\n"
+            << false << QStringLiteral("ScaleTypeID");
+        QTest::newRow("chord not 0 or 1")
+            << typesOk << header + "Major\t1\t2212221\tyes\t1\tC\tBright.\n"
+            << false << QStringLiteral("Chord");
+        QTest::newRow("wrong header")
+            << typesOk << "Name\tType\n" + major << false << QStringLiteral("header");
+        QTest::newRow("duplicate type id")
+            << typesOk + "1\t2\tMinor\n"
+            << header + major << false << QStringLiteral("occurs twice");
+        QTest::newRow("empty name") << typesOk << header + "\t1\t2212221\t0\t1\tC\tNothing.\n"
+                                    << false << QStringLiteral("empty");
     }
     void builderRefusesABrokenSeed()
     {
@@ -203,7 +222,7 @@ private slots:
         QVERIFY(writeFile(dir.filePath("scales.tsv"), scales));
         const QString output = dir.filePath(QStringLiteral("out/GamutorDB97.mdb"));
         QProcess p;
-        p.start(tool, {dir.filePath("scaletypes.tsv"), dir.filePath("scales.tsv"), output});
+        p.start(tool, { dir.filePath("scaletypes.tsv"), dir.filePath("scales.tsv"), output });
         QVERIFY(p.waitForFinished(30000));
         const QString errors = QString::fromUtf8(p.readAllStandardError());
         QCOMPARE(p.exitCode() == 0, accepted);

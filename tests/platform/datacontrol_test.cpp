@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "libraryfixture.h"
 #include "library/scalelibrary.h"
+#include "libraryfixture.h"
 #include "platform/datacontrol.h"
 
 using gamutor::DataControl;
@@ -51,7 +51,7 @@ private slots:
         dc.bindLabel(&name, QStringLiteral("ScaleName"));
         openOn(dc);
         dc.show();
-        for (const char* n : {"First", "Previous", "Next", "Last"})
+        for (const char* n : { "First", "Previous", "Next", "Last" })
             QVERIFY2(button(dc, QString::fromLatin1(n)), n);
         QCOMPARE(name.text(), QStringLiteral("Major"));
 
@@ -105,12 +105,12 @@ private slots:
         QCOMPARE(changes, 1);
         // The handler sees every bound control on the new row already.
         QCOMPARE(nameSeen, QStringLiteral("Major"));
-        dc.moveNext();  // Dorian: same type
+        dc.moveNext(); // Dorian: same type
         QCOMPARE(changes, 1);
-        dc.moveNext();  // Natural Minor: another type
+        dc.moveNext(); // Natural Minor: another type
         QCOMPARE(changes, 2);
         dc.moveFirst();
-        dc.movePrevious();  // stays on the first row: no change
+        dc.movePrevious(); // stays on the first row: no change
         QCOMPARE(changes, 3);
         QCOMPARE(type.text(), QStringLiteral("Major Modes"));
     }
@@ -133,16 +133,21 @@ private slots:
         pattern.clear();
         QTest::keyClicks(&pattern, QStringLiteral("2221221"));
         QVERIFY(dc.recordset()->hasPendingChanges());
-        QCOMPARE(dc.recordset()->value(QStringLiteral("ScaleIntervals")).toString(), QStringLiteral("2221221"));
+        QCOMPARE(dc.recordset()->value(QStringLiteral("ScaleIntervals")).toString(),
+            QStringLiteral("2221221"));
         dc.moveNext();
         QCOMPARE(pattern.text(), QStringLiteral("2122212"));
         dc.moveFirst();
         // The edit is kept in the cursor until the batch is stored.
         QCOMPARE(pattern.text(), QStringLiteral("2221221"));
         QVERIFY(!dc.recordset()->updateBatch());
-        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleIntervals FROM Scales WHERE ScaleID = 1").toString(),
-                 QStringLiteral("2221221"));
-        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleIntervals = '2221221'").toInt(), 1);
+        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleIntervals FROM Scales WHERE ScaleID = 1")
+                     .toString(),
+            QStringLiteral("2221221"));
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleIntervals = '2221221'")
+                .toInt(),
+            1);
     }
 
     void nullFieldsShowAsEmptyText()
@@ -154,7 +159,7 @@ private slots:
         dc.bindLabel(&label, QStringLiteral("ScaleIntervals"));
         openOn(dc);
         dc.moveLast();
-        dc.movePrevious();  // Null Pattern
+        dc.movePrevious(); // Null Pattern
         QCOMPARE(dc.recordset()->value(1).toString(), QStringLiteral("Null Pattern"));
         QCOMPARE(pattern.text(), QString());
         QCOMPARE(label.text(), QString());
@@ -168,7 +173,7 @@ private slots:
         dc.bindCheckBox(&chord, QStringLiteral("Chord"));
         openOn(dc, library::kEditorRecordSource);
         QVERIFY(!chord.isChecked());
-        dc.moveLast();  // Padded is a chord
+        dc.moveLast(); // Padded is a chord
         QVERIFY(chord.isChecked());
         QVERIFY(!dc.recordset()->hasPendingChanges());
         dc.moveFirst();
@@ -231,7 +236,8 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 differing += image.pixel(x, y) != background;
         QVERIFY(differing > 50);
-        QVERIFY(button(dc, QStringLiteral("First"))->x() < button(dc, QStringLiteral("Previous"))->x());
+        QVERIFY(
+            button(dc, QStringLiteral("First"))->x() < button(dc, QStringLiteral("Previous"))->x());
         QVERIFY(button(dc, QStringLiteral("Next"))->x() < button(dc, QStringLiteral("Last"))->x());
     }
 };

@@ -18,22 +18,22 @@ namespace fixture {
 struct ScaleRow {
     const char* name;
     int typeId;
-    const char* pattern;  // nullptr stores a null pattern
+    const char* pattern; // nullptr stores a null pattern
     int chord;
 };
 
 // ScaleIDs 1..7 in this order. "Orphan Scale" has a type that does not exist.
 inline const ScaleRow kScales[] = {
-    {"Major", 1, "2212221", 0},
-    {"Dorian", 1, "2122212", 0},
-    {"Natural Minor", 2, "2122122", 0},
-    {"Rock 'n' Roll", 2, "3223", 0},
-    {"Orphan Scale", 99, "33222", 0},
-    {"Null Pattern", 2, nullptr, 0},
-    {"Padded", 3, "  2212221  ", 1},
+    { "Major", 1, "2212221", 0 },
+    { "Dorian", 1, "2122212", 0 },
+    { "Natural Minor", 2, "2122122", 0 },
+    { "Rock 'n' Roll", 2, "3223", 0 },
+    { "Orphan Scale", 99, "33222", 0 },
+    { "Null Pattern", 2, nullptr, 0 },
+    { "Padded", 3, "  2212221  ", 1 },
 };
 inline constexpr int kScaleCount = 7;
-inline constexpr int kQueryCount = 6;  // all but the orphan
+inline constexpr int kQueryCount = 6; // all but the orphan
 
 // Runs a statement on its own short connection; returns the first column of the first row.
 inline QVariant scalar(const QString& path, const QString& sql, const QVariantList& binds = {})
@@ -63,7 +63,8 @@ inline QVariant scalar(const QString& path, const QString& sql, const QVariantLi
 }
 
 // Creates <dir>/GamutorDB97.mdb with three types and the scales above; returns its path.
-inline QString makeLibrary(const QString& dir, const QString& fileName = QStringLiteral("GamutorDB97.mdb"))
+inline QString makeLibrary(
+    const QString& dir, const QString& fileName = QStringLiteral("GamutorDB97.mdb"))
 {
     const QString path = QDir(dir).filePath(fileName);
     if (gamutor::library::CreateLibraryFile(path))
@@ -74,10 +75,12 @@ inline QString makeLibrary(const QString& dir, const QString& fileName = QString
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
-        q.exec(QStringLiteral("INSERT INTO ScaleTypes VALUES (1, 10, 'Major Modes'), (2, 20, 'Minor Scales'), "
-                              "(3, 30, 'Chords')"));
-        q.prepare(QStringLiteral("INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
-                                 "ScaleIntervals, Chord, Sort) VALUES (?, ?, ?, 'C', ?, ?, ?)"));
+        q.exec(QStringLiteral(
+            "INSERT INTO ScaleTypes VALUES (1, 10, 'Major Modes'), (2, 20, 'Minor Scales'), "
+            "(3, 30, 'Chords')"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
+            "ScaleIntervals, Chord, Sort) VALUES (?, ?, ?, 'C', ?, ?, ?)"));
         int sort = 0;
         for (const ScaleRow& s : kScales) {
             q.addBindValue(QString::fromUtf8(s.name));
@@ -101,4 +104,4 @@ inline QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-}  // namespace fixture
+} // namespace fixture

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "libraryfixture.h"
 #include "library/scalelibrary.h"
+#include "libraryfixture.h"
 #include "platform/recordset.h"
 
 using gamutor::LibraryConnection;
@@ -43,13 +43,17 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::newRow("full") << library::FullConnectionText(QStringLiteral("/p/GamutorDB97.mdb"))
                               << QStringLiteral("/p/GamutorDB97.mdb");
-        QTest::newRow("bare path") << QStringLiteral("/p/GamutorDB97.mdb") << QStringLiteral("/p/GamutorDB97.mdb");
-        QTest::newRow("designed") << library::kData1DesignConnectionText << QStringLiteral("GamutorDB97.mdb");
-        QTest::newRow("short") << library::kShortConnectionText << QStringLiteral("GamutorDB97.mdb");
-        QTest::newRow("editor, upper case, trailing ;") << library::kEditorConnectionText
-                                                        << QStringLiteral("GamutorDB97.mdb");
+        QTest::newRow("bare path")
+            << QStringLiteral("/p/GamutorDB97.mdb") << QStringLiteral("/p/GamutorDB97.mdb");
+        QTest::newRow("designed") << library::kData1DesignConnectionText
+                                  << QStringLiteral("GamutorDB97.mdb");
+        QTest::newRow("short") << library::kShortConnectionText
+                               << QStringLiteral("GamutorDB97.mdb");
+        QTest::newRow("editor, upper case, trailing ;")
+            << library::kEditorConnectionText << QStringLiteral("GamutorDB97.mdb");
         QTest::newRow("path with a semicolon")
-            << library::FullConnectionText(QStringLiteral("/a;b/GamutorDB97.mdb")) << QStringLiteral("/a;b/GamutorDB97.mdb");
+            << library::FullConnectionText(QStringLiteral("/a;b/GamutorDB97.mdb"))
+            << QStringLiteral("/a;b/GamutorDB97.mdb");
         QTest::newRow("none") << QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0") << QString();
     }
     void connectionTextNamesTheFile()
@@ -69,9 +73,10 @@ private slots:
         QVERIFY2(!e, qPrintable(e.description));
         QCOMPARE(c.filePath(), QFileInfo(m_path).absoluteFilePath());
         QCOMPARE(c.connectionString(),
-                 QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Mode=ReadWrite|Share Deny None;"
-                                "Persist Security Info=False")
-                     .arg(QFileInfo(m_path).absoluteFilePath()));
+            QStringLiteral(
+                "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Mode=ReadWrite|Share Deny None;"
+                "Persist Security Info=False")
+                .arg(QFileInfo(m_path).absoluteFilePath()));
         // The complete form opens the same file again, as Data1 does at start-up.
         LibraryConnection again;
         QVERIFY(!again.open(c.connectionString()));
@@ -81,8 +86,8 @@ private slots:
     {
         auto rs = openQuery();
         QVERIFY(rs);
-        const QStringList expected{"ScaleID", "ScaleName", "ScaleTypeID", "ScaleDescription", "StartNote",
-                                   "ScaleIntervals", "Chord", "Sort", "ScaleTypeNo", "ScaleTypeName"};
+        const QStringList expected { "ScaleID", "ScaleName", "ScaleTypeID", "ScaleDescription",
+            "StartNote", "ScaleIntervals", "Chord", "Sort", "ScaleTypeNo", "ScaleTypeName" };
         QCOMPARE(rs->fieldCount(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(rs->fieldName(i), expected[i]);
@@ -92,7 +97,8 @@ private slots:
         QCOMPARE(rs->value(library::kColScaleTypeID).toInt(), 1);
         QCOMPARE(rs->value(library::kColScaleTypeName).toString(), QStringLiteral("Major Modes"));
         for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-            QVERIFY(rs->value(QStringLiteral("ScaleName")).toString() != QStringLiteral("Orphan Scale"));
+            QVERIFY(rs->value(QStringLiteral("ScaleName")).toString()
+                != QStringLiteral("Orphan Scale"));
     }
 
     void editorJoinTextGivesTheSameRows()
@@ -173,10 +179,11 @@ private slots:
     {
         QTest::addColumn<QString>("criteria");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("type id") << QStringLiteral("ScaleTypeID=1") << QStringList{"Major", "Dorian"};
+        QTest::newRow("type id") << QStringLiteral("ScaleTypeID=1")
+                                 << QStringList { "Major", "Dorian" };
         QTest::newRow("name with doubled quote, other case")
-            << QStringLiteral("ScaleName='rock ''N'' roll'") << QStringList{"Rock 'n' Roll"};
-        QTest::newRow("no match") << QStringLiteral("ScaleName='Lydian'") << QStringList{};
+            << QStringLiteral("ScaleName='rock ''N'' roll'") << QStringList { "Rock 'n' Roll" };
+        QTest::newRow("no match") << QStringLiteral("ScaleName='Lydian'") << QStringList {};
     }
     void filterRestrictsRows()
     {
@@ -196,29 +203,35 @@ private slots:
     void editsWriteThroughTheJoin()
     {
         auto rs = openQuery(library::kEditorRecordSource);
-        rs->moveNext();  // Dorian, type 1
+        rs->moveNext(); // Dorian, type 1
         QVERIFY(!rs->setValue(QStringLiteral("ScaleName"), QStringLiteral("Dorian Mode")));
         QVERIFY(!rs->setValue(QStringLiteral("ScaleIntervals"), QStringLiteral("2122212")));
         QVERIFY(!rs->setValue(QStringLiteral("ScaleTypeName"), QStringLiteral("Church Modes")));
         QVERIFY(!rs->setValue(QStringLiteral("Sort"), QStringLiteral(" 42 ")));
         QVERIFY(rs->hasPendingChanges());
         // Nothing is written before the batch is stored.
-        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleName FROM Scales WHERE ScaleID = 2").toString(),
-                 QStringLiteral("Dorian"));
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT ScaleName FROM Scales WHERE ScaleID = 2").toString(),
+            QStringLiteral("Dorian"));
         const gamutor::RunError e = rs->updateBatch();
         QVERIFY2(!e, qPrintable(e.description));
         QVERIFY(!rs->hasPendingChanges());
-        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleName FROM Scales WHERE ScaleID = 2").toString(),
-                 QStringLiteral("Dorian Mode"));
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT ScaleName FROM Scales WHERE ScaleID = 2").toString(),
+            QStringLiteral("Dorian Mode"));
         QCOMPARE(fixture::scalar(m_path, "SELECT Sort FROM Scales WHERE ScaleID = 2").toInt(), 42);
-        QCOMPARE(fixture::scalar(m_path, "SELECT typeof(Sort) FROM Scales WHERE ScaleID = 2").toString(),
-                 QStringLiteral("integer"));
-        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleTypeName FROM ScaleTypes WHERE ScaleTypeID = 1").toString(),
-                 QStringLiteral("Church Modes"));
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT typeof(Sort) FROM Scales WHERE ScaleID = 2").toString(),
+            QStringLiteral("integer"));
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT ScaleTypeName FROM ScaleTypes WHERE ScaleTypeID = 1")
+                .toString(),
+            QStringLiteral("Church Modes"));
         QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM ScaleTypes").toInt(), 3);
         // Only the row that was edited changed.
-        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleName FROM Scales WHERE ScaleID = 1").toString(),
-                 QStringLiteral("Major"));
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT ScaleName FROM Scales WHERE ScaleID = 1").toString(),
+            QStringLiteral("Major"));
     }
 
     void changingTheTypeIdShowsTheNewTypeAfterStoring()
@@ -227,8 +240,10 @@ private slots:
         QVERIFY(!rs->setValue(library::kColScaleTypeID, QStringLiteral("3")));
         QVERIFY(!rs->updateBatch());
         QCOMPARE(rs->value(library::kColScaleTypeName).toString(), QStringLiteral("Chords"));
-        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleTypeName FROM ScaleTypes WHERE ScaleTypeID = 1").toString(),
-                 QStringLiteral("Major Modes"));
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT ScaleTypeName FROM ScaleTypes WHERE ScaleTypeID = 1")
+                .toString(),
+            QStringLiteral("Major Modes"));
     }
 
     void addNewTakesTheAssignedScaleId()
@@ -243,13 +258,16 @@ private slots:
         QVERIFY2(!e, qPrintable(e.description));
         const int id = rs->value(QStringLiteral("ScaleID")).toInt();
         QVERIFY(id > fixture::kScaleCount);
-        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleName FROM Scales WHERE ScaleID = ?", {id}).toString(),
-                 QStringLiteral("Lydian"));
-        QCOMPARE(rs->value(QStringLiteral("ScaleTypeName")).toString(), QStringLiteral("Major Modes"));
+        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleName FROM Scales WHERE ScaleID = ?", { id })
+                     .toString(),
+            QStringLiteral("Lydian"));
+        QCOMPARE(
+            rs->value(QStringLiteral("ScaleTypeName")).toString(), QStringLiteral("Major Modes"));
         QCOMPARE(rs->value(QStringLiteral("Chord")).toInt(), 0);
         // A second batch with nothing pending writes nothing and adds no row.
         QVERIFY(!rs->updateBatch());
-        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales").toInt(), fixture::kScaleCount + 1);
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales").toInt(),
+            fixture::kScaleCount + 1);
     }
 
     void scaleIdIsNeverWritten()
@@ -257,7 +275,8 @@ private slots:
         auto rs = openQuery();
         QVERIFY(!rs->setValue(0, QStringLiteral("500")));
         QVERIFY(rs->updateBatch());
-        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleID = 500").toInt(), 0);
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleID = 500").toInt(), 0);
     }
 
     void deleteCurrentRemovesTheScaleAtOnce()
@@ -265,8 +284,11 @@ private slots:
         auto rs = openQuery(library::kEditorRecordSource);
         rs->moveNext();
         QVERIFY(!rs->deleteCurrent());
-        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleID = 2").toInt(), 0);
-        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM ScaleTypes WHERE ScaleTypeID = 1").toInt(), 1);
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleID = 2").toInt(), 0);
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM ScaleTypes WHERE ScaleTypeID = 1")
+                     .toInt(),
+            1);
         QCOMPARE(rs->recordCount(), fixture::kQueryCount - 1);
         rs->moveNext();
         QCOMPARE(rs->value(1).toString(), QStringLiteral("Natural Minor"));
@@ -277,7 +299,7 @@ private slots:
         rs->moveLast();
         QCOMPARE(rs->value(1).toString(), QStringLiteral("Null Pattern"));
         QVERIFY(!rs->deleteCurrent());
-        QVERIFY(rs->deleteCurrent());  // already deleted: no current record
+        QVERIFY(rs->deleteCurrent()); // already deleted: no current record
     }
 
     void textThatIsNotAWholeNumberIsRefused_data()
@@ -285,10 +307,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("type id, letters") << "ScaleTypeID" << "abc" << "Scale Type ID must be a whole number.";
-        QTest::newRow("type id, digits then letters") << "ScaleTypeID" << "12x" << "Scale Type ID must be a whole number.";
-        QTest::newRow("sort, fraction") << "Sort" << "1.5" << "Sort must be a whole number.";
-        QTest::newRow("type number") << "ScaleTypeNo" << "ten" << "Scale Type No must be a whole number.";
+        QTest::newRow("type id, letters") << "ScaleTypeID"
+                                          << "abc"
+                                          << "Scale Type ID must be a whole number.";
+        QTest::newRow("type id, digits then letters") << "ScaleTypeID"
+                                                      << "12x"
+                                                      << "Scale Type ID must be a whole number.";
+        QTest::newRow("sort, fraction") << "Sort"
+                                        << "1.5"
+                                        << "Sort must be a whole number.";
+        QTest::newRow("type number") << "ScaleTypeNo"
+                                     << "ten"
+                                     << "Scale Type No must be a whole number.";
     }
     void textThatIsNotAWholeNumberIsRefused()
     {
@@ -305,9 +335,14 @@ private slots:
         const gamutor::RunError e = rs->updateBatch();
         QVERIFY(e);
         QCOMPARE(e.description, message);
-        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleTypeID FROM Scales WHERE ScaleID = 1").toInt(), 1);
-        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleName = 'Changed'").toInt(), 0);
-        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleTypeNo FROM ScaleTypes WHERE ScaleTypeID = 1").toInt(), 10);
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT ScaleTypeID FROM Scales WHERE ScaleID = 1").toInt(), 1);
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleName = 'Changed'")
+                     .toInt(),
+            0);
+        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleTypeNo FROM ScaleTypes WHERE ScaleTypeID = 1")
+                     .toInt(),
+            10);
         QVERIFY(rs->hasPendingChanges());
         rs->cancelBatch();
         QVERIFY(!rs->hasPendingChanges());
@@ -340,14 +375,17 @@ private slots:
         QCOMPARE(scales->recordCount(), 1);
         QVERIFY(!c.rollbackTrans());
         QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM ScaleTypes").toInt(), 3);
-        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales").toInt(), fixture::kScaleCount);
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT count(*) FROM Scales").toInt(), fixture::kScaleCount);
         QVERIFY(!c.beginTrans());
         QVERIFY(!types->setFilter(QStringLiteral("ScaleTypeID=2")));
         QVERIFY(!types->setValue(QStringLiteral("ScaleTypeName"), QStringLiteral("Minor")));
         QVERIFY(!types->updateBatch());
         QVERIFY(!c.commitTrans());
-        QCOMPARE(fixture::scalar(m_path, "SELECT ScaleTypeName FROM ScaleTypes WHERE ScaleTypeID = 2").toString(),
-                 QStringLiteral("Minor"));
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT ScaleTypeName FROM ScaleTypes WHERE ScaleTypeID = 2")
+                .toString(),
+            QStringLiteral("Minor"));
     }
 
     void commitSucceedsWhileOtherConnectionsRead()
@@ -379,7 +417,7 @@ private slots:
         QVERIFY(!editor->setValue(QStringLiteral("ScaleName"), QStringLiteral("Ionian")));
         QVERIFY(!editor->updateBatch());
         QCOMPARE(library::LookUpScaleIntervals(shared, QStringLiteral("Ionian")).pattern.toString(),
-                 QStringLiteral("2212221"));
+            QStringLiteral("2212221"));
         QCOMPARE(fixture::scalar(m_path, "SELECT Sort FROM Scales WHERE ScaleID = 1").toInt(), 99);
         QCOMPARE(fixture::scalar(m_path, "PRAGMA journal_mode").toString(), QStringLiteral("wal"));
     }
@@ -418,7 +456,8 @@ private slots:
     void fileThatIsNotALibraryIsReportedAndLeftAlone_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray library = fixture::fileBytes(fixture::makeLibrary(m_dataDir.path(), QStringLiteral("source.mdb")));
+        const QByteArray library = fixture::fileBytes(
+            fixture::makeLibrary(m_dataDir.path(), QStringLiteral("source.mdb")));
         QVERIFY(library.size() > 4096);
         QTest::newRow("text") << QByteArray("This is not a database at all.\n").repeated(200);
         QTest::newRow("empty") << QByteArray();
@@ -426,7 +465,7 @@ private slots:
         QTest::newRow("header only") << library.left(100);
         QTest::newRow("first page of a library") << library.left(4096);
         QByteArray rollback = library;
-        rollback[18] = 1;  // a rollback-journal file, cut short
+        rollback[18] = 1; // a rollback-journal file, cut short
         rollback[19] = 1;
         QTest::newRow("rollback file cut short") << rollback.left(rollback.size() / 2);
     }
@@ -450,7 +489,8 @@ private slots:
         LibraryConnection c;
         gamutor::RunError open = c.open(library::FullConnectionText(path));
         if (!open) {
-            const library::IntervalsLookup l = library::LookUpScaleIntervals(c, QStringLiteral("Major"));
+            const library::IntervalsLookup l
+                = library::LookUpScaleIntervals(c, QStringLiteral("Major"));
             open = l.error;
             c.close();
         }

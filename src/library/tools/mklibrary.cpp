@@ -24,7 +24,7 @@ namespace {
 struct Table {
     QString file;
     QVector<QStringList> rows;
-    QVector<int> lines;  // line number of each row, for messages
+    QVector<int> lines; // line number of each row, for messages
 };
 
 QStringList g_errors;
@@ -55,13 +55,18 @@ std::optional<Table> readTable(const QString& path, const QStringList& header)
         if (!sawHeader) {
             sawHeader = true;
             if (fields != header) {
-                report(path, i + 1, QStringLiteral("the header must be: ") + header.join(QStringLiteral(" <tab> ")));
+                report(path, i + 1,
+                    QStringLiteral("the header must be: ")
+                        + header.join(QStringLiteral(" <tab> ")));
                 return std::nullopt;
             }
             continue;
         }
         if (fields.size() != header.size()) {
-            report(path, i + 1, QStringLiteral("%1 fields where %2 are expected").arg(fields.size()).arg(header.size()));
+            report(path, i + 1,
+                QStringLiteral("%1 fields where %2 are expected")
+                    .arg(fields.size())
+                    .arg(header.size()));
             continue;
         }
         table.rows << fields;
@@ -92,7 +97,8 @@ bool checkName(const Table& t, int r, const QString& name, const QString& what)
         return false;
     }
     if (name != name.trimmed()) {
-        report(t.file, t.lines[r], what + QStringLiteral(" '") + name + QStringLiteral("' has spaces at its ends"));
+        report(t.file, t.lines[r],
+            what + QStringLiteral(" '") + name + QStringLiteral("' has spaces at its ends"));
         return false;
     }
     return true;
@@ -100,12 +106,13 @@ bool checkName(const Table& t, int r, const QString& name, const QString& what)
 
 int build(const QString& typesPath, const QString& scalesPath, const QString& outputPath)
 {
-    const auto types = readTable(
-        typesPath, {QStringLiteral("ScaleTypeID"), QStringLiteral("ScaleTypeNo"), QStringLiteral("ScaleTypeName")});
+    const auto types = readTable(typesPath,
+        { QStringLiteral("ScaleTypeID"), QStringLiteral("ScaleTypeNo"),
+            QStringLiteral("ScaleTypeName") });
     const auto scales = readTable(scalesPath,
-                                  {QStringLiteral("ScaleName"), QStringLiteral("ScaleTypeID"),
-                                   QStringLiteral("ScaleIntervals"), QStringLiteral("Chord"), QStringLiteral("Sort"),
-                                   QStringLiteral("StartNote"), QStringLiteral("ScaleDescription")});
+        { QStringLiteral("ScaleName"), QStringLiteral("ScaleTypeID"),
+            QStringLiteral("ScaleIntervals"), QStringLiteral("Chord"), QStringLiteral("Sort"),
+            QStringLiteral("StartNote"), QStringLiteral("ScaleDescription") });
     if (!types || !scales)
         return 1;
 
@@ -117,21 +124,24 @@ int build(const QString& typesPath, const QString& scalesPath, const QString& ou
         const auto no = wholeNumber(f[1], true);
         bool ok = true;
         if (!id) {
-            report(types->file, types->lines[r], QStringLiteral("ScaleTypeID '%1' is not a whole number").arg(f[0]));
+            report(types->file, types->lines[r],
+                QStringLiteral("ScaleTypeID '%1' is not a whole number").arg(f[0]));
             ok = false;
         } else if (typeIds.contains(id->toLongLong())) {
-            report(types->file, types->lines[r], QStringLiteral("ScaleTypeID %1 occurs twice").arg(f[0]));
+            report(types->file, types->lines[r],
+                QStringLiteral("ScaleTypeID %1 occurs twice").arg(f[0]));
             ok = false;
         }
         if (!no) {
-            report(types->file, types->lines[r], QStringLiteral("ScaleTypeNo '%1' is not a whole number").arg(f[1]));
+            report(types->file, types->lines[r],
+                QStringLiteral("ScaleTypeNo '%1' is not a whole number").arg(f[1]));
             ok = false;
         }
         ok = checkName(*types, r, f[2], QStringLiteral("ScaleTypeName")) && ok;
         if (!ok)
             continue;
         typeIds.insert(id->toLongLong());
-        typeRows << QVariantList{*id, *no, f[2]};
+        typeRows << QVariantList { *id, *no, f[2] };
     }
 
     QVector<QVariantList> scaleRows;
@@ -140,30 +150,36 @@ int build(const QString& typesPath, const QString& scalesPath, const QString& ou
         const QStringList& f = scales->rows[r];
         bool ok = checkName(*scales, r, f[0], QStringLiteral("ScaleName"));
         if (ok && names.contains(f[0].toCaseFolded())) {
-            report(scales->file, scales->lines[r], QStringLiteral("the name '%1' occurs twice").arg(f[0]));
+            report(scales->file, scales->lines[r],
+                QStringLiteral("the name '%1' occurs twice").arg(f[0]));
             ok = false;
         }
         const auto typeId = wholeNumber(f[1], false);
         if (!typeId) {
-            report(scales->file, scales->lines[r], QStringLiteral("ScaleTypeID '%1' is not a whole number").arg(f[1]));
+            report(scales->file, scales->lines[r],
+                QStringLiteral("ScaleTypeID '%1' is not a whole number").arg(f[1]));
             ok = false;
         }
         const QString chord = f[3].trimmed();
         if (chord != QLatin1String("0") && chord != QLatin1String("1")) {
-            report(scales->file, scales->lines[r], QStringLiteral("Chord '%1' is neither 0 nor 1").arg(f[3]));
+            report(scales->file, scales->lines[r],
+                QStringLiteral("Chord '%1' is neither 0 nor 1").arg(f[3]));
             ok = false;
         }
         const auto sort = wholeNumber(f[4], true);
         if (!sort) {
-            report(scales->file, scales->lines[r], QStringLiteral("Sort '%1' is not a whole number").arg(f[4]));
+            report(scales->file, scales->lines[r],
+                QStringLiteral("Sort '%1' is not a whole number").arg(f[4]));
             ok = false;
         }
         if (!ok)
             continue;
         names.insert(f[0].toCaseFolded());
         const QVariant startNote = f[5].trimmed().isEmpty() ? QVariant() : QVariant(f[5].trimmed());
-        const QVariant description = f[6].trimmed().isEmpty() ? QVariant() : QVariant(f[6].trimmed());
-        scaleRows << QVariantList{f[0], *typeId, f[2].trimmed(), chord.toInt(), *sort, startNote, description};
+        const QVariant description
+            = f[6].trimmed().isEmpty() ? QVariant() : QVariant(f[6].trimmed());
+        scaleRows << QVariantList { f[0], *typeId, f[2].trimmed(), chord.toInt(), *sort, startNote,
+            description };
     }
 
     if (!g_errors.isEmpty())
@@ -173,7 +189,7 @@ int build(const QString& typesPath, const QString& scalesPath, const QString& ou
     const QString output = QFileInfo(outputPath).absoluteFilePath();
     QDir().mkpath(QFileInfo(output).absolutePath());
     const QString temporary = output + QStringLiteral(".building");
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+    for (const QString& suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") })
         QFile::remove(temporary + suffix);
     gamutor::RunError e = gamutor::library::CreateLibraryFile(temporary);
     if (e) {
@@ -181,12 +197,14 @@ int build(const QString& typesPath, const QString& scalesPath, const QString& ou
         return 1;
     }
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mklibrary"));
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mklibrary"));
         db.setDatabaseName(temporary);
         bool ok = db.open() && db.transaction();
         QSqlQuery q(db);
         if (ok) {
-            ok = q.prepare(QStringLiteral("INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) VALUES (?, ?, ?)"));
+            ok = q.prepare(QStringLiteral("INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, "
+                                          "ScaleTypeName) VALUES (?, ?, ?)"));
             for (int i = 0; ok && i < typeRows.size(); ++i) {
                 for (const QVariant& v : typeRows[i])
                     q.addBindValue(v);
@@ -195,8 +213,9 @@ int build(const QString& typesPath, const QString& scalesPath, const QString& ou
         }
         if (ok) {
             // In seed order, so the first seed row gets the first ScaleID and leads ScalesQuery.
-            ok = q.prepare(QStringLiteral("INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleIntervals, Chord, Sort, "
-                                          "StartNote, ScaleDescription) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            ok = q.prepare(QStringLiteral(
+                "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleIntervals, Chord, Sort, "
+                "StartNote, ScaleDescription) VALUES (?, ?, ?, ?, ?, ?, ?)"));
             for (int i = 0; ok && i < scaleRows.size(); ++i) {
                 for (const QVariant& v : scaleRows[i])
                     q.addBindValue(v);
@@ -204,7 +223,8 @@ int build(const QString& typesPath, const QString& scalesPath, const QString& ou
             }
         }
         if (!ok)
-            g_errors << output + QStringLiteral(": ") + (q.lastError().isValid() ? q.lastError() : db.lastError()).text();
+            g_errors << output + QStringLiteral(": ")
+                    + (q.lastError().isValid() ? q.lastError() : db.lastError()).text();
         q.finish();
         if (ok && !db.commit()) {
             g_errors << output + QStringLiteral(": ") + db.lastError().text();
@@ -223,12 +243,12 @@ int build(const QString& typesPath, const QString& scalesPath, const QString& ou
         QFile::remove(temporary);
         return 1;
     }
-    std::printf("%s: %lld scale types, %lld scales\n", qPrintable(output), qlonglong(typeRows.size()),
-                qlonglong(scaleRows.size()));
+    std::printf("%s: %lld scale types, %lld scales\n", qPrintable(output),
+        qlonglong(typeRows.size()), qlonglong(scaleRows.size()));
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
