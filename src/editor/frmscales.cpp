@@ -29,18 +29,19 @@ namespace {
 QPointer<frmScales> s_instance;
 
 // Field names in the order of txtFields / chkFields.
-const std::array<QString, 8> kFieldNames = {
-    QStringLiteral("ScaleID"),    QStringLiteral("ScaleName"),      QStringLiteral("ScaleDescription"),
-    QStringLiteral("ScaleTypeID"), QStringLiteral("ScaleIntervals"), QStringLiteral("StartNote"),
-    QStringLiteral("Chord"),      QStringLiteral("Sort")};
+const std::array<QString, 8> kFieldNames
+    = { QStringLiteral("ScaleID"), QStringLiteral("ScaleName"), QStringLiteral("ScaleDescription"),
+          QStringLiteral("ScaleTypeID"), QStringLiteral("ScaleIntervals"),
+          QStringLiteral("StartNote"), QStringLiteral("Chord"), QStringLiteral("Sort") };
 
-const std::array<QString, 8> kFieldCaptions = {
-    QStringLiteral("Scale ID:"),      QStringLiteral("Scale Name:"), QStringLiteral("Scale Description:"),
-    QStringLiteral("Scale Type ID:"), QStringLiteral("Scale Intervals:"), QStringLiteral("Start Note:"),
-    QStringLiteral("Chord:"),         QStringLiteral("Sort Order Number:")};
+const std::array<QString, 8> kFieldCaptions = { QStringLiteral("Scale ID:"),
+    QStringLiteral("Scale Name:"), QStringLiteral("Scale Description:"),
+    QStringLiteral("Scale Type ID:"), QStringLiteral("Scale Intervals:"),
+    QStringLiteral("Start Note:"), QStringLiteral("Chord:"), QStringLiteral("Sort Order Number:") };
 
 // The fields of the join that the library stores as numbers.
-const std::array<QString, 2> kNumberFields = {QStringLiteral("ScaleTypeID"), QStringLiteral("Sort")};
+const std::array<QString, 2> kNumberFields
+    = { QStringLiteral("ScaleTypeID"), QStringLiteral("Sort") };
 
 bool isWholeNumberOrEmpty(const QVariant& v)
 {
@@ -66,7 +67,10 @@ void showDescription(const RunError& error)
 }
 
 // "greater than a space", as the display operations compare texts.
-bool aboveSpace(const QString& text) { return text > QStringLiteral(" "); }
+bool aboveSpace(const QString& text)
+{
+    return text > QStringLiteral(" ");
+}
 
 char decimalSeparator()
 {
@@ -75,7 +79,7 @@ char decimalSeparator()
     return c != '\0' ? c : '.';
 }
 
-}  // namespace
+} // namespace
 
 // ---- single instance ------------------------------------------------------------------------
 
@@ -164,9 +168,9 @@ void frmScales::buildWindow()
     auto* notesRow = new QHBoxLayout;
     notesRow->setSpacing(4);
     for (int n = 0; n < 12; ++n) {
-        note[n] = new NoteToggle(QString::fromLatin1(theory::kNoteNames[n].data(),
-                                                     int(theory::kNoteNames[n].size())),
-                                 this);
+        note[n] = new NoteToggle(
+            QString::fromLatin1(theory::kNoteNames[n].data(), int(theory::kNoteNames[n].size())),
+            this);
         note[n]->setObjectName(QStringLiteral("note%1").arg(n));
         QFont f = note[n]->font();
         f.setBold(true);
@@ -239,7 +243,8 @@ void frmScales::buildWindow()
     for (int i = 0; i < 8; ++i) {
         if (txtFields[i]) {
             datPrimaryRS->bindLineEdit(txtFields[i], kFieldNames[i]);
-            connect(txtFields[i], &QLineEdit::textChanged, this, [this, i] { txtFields_Change(i); });
+            connect(
+                txtFields[i], &QLineEdit::textChanged, this, [this, i] { txtFields_Change(i); });
         }
     }
     datPrimaryRS->bindCheckBox(chkFields[6], kFieldNames[6]);
@@ -271,13 +276,16 @@ void frmScales::setToggleSelected(NoteToggle* toggle, bool selected)
     toggle->setBackColor(selected ? kSelectedBack : kClearBack);
 }
 
-bool frmScales::isSelected(const NoteToggle* toggle) { return toggle->foreColor() == kSelectedFore; }
+bool frmScales::isSelected(const NoteToggle* toggle)
+{
+    return toggle->foreColor() == kSelectedFore;
+}
 
 Recordset* frmScales::cursor(RunError* error) const
 {
     Recordset* rs = datPrimaryRS->recordset();
     if (!rs && error)
-        *error = {kErrDatabase, QStringLiteral("The scale library is not open.")};
+        *error = { kErrDatabase, QStringLiteral("The scale library is not open.") };
     return rs;
 }
 
@@ -286,7 +294,8 @@ void frmScales::rememberStoredNumbers()
     Recordset* rs = datPrimaryRS->recordset();
     if (!rs || rs->bookmark() < 0 || m_storedNumbers.contains(rs->bookmark()))
         return;
-    m_storedNumbers.insert(rs->bookmark(), {rs->value(kNumberFields[0]), rs->value(kNumberFields[1])});
+    m_storedNumbers.insert(
+        rs->bookmark(), { rs->value(kNumberFields[0]), rs->value(kNumberFields[1]) });
 }
 
 bool frmScales::restoreRefusedNumbers()
@@ -299,7 +308,7 @@ bool frmScales::restoreRefusedNumbers()
     for (auto it = m_storedNumbers.cbegin(); it != m_storedNumbers.cend(); ++it) {
         rows->setBookmark(it.key());
         if (rows->bookmark() != it.key())
-            continue;  // deleted since
+            continue; // deleted since
         for (int f = 0; f < 2; ++f) {
             if (!isWholeNumberOrEmpty(rows->value(kNumberFields[f]))) {
                 rows->setValue(kNumberFields[f], it.value()[f]);
@@ -334,7 +343,10 @@ bool frmScales::writePendingChanges()
     return true;
 }
 
-void frmScales::letPendingEventsRun() { QCoreApplication::processEvents(); }
+void frmScales::letPendingEventsRun()
+{
+    QCoreApplication::processEvents();
+}
 
 void frmScales::reportNoteDisplay()
 {
@@ -355,11 +367,12 @@ void frmScales::UpdateNotes()
     const std::string step = stepText.toStdString();
     const std::optional<std::string> pattern = txtFields[4]->text().toStdString();
 
-    std::array<bool, 12> shown{};
+    std::array<bool, 12> shown {};
     std::optional<theory::RunError> error;
     // A record without a pattern (a new one) has no notes, not the lone root.
     for (int k = 0; k < 12 && !pattern->empty(); ++k) {
-        const theory::ScaleNote result = theory::ScaleArray(0, step, pattern, static_cast<std::int16_t>(k));
+        const theory::ScaleNote result
+            = theory::ScaleArray(0, step, pattern, static_cast<std::int16_t>(k));
         if (result.error)
             error = result.error;
         if (!result.note)
@@ -406,7 +419,8 @@ void frmScales::ShowTonesForIntervals()
     const std::optional<std::string> steps = pattern.toStdString();
     for (int k = 0; k < 12 && !pattern.isEmpty(); ++k) {
         // A bad pattern is reported by UpdateNotes; here it only leaves the colours alone.
-        const theory::ScaleNote result = theory::ScaleArray(0, step, steps, static_cast<std::int16_t>(k));
+        const theory::ScaleNote result
+            = theory::ScaleArray(0, step, steps, static_cast<std::int16_t>(k));
         if (!result.note)
             continue;
         for (NoteToggle* t : note) {
@@ -525,12 +539,19 @@ void frmScales::closeEvent(QCloseEvent* event)
 
 void frmScales::txtFields_Change(int Index)
 {
+    // The toggles follow the record (a move, a new record, a stored pattern), not the
+    // user's typing: a redraw for a typed name would drop the notes being set.
+    if (txtFields[Index]->isModified())
+        return;
     UpdateNotes();
     if (Index == 4)
         ShowTonesForIntervals();
 }
 
-void frmScales::note_Click(int index) { ScaleLabelClick(QStringLiteral("note%1").arg(index)); }
+void frmScales::note_Click(int index)
+{
+    ScaleLabelClick(QStringLiteral("note%1").arg(index));
+}
 
 void frmScales::cmdModify_Click()
 {
@@ -547,7 +568,8 @@ void frmScales::cmdApply_Click()
     ScaleImageSelect();
     const QString refusal = ScaleIntervalBuild();
     bool stored = false;
-    if (showMessage(kKeepChanges, MessageIcon::None, MessageButtons::OkCancel) == MessageButton::Ok) {
+    if (showMessage(kKeepChanges, MessageIcon::None, MessageButtons::OkCancel)
+        == MessageButton::Ok) {
         const QString pattern = txtIntervals->text();
         if (!refusal.isEmpty()) {
             showMessage(refusal, MessageIcon::Information, MessageButtons::Ok);
@@ -585,8 +607,8 @@ void frmScales::cmdAdd_Click()
 
 void frmScales::cmdDelete_Click()
 {
-    if (showMessage(kConfirmDelete, MessageIcon::Critical, MessageButtons::YesNo, kConfirmDeleteTitle,
-                    MessageButton::No)
+    if (showMessage(kConfirmDelete, MessageIcon::Critical, MessageButtons::YesNo,
+            kConfirmDeleteTitle, MessageButton::No)
         != MessageButton::Yes)
         return;
     RunError error;
@@ -621,6 +643,9 @@ void frmScales::cmdUpdate_Click()
     reportNoteDisplay();
 }
 
-void frmScales::cmdClose_Click() { close(); }
+void frmScales::cmdClose_Click()
+{
+    close();
+}
 
-}  // namespace gamutor
+} // namespace gamutor

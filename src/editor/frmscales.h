@@ -89,7 +89,7 @@ public:
     void Form_Load();
     void Form_Unload();
     void txtFields_Change(int Index);
-    void note_Click(int index);  // note0_Click ... note11_Click
+    void note_Click(int index); // note0_Click ... note11_Click
     void cmdModify_Click();
     void cmdApply_Click();
     void cmdAdd_Click();
@@ -100,16 +100,16 @@ public:
 
     // ---- controls, by their names -------------------------------------------------------
     // Index = field position; txtFields[6] is null (that field is the check box chkFields[6]).
-    std::array<QLineEdit*, 8> txtFields{};
-    std::array<QCheckBox*, 8> chkFields{};  // only [6]
-    std::array<QLabel*, 8> lblFields{};     // the captions of the bound fields
+    std::array<QLineEdit*, 8> txtFields {};
+    std::array<QCheckBox*, 8> chkFields {}; // only [6]
+    std::array<QLabel*, 8> lblFields {}; // the captions of the bound fields
     QLineEdit* txtScaleType = nullptr;
     QLabel* lblScaleType = nullptr;
     QLineEdit* txtIntervals = nullptr;
     QLineEdit* txtScaleIntervalTones = nullptr;
     QLineEdit* txtNotesToUse = nullptr;
     QComboBox* Combo1 = nullptr;
-    std::array<NoteToggle*, 12> note{};  // note0 ... note11
+    std::array<NoteToggle*, 12> note {}; // note0 ... note11
     QPushButton* cmdModify = nullptr;
     QPushButton* cmdApply = nullptr;
     QWidget* picButtons = nullptr;
@@ -149,4 +149,4 @@ private:
     bool m_reportQueued = false;
 };
 
-}  // namespace gamutor
+} // namespace gamutor

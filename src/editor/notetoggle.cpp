@@ -37,7 +37,7 @@ void NoteToggle::setBackColor(const QColor& color)
 QSize NoteToggle::sizeHint() const
 {
     const QFontMetrics fm(font());
-    return {qMax(34, fm.horizontalAdvance(QStringLiteral("C#")) + 16), fm.height() + 14};
+    return { qMax(34, fm.horizontalAdvance(QStringLiteral("C#")) + 16), fm.height() + 14 };
 }
 
 void NoteToggle::paintEvent(QPaintEvent*)
@@ -56,9 +56,10 @@ void NoteToggle::paintEvent(QPaintEvent*)
 
 void NoteToggle::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && isEnabled()
+        && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
 }
 
-}  // namespace gamutor
+} // namespace gamutor

@@ -1,4 +1,5 @@
 // The scale editor over a real library file in a temporary working folder.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -11,8 +12,10 @@
 #include <QTest>
 #include <memory>
 
+#include "app/mmain.h"
 #include "editor/frmscales.h"
 #include "library/scalelibrary.h"
+#include "mainwindow/frmgamutor.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
@@ -28,7 +31,8 @@ const QString kStep = QStringLiteral("A step of 10 or more semitones cannot be s
 const QString kDelete = QStringLiteral(
     "Are you sure you want to delete this record? You will not be able to undo the deletion!");
 
-const char* const kNoteNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+const char* const kNoteNames[]
+    = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
 
 // Runs statements on the library file on a connection of the test's own.
 class LibraryFile {
@@ -86,7 +90,7 @@ QString shownNotes(const frmScales* f)
     return names.join(QLatin1Char(' '));
 }
 
-}  // namespace
+} // namespace
 
 class FrmScalesTest : public QObject {
     Q_OBJECT
@@ -102,8 +106,8 @@ private:
     {
         frmScales::ShowEditor(nullptr);
         frmScales* f = frmScales::instance(false);
-        if (f)
-            [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(f);
+        if (f) [[maybe_unused]]
+            bool exposed = QTest::qWaitForWindowExposed(f);
         return f;
     }
 
@@ -147,11 +151,12 @@ private slots:
         m_db = std::make_unique<LibraryFile>(dbPath());
         m_db->exec("INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) VALUES "
                    "(1, 1, 'Scale'), (2, 2, 'Chord')");
-        m_db->exec("INSERT INTO Scales (ScaleID, ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
-                   "ScaleIntervals, Chord, Sort) VALUES "
-                   "(1, 'Major', 1, 'The major scale', 'C', '2212221', 0, 10),"
-                   "(2, 'Minor Pentatonic', 1, 'Five notes', 'C', '32232', 0, 20),"
-                   "(3, 'Major Triad', 2, 'Three notes', 'C', '435', 1, 30)");
+        m_db->exec(
+            "INSERT INTO Scales (ScaleID, ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
+            "ScaleIntervals, Chord, Sort) VALUES "
+            "(1, 'Major', 1, 'The major scale', 'C', '2212221', 0, 10),"
+            "(2, 'Minor Pentatonic', 1, 'Five notes', 'C', '32232', 0, 20),"
+            "(3, 'Major Triad', 2, 'Three notes', 'C', '435', 1, 30)");
     }
 
     void cleanup()
@@ -216,10 +221,11 @@ private slots:
         QTest::mouseClick(f->cmdModify, Qt::LeftButton);
         QVERIFY(f->ModifyMode);
         QCOMPARE(shownNotes(f), QStringLiteral("C C# D D# E F F# G G# A A# B"));
-        const QList<int> major = {0, 2, 4, 5, 7, 9, 11};
+        const QList<int> major = { 0, 2, 4, 5, 7, 9, 11 };
         for (int n = 0; n < 12; ++n) {
             QVERIFY(f->note[n]->isEnabled());
-            QVERIFY2(major.contains(n) ? isSelectedLook(f->note[n]) : isClearLook(f->note[n]), kNoteNames[n]);
+            QVERIFY2(major.contains(n) ? isSelectedLook(f->note[n]) : isClearLook(f->note[n]),
+                kNoteNames[n]);
         }
         QVERIFY(!f->picButtons->isHidden());
         QVERIFY(f->picButtons->isEnabled());
@@ -248,8 +254,8 @@ private slots:
             const QRect r(f->note[n]->mapTo(f, QPoint(0, 0)), f->note[n]->size());
             return image.pixelColor(r.left() + 3, r.top() + 3);
         };
-        QCOMPARE(backAt(0), QColor(0xCC, 0xFF, 0xCC));  // C, in the scale
-        QCOMPARE(backAt(1), QColor(0xFF, 0xFF, 0xFF));  // C#, not in it
+        QCOMPARE(backAt(0), QColor(0xCC, 0xFF, 0xCC)); // C, in the scale
+        QCOMPARE(backAt(1), QColor(0xFF, 0xFF, 0xFF)); // C#, not in it
         // In one row, in note order.
         for (int n = 1; n < 12; ++n) {
             QCOMPARE(f->note[n]->y(), f->note[0]->y());
@@ -267,17 +273,20 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("pattern");
 
-        QTest::newRow("C E G stores 435") << QList<int>{0, 4, 7} << true << QStringList{kKeep} << "435";
+        QTest::newRow("C E G stores 435")
+            << QList<int> { 0, 4, 7 } << true << QStringList { kKeep } << "435";
         QTest::newRow("the naturals store the major pattern")
-            << QList<int>{0, 2, 4, 5, 7, 9, 11} << true << QStringList{kKeep} << "2212221";
+            << QList<int> { 0, 2, 4, 5, 7, 9, 11 } << true << QStringList { kKeep } << "2212221";
         QTest::newRow("none selected stores nothing")
-            << QList<int>{} << true << QStringList{kKeep, kMoreThanOne} << "32232";
+            << QList<int> {} << true << QStringList { kKeep, kMoreThanOne } << "32232";
         QTest::newRow("a selection without C stores nothing")
-            << QList<int>{2, 5, 9} << true << QStringList{kKeep, kSelectC} << "32232";
-        QTest::newRow("C alone is a step of 12") << QList<int>{0} << true << QStringList{kKeep, kStep} << "32232";
+            << QList<int> { 2, 5, 9 } << true << QStringList { kKeep, kSelectC } << "32232";
+        QTest::newRow("C alone is a step of 12")
+            << QList<int> { 0 } << true << QStringList { kKeep, kStep } << "32232";
         QTest::newRow("C with A# is a step of 10")
-            << QList<int>{0, 10} << true << QStringList{kKeep, kStep} << "32232";
-        QTest::newRow("cancel keeps the pattern") << QList<int>{0, 4, 7} << false << QStringList{kKeep} << "32232";
+            << QList<int> { 0, 10 } << true << QStringList { kKeep, kStep } << "32232";
+        QTest::newRow("cancel keeps the pattern")
+            << QList<int> { 0, 4, 7 } << false << QStringList { kKeep } << "32232";
     }
 
     void apply()
@@ -289,7 +298,7 @@ private slots:
 
         ScopedMessageRecorder rec;
         frmScales* f = openEditor();
-        moveTo(f, QStringLiteral("2"));  // Minor Pentatonic, 32232
+        moveTo(f, QStringLiteral("2")); // Minor Pentatonic, 32232
         selectNotes(f, notes);
         rec->answer(confirm ? MessageButton::Ok : MessageButton::Cancel);
         QTest::mouseClick(f->cmdApply, Qt::LeftButton);
@@ -302,7 +311,8 @@ private slots:
             QCOMPARE(rec->recorded().last().buttons, MessageButtons::Ok);
         }
         QCOMPARE(stored("SELECT ScaleIntervals FROM Scales WHERE ScaleID = 2").toString(), pattern);
-        QCOMPARE(stored("SELECT ScaleIntervals FROM Scales WHERE ScaleID = 1").toString(), QStringLiteral("2212221"));
+        QCOMPARE(stored("SELECT ScaleIntervals FROM Scales WHERE ScaleID = 1").toString(),
+            QStringLiteral("2212221"));
 
         // Back in view mode: on the first record when the pattern was stored, on the same one
         // otherwise, showing the stored notes.
@@ -311,7 +321,8 @@ private slots:
         QVERIFY(!f->note[0]->isEnabled());
         const bool storedNew = pattern != QStringLiteral("32232");
         QCOMPARE(f->txtFields[0]->text(), storedNew ? QStringLiteral("1") : QStringLiteral("2"));
-        QCOMPARE(shownNotes(f), storedNew ? QStringLiteral("C D E F G A B") : QStringLiteral("C D# F G A#"));
+        QCOMPARE(shownNotes(f),
+            storedNew ? QStringLiteral("C D E F G A B") : QStringLiteral("C D# F G A#"));
         for (const NoteToggle* t : f->note) {
             if (!t->isHidden())
                 QVERIFY(isSelectedLook(t));
@@ -336,11 +347,13 @@ private slots:
         rec->answer(MessageButton::Cancel);
         QTest::mouseClick(f->cmdApply, Qt::LeftButton);
 
-        QCOMPARE(rec->texts(), QStringList{kKeep});
-        QCOMPARE(stored("SELECT ScaleIntervals FROM Scales WHERE ScaleID = 2").toString(), QStringLiteral("32232"));
+        QCOMPARE(rec->texts(), QStringList { kKeep });
+        QCOMPARE(stored("SELECT ScaleIntervals FROM Scales WHERE ScaleID = 2").toString(),
+            QStringLiteral("32232"));
         QCOMPARE(stored("SELECT ScaleDescription FROM Scales WHERE ScaleID = 2").toString(),
-                 QStringLiteral("The blues box"));
-        QCOMPARE(stored("SELECT ScaleName FROM Scales WHERE ScaleID = 1").toString(), QStringLiteral("Ionian"));
+            QStringLiteral("The blues box"));
+        QCOMPARE(stored("SELECT ScaleName FROM Scales WHERE ScaleID = 1").toString(),
+            QStringLiteral("Ionian"));
         QCOMPARE(shownNotes(f), QStringLiteral("C D# F G A#"));
         QVERIFY(!f->datPrimaryRS->recordset()->hasPendingChanges());
     }
@@ -352,7 +365,7 @@ private slots:
         QTest::mouseClick(f->cmdModify, Qt::LeftButton);
         rec->answer(MessageButton::No);
         QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QCOMPARE(rec->texts(), QStringList{kDelete});
+        QCOMPARE(rec->texts(), QStringList { kDelete });
         const Message& m = rec->recorded().first();
         QCOMPARE(m.title, QStringLiteral("Confirm Deletion"));
         QCOMPARE(m.icon, MessageIcon::Critical);
@@ -371,7 +384,7 @@ private slots:
         QCOMPARE(f->txtFields[0]->text(), QStringLiteral("3"));
         rec->answer(MessageButton::Yes);
         QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QCOMPARE(rec->texts(), QStringList{kDelete});
+        QCOMPARE(rec->texts(), QStringList { kDelete });
         QCOMPARE(stored("SELECT count(*) FROM Scales WHERE ScaleID = 3").toInt(), 0);
         QCOMPARE(stored("SELECT count(*) FROM Scales").toInt(), 2);
         QCOMPARE(f->txtFields[0]->text(), QStringLiteral("2"));
@@ -408,18 +421,22 @@ private slots:
         QCOMPARE(shownNotes(f), QStringLiteral("C C# D D# E F F# G G# A A# B"));
         for (const NoteToggle* t : f->note)
             QVERIFY(isClearLook(t));
-        for (int n : {0, 5, 7})
+        for (int n : { 0, 5, 7 })
             QTest::mouseClick(f->note[n], Qt::LeftButton);
         rec->answer(MessageButton::Ok);
         QTest::mouseClick(f->cmdApply, Qt::LeftButton);
 
-        QCOMPARE(rec->texts(), QStringList{kKeep});
-        QCOMPARE(stored("SELECT ScaleIntervals FROM Scales WHERE ScaleName = 'Suspended Fourth'").toString(),
-                 QStringLiteral("525"));
-        const QVariant id = stored("SELECT ScaleID FROM Scales WHERE ScaleName = 'Suspended Fourth'");
+        QCOMPARE(rec->texts(), QStringList { kKeep });
+        QCOMPARE(stored("SELECT ScaleIntervals FROM Scales WHERE ScaleName = 'Suspended Fourth'")
+                     .toString(),
+            QStringLiteral("525"));
+        const QVariant id
+            = stored("SELECT ScaleID FROM Scales WHERE ScaleName = 'Suspended Fourth'");
         QVERIFY(!id.isNull());
         QVERIFY(id.toInt() > 3);
-        QCOMPARE(stored("SELECT ScaleTypeID FROM Scales WHERE ScaleName = 'Suspended Fourth'").toInt(), 2);
+        QCOMPARE(
+            stored("SELECT ScaleTypeID FROM Scales WHERE ScaleName = 'Suspended Fourth'").toInt(),
+            2);
         QCOMPARE(f->txtFields[0]->text(), QStringLiteral("1"));
         QVERIFY(!f->ModifyMode);
     }
@@ -431,8 +448,14 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("named");
-        QTest::newRow("sort order") << 7 << "first" << "Sort" << "10" << "Sort";
-        QTest::newRow("scale type id") << 3 << "x1" << "ScaleTypeID" << "1" << "Scale Type ID";
+        QTest::newRow("sort order") << 7 << "first"
+                                    << "Sort"
+                                    << "10"
+                                    << "Sort";
+        QTest::newRow("scale type id") << 3 << "x1"
+                                       << "ScaleTypeID"
+                                       << "1"
+                                       << "Scale Type ID";
     }
 
     void textInANumberFieldIsRefusedAndTheStoredValueKept()
@@ -452,28 +475,32 @@ private slots:
 
         QCOMPARE(rec->recorded().size(), 1);
         QVERIFY2(rec->texts().first().contains(named), qPrintable(rec->texts().first()));
-        QCOMPARE(stored(QStringLiteral("SELECT %1 FROM Scales WHERE ScaleID = 1").arg(column)).toString(), kept);
-        QCOMPARE(stored("SELECT ScaleDescription FROM Scales WHERE ScaleID = 1").toString(), QStringLiteral("Edited"));
+        QCOMPARE(stored(QStringLiteral("SELECT %1 FROM Scales WHERE ScaleID = 1").arg(column))
+                     .toString(),
+            kept);
+        QCOMPARE(stored("SELECT ScaleDescription FROM Scales WHERE ScaleID = 1").toString(),
+            QStringLiteral("Edited"));
         QCOMPARE(f->txtFields[field]->text(), kept);
 
         // Nothing refused is left behind to be refused again.
         rec->clear();
         rec->answer(MessageButton::Cancel);
         QTest::mouseClick(f->cmdApply, Qt::LeftButton);
-        QCOMPARE(rec->texts(), QStringList{kKeep});
+        QCOMPARE(rec->texts(), QStringList { kKeep });
     }
 
     void aBadPatternIsReportedOncePerRedraw()
     {
-        m_db->exec("INSERT INTO Scales (ScaleID, ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
-                   "ScaleIntervals, Chord, Sort) VALUES (4, 'Broken', 2, '', 'C', '22 12221', 0, 40)");
+        m_db->exec(
+            "INSERT INTO Scales (ScaleID, ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
+            "ScaleIntervals, Chord, Sort) VALUES (4, 'Broken', 2, '', 'C', '22 12221', 0, 40)");
         ScopedMessageRecorder rec;
         frmScales* f = openEditor();
         QCOMPARE(rec->recorded().size(), 0);
         f->datPrimaryRS->moveLast();
         QCOMPARE(f->txtFields[1]->text(), QStringLiteral("Broken"));
         QCoreApplication::processEvents();
-        QCOMPARE(rec->texts(), QStringList{QStringLiteral("13 Type mismatch")});
+        QCOMPARE(rec->texts(), QStringList { QStringLiteral("13 Type mismatch") });
         QCOMPARE(rec->recorded().first().buttons, MessageButtons::Ok);
         QCOMPARE(shownNotes(f), QString());
 
@@ -499,6 +526,42 @@ private slots:
         QVERIFY(f->ModifyMode);
     }
 
+    void typingInModifyModeKeepsTheNotesBeingSet()
+    {
+        ScopedMessageRecorder rec;
+        frmScales* f = openEditor();
+        selectNotes(f, { 0, 4, 7 });
+        typeInto(f->txtFields[1], QStringLiteral("Major Triad Two"));
+        typeInto(f->txtFields[3], QStringLiteral("2"));
+        QCOMPARE(shownNotes(f), QStringLiteral("C C# D D# E F F# G G# A A# B"));
+        for (int n = 0; n < 12; ++n)
+            QCOMPARE(isSelectedLook(f->note[n]), n == 0 || n == 4 || n == 7);
+        rec->answer(MessageButton::Ok);
+        QTest::mouseClick(f->cmdApply, Qt::LeftButton);
+        QCOMPARE(stored("SELECT ScaleIntervals FROM Scales WHERE ScaleID = 1").toString(),
+            QStringLiteral("435"));
+        QCOMPARE(stored("SELECT ScaleName FROM Scales WHERE ScaleID = 1").toString(),
+            QStringLiteral("Major Triad Two"));
+        QCOMPARE(shownNotes(f), QStringLiteral("C E G"));
+        QCOMPARE(f->txtScaleIntervalTones->text(), QStringLiteral(" T2 T1.5 T2.5"));
+    }
+
+    void refreshWritesWhatWasTypedAndRereadsTheLibrary()
+    {
+        ScopedMessageRecorder rec;
+        frmScales* f = openEditor();
+        QTest::mouseClick(f->cmdModify, Qt::LeftButton);
+        moveTo(f, QStringLiteral("2"));
+        typeInto(f->txtFields[1], QStringLiteral("Blues Box"));
+        m_db->exec("UPDATE Scales SET ScaleDescription = 'Changed elsewhere' WHERE ScaleID = 1");
+        QTest::mouseClick(f->cmdRefresh, Qt::LeftButton);
+        QVERIFY(rec->recorded().isEmpty());
+        QCOMPARE(stored("SELECT ScaleName FROM Scales WHERE ScaleID = 2").toString(),
+            QStringLiteral("Blues Box"));
+        QCOMPARE(f->txtFields[0]->text(), QStringLiteral("1"));
+        QCOMPARE(f->txtFields[2]->text(), QStringLiteral("Changed elsewhere"));
+    }
+
     void closeWritesWhatWasTypedAndUnloads()
     {
         ScopedMessageRecorder rec;
@@ -507,8 +570,51 @@ private slots:
         typeInto(f->txtFields[1], QStringLiteral("Ionian"));
         QTest::mouseClick(f->cmdClose, Qt::LeftButton);
         QVERIFY(!frmScales::instance(false));
-        QCOMPARE(stored("SELECT ScaleName FROM Scales WHERE ScaleID = 1").toString(), QStringLiteral("Ionian"));
+        QCOMPARE(stored("SELECT ScaleName FROM Scales WHERE ScaleID = 1").toString(),
+            QStringLiteral("Ionian"));
         QVERIFY(rec->recorded().isEmpty());
+    }
+
+    void closingTheEditorMakesTheMainWindowShowTheChange()
+    {
+        ScopedMessageRecorder rec;
+        mMain::ProgramFolder = m_dir->path();
+        mMain::DatabasePath = dbPath();
+        auto main = std::make_unique<frmGamutor>();
+        main->Form_Load();
+        QVERIFY(!main->Data1->refresh());
+        main->UpdateForm();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        QCOMPARE(main->Label1->text(), QStringLiteral("Major"));
+
+        main->cmdEdit_Click();
+        frmScales* f = frmScales::instance(false);
+        QVERIFY(f);
+        QVERIFY(f->isWindow());
+        QCOMPARE(f->parentWidget(), main.get());
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        // A second Editor command brings the same window forward.
+        main->cmdEdit_Click();
+        QCOMPARE(frmScales::instance(false), f);
+
+        selectNotes(f, { 0, 4, 7 });
+        typeInto(f->txtFields[1], QStringLiteral("Ionian Triad"));
+        rec->answer(MessageButton::Ok);
+        QTest::mouseClick(f->cmdApply, Qt::LeftButton);
+        // Until the editor closes, the main window keeps what it read.
+        QCOMPARE(main->Label1->text(), QStringLiteral("Major"));
+
+        QTest::mouseClick(f->cmdModify, Qt::LeftButton);
+        QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+        QVERIFY(!frmScales::instance(false));
+        QCOMPARE(main->Label1->text(), QStringLiteral("Ionian Triad"));
+        QVERIFY2(main->lblTranspose->text().contains(QStringLiteral("T2  T1.5  T2.5")),
+            qPrintable(main->lblTranspose->text()));
+        QTRY_COMPARE(QApplication::activeWindow(), main.get());
+        for (const QString& text : rec->texts())
+            QVERIFY2(!text.startsWith(QStringLiteral("13")), qPrintable(text));
+        QCOMPARE(rec->texts().first(), kKeep);
     }
 };
 
