@@ -1,6 +1,11 @@
-// The Help menu entry.
+// The Help menu entry (and F1): the help file beside the program, in a window of this one.
+#include "app/mmain.h"
 #include "frmgamutor.h"
+#include "help/modhtmlhelp.h"
 
 namespace gamutor {
-void frmGamutor::mHelpFile_Click() {}
-}  // namespace gamutor
+void frmGamutor::mHelpFile_Click()
+{
+    modHTMLHelp::OpenHelp(mMain::ProgramFolder, this);
+}
+} // namespace gamutor
