@@ -10,8 +10,8 @@ namespace gamutor::testing {
 QString builtHelpFile();
 
 // Compiles a small help project: pages maps file names to their text, options is the
-// text of its [OPTIONS] section. Returns the path of the compiled file, or an empty text with *why set
-// when the compiler is not available or fails.
+// text of its [OPTIONS] section. Returns the path of the compiled file, or an empty text with *why
+// set when the compiler is not available or fails.
 QString compileHelpProject(const QString& folder, const QMap<QString, QString>& pages,
     const QString& options, QString* why);
 
