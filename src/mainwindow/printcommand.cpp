@@ -49,28 +49,21 @@ QFont captionFont(const QWidget* w)
     return font;
 }
 
-QColor captionColor(const QWidget* w, QPalette::ColorRole role)
-{
-    return w->palette().color(role);
-}
-
 } // namespace
 
 void frmGamutor::cmdPrint_Click()
 {
-    Printing = true;
+    const std::initializer_list<QWidget*> hiddenWhilePrinting
+        = { cmdUpdate, cmdPrint, cmdEdit, cmdListen, lblStatus, Data1 };
 
-    const QRect drawingArea(QPoint(0, 0), client ? client->size() : size());
+    Printing = true;
+    const QRect drawingArea(QPoint(0, 0), client->size());
     printPic->setGeometry(drawingArea);
     printPic->raise();
     printPic->show();
     QCoreApplication::processEvents();
-
-    for (QWidget* w : { static_cast<QWidget*>(cmdUpdate), static_cast<QWidget*>(cmdPrint),
-             static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdListen),
-             static_cast<QWidget*>(lblStatus), static_cast<QWidget*>(Data1) })
-        if (w)
-            w->hide();
+    for (QWidget* w : hiddenWhilePrinting)
+        w->hide();
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(kAppTitle);
@@ -79,9 +72,6 @@ void frmGamutor::cmdPrint_Click()
     // The printer chosen in the dialog is the one that prints; a cancel prints nothing and
     // says nothing.
     if (ShowPrintDialog(printer, this)) {
-        RunError error;
-
-        // The page image, at the place and size of the window's drawing area.
         printPic->setGeometry(drawingArea);
         printPic->cls();
 
@@ -89,28 +79,24 @@ void frmGamutor::cmdPrint_Click()
         ScoreHandler();
         ScoreTarget = this;
 
-        auto drawLineControl = [&](const LineControl& line) {
-            printPic->drawLine(line.from, line.to, line.color, line.width);
-        };
         for (const LineControl& line : Line)
-            drawLineControl(line);
+            printPic->drawLine(line.from, line.to, line.color, line.width);
         for (const LineControl& line : fret)
-            drawLineControl(line);
+            printPic->drawLine(line.from, line.to, line.color, line.width);
 
         QList<QWidget*> controls;
-        collectControls(client ? client : static_cast<QWidget*>(this), controls);
-        QWidget* const area = client ? client : static_cast<QWidget*>(this);
-        auto placeOf = [&](const QWidget* w) {
+        collectControls(client, controls);
+        auto shown = [this](const QWidget* w) { return w->isVisibleTo(client); };
+        auto placeOf = [this](const QWidget* w) {
             return printPic->mapFrom(this, w->mapTo(this, QPoint(0, 0)));
         };
-        auto shown = [&](const QWidget* w) { return w->isVisibleTo(area); };
 
         for (QWidget* w : controls) {
             auto* label = qobject_cast<QLabel*>(w);
             if (!label || !shown(label))
                 continue;
             const QFont font = captionFont(label);
-            const QColor color = captionColor(label, label->foregroundRole());
+            const QColor color = label->palette().color(label->foregroundRole());
             const QPoint at = placeOf(label);
             if (label == lblScaleDescription)
                 PrintWrapped(*printPic, label->text(), at.x(), at.y(), label->width(), font, color);
@@ -118,18 +104,17 @@ void frmGamutor::cmdPrint_Click()
                 printPic->drawText(at, label->text(), font, color);
         }
         for (QWidget* w : controls) {
-            auto* box = qobject_cast<QLineEdit*>(w);
-            if (box && shown(box))
-                printPic->drawText(
-                    placeOf(box), box->text(), captionFont(box), captionColor(box, QPalette::Text));
+            if (auto* box = qobject_cast<QLineEdit*>(w); box && shown(box))
+                printPic->drawText(placeOf(box), box->text(), captionFont(box),
+                    box->palette().color(QPalette::Text));
         }
         for (QWidget* w : controls) {
-            auto* combo = qobject_cast<QComboBox*>(w);
-            if (combo && shown(combo))
+            if (auto* combo = qobject_cast<QComboBox*>(w); combo && shown(combo))
                 printPic->drawText(placeOf(combo), combo->currentText(), captionFont(combo),
-                    captionColor(combo, QPalette::Text));
+                    combo->palette().color(QPalette::Text));
         }
 
+        // Pending events run before every copy, so a box may be gone or hidden by then.
         QList<QPointer<PictureBox>> pictures;
         for (QWidget* w : controls)
             if (auto* pic = qobject_cast<PictureBox*>(w); pic && pic != printPic)
@@ -153,20 +138,19 @@ void frmGamutor::cmdPrint_Click()
 
         printer.setPageOrientation(QPageLayout::Landscape);
         printPic->update();
-        error = PrintPictureToSize::PrintPictureToPage(printer, *this, *printPic, 90, 15, 15);
+        const RunError error
+            = PrintPictureToSize::PrintPictureToPage(printer, *this, *printPic, 90, 15, 15);
         if (error)
             showMessage(error.numbered());
     }
 
+    // Restore, on every path.
     PrintPictureToSize::RemovePrintCopy(*this, printPic);
     printPic->hide();
     QCoreApplication::processEvents();
-    for (QWidget* w : { static_cast<QWidget*>(cmdUpdate), static_cast<QWidget*>(cmdPrint),
-             static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdListen),
-             static_cast<QWidget*>(Data1), static_cast<QWidget*>(lblStatus),
-             static_cast<QWidget*>(cmbTranspose) })
-        if (w)
-            w->show();
+    for (QWidget* w : hiddenWhilePrinting)
+        w->show();
+    cmbTranspose->show();
     update();
     Printing = false;
     ScoreTarget = this;
