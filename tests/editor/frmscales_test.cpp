@@ -246,10 +246,14 @@ private slots:
     {
         ScopedMessageRecorder rec;
         frmScales* f = openEditor();
+        // GAMUTOR_EDITOR_PICTURE=<folder> keeps both looks of the window for a person to see.
+        const QString pictures = qEnvironmentVariable("GAMUTOR_EDITOR_PICTURE");
+        if (!pictures.isEmpty())
+            f->grab().save(pictures + QStringLiteral("/editor-view.png"));
         QTest::mouseClick(f->cmdModify, Qt::LeftButton);
         const QImage image = f->grab().toImage();
-        if (const QByteArray out = qgetenv("GAMUTOR_EDITOR_PICTURE"); !out.isEmpty())
-            image.save(QString::fromLocal8Bit(out));
+        if (!pictures.isEmpty())
+            image.save(pictures + QStringLiteral("/editor-modify.png"));
         auto backAt = [&](int n) {
             const QRect r(f->note[n]->mapTo(f, QPoint(0, 0)), f->note[n]->size());
             return image.pixelColor(r.left() + 3, r.top() + 3);
