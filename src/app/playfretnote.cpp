@@ -1,7 +1,20 @@
 // Single notes from the fretboard, played without waiting.
 #include "mmain.h"
 
+#include "sound/sampleplayer.h"
+#include "theory/notes.h"
+
 namespace gamutor::mMain {
-void PlayFretNote(const QString&, int) {}
-void StopFretNote() {}
+
+void PlayFretNote(const QString& noteName, int octave)
+{
+    int m = theory::CNoteToNumber(noteName.toStdString());
+    if (octave >= 3 && octave <= 5)
+        m += 12 * (octave - 2);
+    SamplePlayer::PlayFile(ProgramFolder + QStringLiteral("/Octaves/") + QString::number(m) +
+                           QStringLiteral(".wav"));
+}
+
+void StopFretNote() { SamplePlayer::Stop(); }
+
 }  // namespace gamutor::mMain

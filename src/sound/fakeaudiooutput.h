@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+#include "audiooutput.h"
+
+namespace gamutor {
+
+// The test stand-in for the audio output: devices that play nothing, keep a log of what
+// was asked of them and come back when the test says so (or at once, through the event
+// loop, with autoFinish).
+class FakeAudioBackend : public AudioBackend {
+public:
+    enum class Kind { Open, Write, Reset, Close };
+    struct Event {
+        Kind kind;
+        int device;       // 1, 2, ... in the order of opening
+        qsizetype length; // bytes of a write
+    };
+
+    FakeAudioBackend();
+    ~FakeAudioBackend() override;
+
+    std::unique_ptr<AudioOutputDevice> open(const wav::WaveFormat& format) override;
+
+    // The next opens fail (no device can be opened).
+    void setFailOpen(bool on);
+    // Devices open, but every write fails, as a sink that cannot reach a server does.
+    void setFailWrite(bool on);
+    // Every write comes back by itself through the event loop, as if it had been played.
+    void setAutoFinish(bool on);
+    // Runs right after every successful write, with the device and the bytes written.
+    void setOnWrite(std::function<void(int device, const QByteArray& bytes)> hook);
+
+    // Ends the playing buffer of a device as if it had been played to its end; false when
+    // that device is not playing. The end reaches the listener through the event loop.
+    bool finish(int device);
+    // Ends every playing buffer; how many there were.
+    int finishAll();
+
+    QVector<int> playingDevices() const;
+    bool isOpen(int device) const;
+    QByteArray lastWrite(int device) const;
+    wav::WaveFormat formatOf(int device) const;
+    const QVector<Event>& events() const;
+    QVector<Event> eventsOf(Kind kind) const;
+    int openCount() const;
+    void clearEvents();
+
+    struct State;
+
+private:
+    std::shared_ptr<State> d;
+};
+
+// Installs a FakeAudioBackend for its lifetime and puts the previous backend back.
+class ScopedFakeAudio {
+public:
+    ScopedFakeAudio();
+    ~ScopedFakeAudio();
+    ScopedFakeAudio(const ScopedFakeAudio&) = delete;
+    ScopedFakeAudio& operator=(const ScopedFakeAudio&) = delete;
+    FakeAudioBackend& operator*() { return *m_fake; }
+    FakeAudioBackend* operator->() { return m_fake; }
+
+private:
+    FakeAudioBackend* m_fake;
+    std::unique_ptr<AudioBackend> m_previous;
+};
+
+}  // namespace gamutor
