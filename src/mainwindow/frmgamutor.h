@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QMenu;
 class QAction;
+class QPainter;
 
 namespace gamutor {
 
@@ -33,6 +34,22 @@ struct LineControl {
     QColor color = Qt::black;
 };
 
+// One operation of the window's own drawing (the staff), kept and replayed on every paint.
+struct SurfaceItem {
+    enum class Kind { Line, Text };
+    Kind kind = Kind::Line;
+    QPoint from; // a line's first end, or the top left of a text's character cell
+    QPoint to;
+    QString text;
+    QFont font;
+    QColor color = Qt::black;
+    int width = 1;
+};
+
+// How the staff draws its clef, notes and sharps: the music font "Maestro" with its own
+// character codes, the Unicode musical symbols in "Noto Music", or plain shapes.
+enum class StaffGlyphs { Maestro, Unicode, Shapes };
+
 // The main window: fretboard, staff, key chooser and the commands. One instance.
 class frmGamutor : public QMainWindow, public DrawingSurface, public SoundManagerNotifier {
     Q_OBJECT
@@ -45,21 +62,25 @@ public:
 
     // ---- note conversions and scale construction, offered to the other windows --------
     qint16 CNoteToNumber(const QString& strNoteToConvert) const;
-    QString CNumberToNote(int intNumberToConvert);  // shows error 9
+    QString CNumberToNote(int intNumberToConvert); // shows error 9
     QString CNumberToScore(int n) const;
     QString ScaleArray(qint16 StartValue, const QString& ScaleStepType,
-                       const QVariant& CustomScaleSteps, qint16 Npassed);  // shows error 13
+        const QVariant& CustomScaleSteps, qint16 Npassed); // shows error 13
     QString CNotesToTones(const QString& s, long i) const;
     static int TwipsToPixels(int x) { return x / 15; }
 
     // ---- library --------------------------------------------------------------------
     std::unique_ptr<LibraryConnection> OpenLibraryConnection();
     // The scale's step list; nullopt with the error set when there is none to give.
-    std::optional<QVector<qint16>> GetScaleIntervalsFromDB(const QString& scaleName,
-                                                           RunError* error = nullptr);
+    std::optional<QVector<qint16>> GetScaleIntervalsFromDB(
+        const QString& scaleName, RunError* error = nullptr);
 
     // ---- start-up, commands and window events ------------------------------------------
     void Form_Load();
+    // The paint handler's work: unless Printing, clears printPic and draws the staff on the
+    // window. UpdateForm has it run once the pending events are handled, so a burst of
+    // redraws makes one staff look-up; Qt's paint events only replay the result.
+    void Form_Paint();
     void Form_Unload();
     void Form_GotFocus();
     void Form_LostFocus();
@@ -71,6 +92,9 @@ public:
     void Label1_Change();
     void cmbTranspose_Click();
     void cmbTranspose_KeyUp();
+    // The key the fretboard uses: the key chooser's text when it is one of the twelve names
+    // (a lower-case name is taken as its upper-case one); other text keeps the last key.
+    QString KeyName() const;
 
     // ---- fretboard --------------------------------------------------------------------
     void PositionNotes();
@@ -87,6 +111,11 @@ public:
 
     // ---- staff ------------------------------------------------------------------------
     void ScoreHandler();
+    // The window's own drawing as it stands (what every paint replays).
+    const QVector<SurfaceItem>& SurfaceItems() const;
+    // Chosen from the installed fonts when the window is made; tests may force another.
+    StaffGlyphs staffGlyphs() const;
+    void setStaffGlyphs(StaffGlyphs glyphs);
 
     // ---- sound: scale playback and single notes --------------------------------------
     void cmdListen_Click();
@@ -97,14 +126,14 @@ public:
     void SoundPlayStart(int BufferIndex) override;
     void SoundPlayEnd(int BufferIndex) override;
     void SoundUnloaded(int BufferIndex) override;
-    void img_Click(int index);  // img0_Click ... img95_Click
+    void img_Click(int index); // img0_Click ... img95_Click
     static int OctaveOfPosition(int index);
 
     // ---- printing ---------------------------------------------------------------------
     void cmdPrint_Click();
     void mPrint_Click() { cmdPrint_Click(); }
     void PrintWrapped(DrawingSurface& target, const QString& text, int x, int y, int width,
-                      const QFont& font, const QColor& color);
+        const QFont& font, const QColor& color);
 
     // ---- data packs and search -------------------------------------------------------
     void cmdInstall_Click();
@@ -119,12 +148,12 @@ public:
     void cls() override;
     void drawLine(QPoint from, QPoint to, const QColor& color = Qt::black, int width = 1) override;
     void drawText(QPoint topLeft, const QString& text, const QFont& font,
-                  const QColor& color = Qt::black) override;
+        const QColor& color = Qt::black) override;
     int textWidth(const QString& text, const QFont& font) const override;
     int textHeight(const QString& text, const QFont& font) const override;
 
     // ---- controls, by their names ------------------------------------------------------
-    QWidget* client = nullptr;  // the 1069 x 585 client area below the menu bar
+    QWidget* client = nullptr; // the 1069 x 585 client area below the menu bar
     QComboBox* cmbTranspose = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* lblScaleType = nullptr;
@@ -140,12 +169,12 @@ public:
     QLabel* Label3 = nullptr;
     DataControl* Data1 = nullptr;
     QLineEdit* txtScaleID = nullptr;
-    std::array<PictureBox*, 96> img{};
-    PictureBox* Picture1 = nullptr;  // the marker
+    std::array<PictureBox*, 96> img {};
+    PictureBox* Picture1 = nullptr; // the marker
     PictureBox* printPic = nullptr;
-    QVector<QPixmap> ImageList1;  // entry 1 dark red dot, entry 2 black dot (index 0 and 1)
-    std::array<LineControl, 7> Line{};    // Line1..Line7 at index 0..6
-    std::array<LineControl, 15> fret{};   // fret1..fret15 at index 0..14
+    QVector<QPixmap> ImageList1; // entry 1 dark red dot, entry 2 black dot (index 0 and 1)
+    std::array<LineControl, 7> Line {}; // Line1..Line7 at index 0..6
+    std::array<LineControl, 15> fret {}; // fret1..fret15 at index 0..14
     QLabel* fretPosition3 = nullptr;
     QLabel* fretPosition5 = nullptr;
     QLabel* fretPosition7 = nullptr;
@@ -171,15 +200,25 @@ public:
     QString CurrentNote;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildWindow();
+    void buildFretboard();
+    void buildMenus();
+    void paintClient(QPainter& painter, const QRect& area);
+    // Lets go of every sound slot and of the sound manager.
+    void ReleaseSoundManager();
+    // Makes this window the sound manager's one listener.
+    void RegisterSoundListener();
+    // Runs Form_Paint once the pending events are handled, unless already asked for.
+    void scheduleStaff();
+
     struct Private;
     std::unique_ptr<Private> d;
 };
 
-}  // namespace gamutor
+} // namespace gamutor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPen>
 #include <QPixmap>
 #include <QWidget>
 
@@ -28,16 +29,33 @@ public:
     const QImage& image() const { return m_image; }
     // Drops what was drawn and shows the bare picture again.
     void clearDrawing();
+    // True while nothing has been drawn on the picture since it was given or cleared.
+    bool isBare() const { return m_bare; }
+    // Replaces the persistent image with one made earlier from the same picture (a cached
+    // drawing), keeping the picture itself.
+    void setImage(const QImage& image);
+
+    // Painted behind the picture: the window colour unless set (transparent lets the
+    // window's own drawing show through the picture's transparent parts).
+    void setBackground(const QColor& color);
 
     // DrawingSurface, in the box's pixels.
     void cls() override;
     void drawLine(QPoint from, QPoint to, const QColor& color = Qt::black, int width = 1) override;
     void drawText(QPoint topLeft, const QString& text, const QFont& font,
-                  const QColor& color = Qt::black) override;
+        const QColor& color = Qt::black) override;
     int textWidth(const QString& text, const QFont& font) const override;
     int textHeight(const QString& text, const QFont& font) const override;
     // Copies pixels of another image onto this one at (x, y).
     void blit(const QImage& source, QPoint at);
+
+    // The pen of drawLine: a thin line covers both of its end points, a wide one ends
+    // flush with them.
+    static QPen linePen(const QColor& color, int width);
+    // What drawText does to an image: the text with the top left corner of its character
+    // cell at topLeft, antialiased.
+    static void renderText(
+        QImage& image, QPoint topLeft, const QString& text, const QFont& font, const QColor& color);
 
 signals:
     void clicked();
@@ -48,10 +66,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Makes the persistent image cover the box and be writable.
+    void prepareImage();
+
     QString m_tag;
     QPixmap m_picture;
     QImage m_image;
+    QColor m_background = Qt::white;
     bool m_autoSize = false;
+    bool m_bare = true;
 };
 
-}  // namespace gamutor
+} // namespace gamutor

@@ -1,0 +1,570 @@
+#include "frmgamutor.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "app/mmain.h"
+#include "editor/frmscales.h"
+#include "frmgamutor_p.h"
+#include "library/frmsearch.h"
+#include "library/scalelibrary.h"
+#include "platform/datacontrol.h"
+#include "platform/messageservice.h"
+#include "platform/picturebox.h"
+#include "theory/notes.h"
+#include "theory/scale.h"
+#include "uifonts.h"
+
+// The sound layer is being built beside this window; until it lands there is nothing to
+// release and no listener to register.
+#if __has_include("sound/msoundmanager.h")
+#include "sound/msoundmanager.h"
+#define GAMUTOR_HAS_SOUND_MANAGER 1
+#endif
+
+namespace gamutor {
+
+namespace {
+
+frmGamutor* s_instance = nullptr;
+
+const QString kTahoma = QStringLiteral("Tahoma");
+const QString kSansSerif = QStringLiteral("MS Sans Serif");
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QFont& font,
+    const QString& toolTip)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setToolTip(toolTip);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton* makeButton(
+    QWidget* parent, const QString& name, const QString& caption, const QRect& place)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(UiFont(kSansSerif, 8.25));
+    return button;
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+char decimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? '.' : point.at(0).toLatin1();
+}
+
+} // namespace
+
+frmGamutor::frmGamutor(QWidget* parent)
+    : QMainWindow(parent)
+    , d(std::make_unique<Private>())
+{
+    s_instance = this;
+    InstallFontSubstitutes();
+    setObjectName(QStringLiteral("frmGamutor"));
+    setWindowTitle(kAppTitle);
+    setFont(UiFont(kTahoma, 8.25));
+    if (mMain::FontExists(QStringLiteral("Maestro")))
+        d->glyphs = StaffGlyphs::Maestro;
+    else if (mMain::FontExists(QStringLiteral("Noto Music")))
+        d->glyphs = StaffGlyphs::Unicode;
+    buildWindow();
+    buildFretboard();
+    buildMenus();
+    // Nothing reacts to a change of size: the layout is fixed.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+frmGamutor::~frmGamutor()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+#ifdef GAMUTOR_HAS_SOUND_MANAGER
+    if (mSoundManager::SoundNotifier == this)
+        mSoundManager::SoundNotifier = nullptr;
+#endif
+}
+
+frmGamutor* frmGamutor::instance()
+{
+    return s_instance;
+}
+
+void frmGamutor::buildWindow()
+{
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(TwipsToPixels(16035), TwipsToPixels(8775));
+    client->setAttribute(Qt::WA_OpaquePaintEvent, true);
+    client->installEventFilter(this);
+    setCentralWidget(client);
+
+    cmbTranspose = new QComboBox(client);
+    cmbTranspose->setObjectName(QStringLiteral("cmbTranspose"));
+    cmbTranspose->setGeometry(TwipsRect(240, 240, 1335, 705));
+    cmbTranspose->setFont(UiFont(kTahoma, 24, true));
+    cmbTranspose->setEditable(true);
+    cmbTranspose->setInsertPolicy(QComboBox::NoInsert);
+    // The chooser's own completion would rewrite what is typed; the key rule below decides.
+    cmbTranspose->setCompleter(nullptr);
+    cmbTranspose->setToolTip(
+        QStringLiteral("Select Starting Note To Transpose Scale. It is the Key of the scale."));
+    cmbTranspose->setAccessibleName(QStringLiteral("Key"));
+    cmbTranspose->installEventFilter(this);
+    cmbTranspose->lineEdit()->installEventFilter(this);
+    connect(
+        cmbTranspose, &QComboBox::currentIndexChanged, this, [this](int) { cmbTranspose_Click(); });
+    // Text left that is no note name gives way to the key in force.
+    connect(cmbTranspose->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (cmbTranspose->lineEdit()->text() != d->keyName)
+            cmbTranspose->lineEdit()->setText(d->keyName);
+    });
+
+    Label1 = makeLabel(client, QStringLiteral("Label1"), TwipsRect(1680, 240, 10455, 735),
+        UiFont(kTahoma, 24, true), QStringLiteral("The name of the scale"));
+    setTextColor(Label1, QColor(0, 0, 192));
+    Label1->setAutoFillBackground(true);
+    {
+        QPalette palette = Label1->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        Label1->setPalette(palette);
+    }
+    lblScaleType
+        = makeLabel(client, QStringLiteral("lblScaleType"), TwipsRect(240, 1080, 3495, 375),
+            UiFont(kTahoma, 14.25, true), QStringLiteral("The type of scale"));
+    lblTranspose = makeLabel(client, QStringLiteral("lblTranspose"),
+        TwipsRect(3840, 1080, 6615, 375), UiFont(kTahoma, 14.25, true),
+        QStringLiteral("The step pattern for the scale in Tones and Semi tones"));
+    lblScaleNotes
+        = makeLabel(client, QStringLiteral("lblScaleNotes"), TwipsRect(10800, 1080, 5055, 375),
+            UiFont(kTahoma, 14.25, true), QStringLiteral("The notes for the scale"));
+    lblScaleDescription = makeLabel(client, QStringLiteral("lblScaleDescription"),
+        TwipsRect(240, 1800, 10815, 2055), UiFont(kTahoma, 12),
+        QStringLiteral("The scale description"));
+    lblScaleDescription->setWordWrap(true);
+
+    cmdEdit = makeButton(
+        client, QStringLiteral("cmdEdit"), QStringLiteral("Editor"), TwipsRect(12240, 0, 975, 350));
+    cmdUpdate = makeButton(client, QStringLiteral("cmdUpdate"), QStringLiteral("Update"),
+        TwipsRect(13320, 0, 975, 350));
+    cmdPrint = makeButton(
+        client, QStringLiteral("cmdPrint"), QStringLiteral("Print"), TwipsRect(14400, 0, 975, 350));
+    cmdListen = makeButton(client, QStringLiteral("cmdListen"), QStringLiteral("Listen"),
+        TwipsRect(13320, 480, 975, 350));
+    cmdInstall = makeButton(client, QStringLiteral("cmdInstall"), QStringLiteral("Install..."),
+        TwipsRect(14400, 480, 975, 375));
+    connect(cmdEdit, &QPushButton::clicked, this, &frmGamutor::cmdEdit_Click);
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmGamutor::cmdUpdate_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmGamutor::cmdPrint_Click);
+    connect(cmdListen, &QPushButton::clicked, this, &frmGamutor::cmdListen_Click);
+    connect(cmdInstall, &QPushButton::clicked, this, &frmGamutor::cmdInstall_Click);
+
+    lblStatus = makeLabel(client, QStringLiteral("lblStatus"), TwipsRect(14760, 3360, 975, 345),
+        UiFont(kTahoma, 8.25), QString());
+    lblStatus->setText(QStringLiteral("Stopped"));
+    setTextColor(lblStatus, QColor(128, 128, 128));
+    lblStatus->setAccessibleDescription(QStringLiteral("Sound status"));
+
+    Label3 = makeLabel(client, QStringLiteral("Label3"), TwipsRect(11760, 8040, 4335, 255),
+        UiFont(kTahoma, 8.25), QString());
+
+    Data1 = new DataControl(client);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    Data1->setGeometry(TwipsRect(0, 8325, 16035, 450));
+    Data1->setCaption(QStringLiteral(" Scales"));
+    Data1->setToolTip(QStringLiteral("Select Scales"));
+    Data1->setAccessibleName(QStringLiteral("Scales"));
+    Data1->setConnectionString(library::kData1DesignConnectionText);
+    Data1->setRecordSource(library::kScalesQuery);
+
+    txtScaleID = new QLineEdit(client);
+    txtScaleID->setObjectName(QStringLiteral("txtScaleID"));
+    txtScaleID->setGeometry(TwipsRect(0, 0, 300, 285));
+    txtScaleID->setReadOnly(true);
+    txtScaleID->hide();
+
+    Data1->bindLabel(Label1, QStringLiteral("ScaleName"), [this] { Label1_Change(); });
+    Data1->bindLabel(lblScaleDescription, QStringLiteral("ScaleDescription"));
+    Data1->bindLabel(lblScaleType, QStringLiteral("ScaleTypeName"));
+    Data1->bindLineEdit(txtScaleID, QStringLiteral("ScaleID"));
+
+    printPic = new PictureBox(client);
+    printPic->setObjectName(QStringLiteral("printPic"));
+    printPic->hide();
+
+    // F1 reaches the window whichever control has the keyboard.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &frmGamutor::mHelpFile_Click);
+}
+
+void frmGamutor::buildMenus()
+{
+    mFile = menuBar()->addMenu(QStringLiteral("Tools"));
+    mFile->setObjectName(QStringLiteral("mFile"));
+    auto add = [this](QMenu* menu, const QString& name, const QString& caption,
+                   void (frmGamutor::*slot)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
+        return action;
+    };
+    mEditor = add(
+        mFile, QStringLiteral("mEditor"), QStringLiteral("Editor"), &frmGamutor::mEditor_Click);
+    mUpdate = add(
+        mFile, QStringLiteral("mUpdate"), QStringLiteral("Update"), &frmGamutor::mUpdate_Click);
+    mSearch = add(
+        mFile, QStringLiteral("mSearch"), QStringLiteral("Search"), &frmGamutor::mSearch_Click);
+    mFile->addSeparator()->setObjectName(QStringLiteral("seperator1"));
+    mListen = add(
+        mFile, QStringLiteral("mListen"), QStringLiteral("Listen"), &frmGamutor::mListen_Click);
+    mPrint
+        = add(mFile, QStringLiteral("mPrint"), QStringLiteral("Print"), &frmGamutor::mPrint_Click);
+    mFile->addSeparator()->setObjectName(QStringLiteral("seperator2"));
+    mInstall = add(
+        mFile, QStringLiteral("mInstall"), QStringLiteral("Install"), &frmGamutor::mInstall_Click);
+    mFile->addSeparator()->setObjectName(QStringLiteral("separator3"));
+    mViewNotes = add(mFile, QStringLiteral("mViewNotes"), QStringLiteral("Hide/View &Names"),
+        &frmGamutor::mViewNotes_Click);
+
+    mHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    mHelp->setObjectName(QStringLiteral("mHelp"));
+    mHelpFile = add(
+        mHelp, QStringLiteral("mHelpFile"), QStringLiteral("Help"), &frmGamutor::mHelpFile_Click);
+}
+
+// ---- note conversions and scale construction ---------------------------------------------
+
+qint16 frmGamutor::CNoteToNumber(const QString& strNoteToConvert) const
+{
+    return theory::CNoteToNumber(strNoteToConvert.toStdString());
+}
+
+QString frmGamutor::CNumberToNote(int intNumberToConvert)
+{
+    const theory::NoteResult result = theory::CNumberToNote(intNumberToConvert);
+    if (result.error)
+        showMessage(RunError::fromTheory(*result.error).description);
+    return QString::fromStdString(result.note);
+}
+
+QString frmGamutor::CNumberToScore(int n) const
+{
+    return QString::fromStdString(theory::CNumberToScore(n));
+}
+
+QString frmGamutor::ScaleArray(qint16 StartValue, const QString& ScaleStepType,
+    const QVariant& CustomScaleSteps, qint16 Npassed)
+{
+    // An empty variant reads as the empty text; a null one (a null field) is the null value.
+    std::optional<std::string> steps;
+    if (!CustomScaleSteps.isValid())
+        steps = std::string();
+    else if (!CustomScaleSteps.isNull())
+        steps = CustomScaleSteps.toString().toStdString();
+    const theory::ScaleNote note
+        = theory::ScaleArray(StartValue, ScaleStepType.toStdString(), steps, Npassed);
+    if (note.error) {
+        if (!(d->inRedraw && d->scaleErrorReported))
+            showMessage(RunError::fromTheory(*note.error).spaced());
+        if (d->inRedraw)
+            d->scaleErrorReported = true;
+    }
+    return QString::fromStdString(note.text());
+}
+
+QString frmGamutor::CNotesToTones(const QString& s, long i) const
+{
+    return QString::fromStdString(theory::CNotesToTones(s.toStdString(), i, decimalSeparator()));
+}
+
+// ---- start-up, commands and window events ------------------------------------------------
+
+void frmGamutor::Form_Load()
+{
+    Printing = false;
+    Label3->setText(QStringLiteral("Gamutor \u00A9 %1 \u00B7 scales and chords for guitar")
+                        .arg(QDate::currentDate().year()));
+    RegisterSoundListener();
+    SoundFinished = true;
+    AudioFolder
+        = mMain::ProgramFolder + QDir::separator() + QStringLiteral("Audio") + QDir::separator();
+    {
+        const QSignalBlocker block(cmbTranspose);
+        cmbTranspose->clear();
+        for (auto name : theory::kNoteNames)
+            cmbTranspose->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        cmbTranspose->setCurrentIndex(0);
+    }
+    // Selecting a list position raises the chooser's click, as a user's choice does.
+    cmbTranspose_Click();
+}
+
+void frmGamutor::Form_Paint()
+{
+    d->staffPending = false;
+    if (Printing)
+        return;
+    printPic->cls();
+    ScoreTarget = this;
+    ScoreHandler();
+    d->staffStale = false;
+}
+
+void frmGamutor::scheduleStaff()
+{
+    d->staffStale = true;
+    if (d->staffPending)
+        return;
+    d->staffPending = true;
+    QMetaObject::invokeMethod(this, &frmGamutor::Form_Paint, Qt::QueuedConnection);
+}
+
+void frmGamutor::Form_Unload()
+{
+    frmScales::UnloadEditor();
+    frmSearch::UnloadSearch();
+    ReleaseSoundManager();
+    // Ends the program at once: leave the event loop without closing the other windows,
+    // so that no further handler runs.
+    QCoreApplication::exit(0);
+}
+
+void frmGamutor::ReleaseSoundManager()
+{
+#ifdef GAMUTOR_HAS_SOUND_MANAGER
+    mSoundManager::UnloadSoundBuffer(-1);
+    mSoundManager::ShutdownSoundManager();
+#endif
+}
+
+void frmGamutor::RegisterSoundListener()
+{
+#ifdef GAMUTOR_HAS_SOUND_MANAGER
+    mSoundManager::SoundNotifier = this;
+#endif
+}
+
+void frmGamutor::Form_GotFocus()
+{
+    RegisterSoundListener();
+    AudioFolder
+        = mMain::ProgramFolder + QDir::separator() + QStringLiteral("Audio") + QDir::separator();
+    EditUpdates();
+}
+
+void frmGamutor::Form_LostFocus()
+{
+    frmScales::UnloadEditor();
+    ReleaseSoundManager();
+}
+
+void frmGamutor::cmdUpdate_Click()
+{
+    // A failed refresh is not reported here: the redraw that follows looks the scale up
+    // and reports the library's failure itself.
+    Data1->refresh();
+    UpdateForm();
+    mMain::StopFretNote();
+}
+
+void frmGamutor::EditUpdates()
+{
+    cmdUpdate_Click();
+}
+
+void frmGamutor::cmdEdit_Click()
+{
+    frmScales::ShowEditor(this);
+}
+
+void frmGamutor::Label1_Change()
+{
+    UpdateForm();
+}
+
+void frmGamutor::cmbTranspose_Click()
+{
+    const int index = cmbTranspose->currentIndex();
+    if (index >= 0)
+        d->keyName = cmbTranspose->itemText(index);
+    UpdateForm();
+}
+
+void frmGamutor::cmbTranspose_KeyUp()
+{
+    QLineEdit* edit = cmbTranspose->lineEdit();
+    const QString typed = edit->text();
+    const QString name = typed.toUpper();
+    if (theory::IsNoteName(name.toStdString())) {
+        if (typed != name)
+            edit->setText(name);
+        d->keyName = name;
+        const int index = cmbTranspose->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index != cmbTranspose->currentIndex()) {
+            // The redraw below covers the change; the list's click would redraw twice.
+            const QSignalBlocker block(cmbTranspose);
+            cmbTranspose->setCurrentIndex(index);
+        }
+    }
+    UpdateForm();
+}
+
+QString frmGamutor::KeyName() const
+{
+    return d->keyName;
+}
+
+void frmGamutor::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+// The window object itself takes the focus only when no control of it can: activation
+// (a switch from the editor, the search window or another program) is not such a move.
+void frmGamutor::focusInEvent(QFocusEvent* event)
+{
+    QMainWindow::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        Form_GotFocus();
+}
+
+void frmGamutor::focusOutEvent(QFocusEvent* event)
+{
+    QMainWindow::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        Form_LostFocus();
+}
+
+bool frmGamutor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client && event->type() == QEvent::Paint) {
+        QPainter painter(client);
+        paintClient(painter, static_cast<QPaintEvent*>(event)->rect());
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease
+        && (watched == cmbTranspose || watched == cmbTranspose->lineEdit())) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat())
+            cmbTranspose_KeyUp();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmGamutor::paintClient(QPainter& painter, const QRect& area)
+{
+    painter.fillRect(area, Qt::white);
+    // The line controls of the fretboard.
+    auto drawControl = [&painter](const LineControl& line) {
+        painter.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(line.from, line.to);
+    };
+    for (const LineControl& line : Line)
+        drawControl(line);
+    for (const LineControl& line : fret)
+        drawControl(line);
+
+    // While a print runs the paint handler draws nothing of its own (the page image lies
+    // over the window); the staff comes back when the print is done.
+    if (Printing)
+        return;
+    if (d->staffStale && !d->staffPending)
+        scheduleStaff();
+    for (const SurfaceItem& item : d->surface) {
+        if (item.kind == SurfaceItem::Kind::Line) {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(PictureBox::linePen(item.color, item.width));
+            painter.drawLine(item.from, item.to);
+        } else {
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.setFont(item.font);
+            painter.setPen(item.color);
+            painter.drawText(
+                QPointF(item.from.x(), item.from.y() + QFontMetricsF(item.font).ascent()),
+                item.text);
+        }
+    }
+}
+
+// ---- the window as a drawing surface -----------------------------------------------------
+
+void frmGamutor::cls()
+{
+    d->surface.clear();
+    client->update();
+}
+
+void frmGamutor::drawLine(QPoint from, QPoint to, const QColor& color, int width)
+{
+    SurfaceItem item;
+    item.kind = SurfaceItem::Kind::Line;
+    item.from = from;
+    item.to = to;
+    item.color = color;
+    item.width = width;
+    d->surface.push_back(item);
+    client->update();
+}
+
+void frmGamutor::drawText(
+    QPoint topLeft, const QString& text, const QFont& font, const QColor& color)
+{
+    SurfaceItem item;
+    item.kind = SurfaceItem::Kind::Text;
+    item.from = topLeft;
+    item.text = text;
+    item.font = font;
+    item.color = color;
+    d->surface.push_back(item);
+    client->update();
+}
+
+int frmGamutor::textWidth(const QString& text, const QFont& font) const
+{
+    return qRound(QFontMetricsF(font).horizontalAdvance(text));
+}
+
+int frmGamutor::textHeight(const QString& text, const QFont& font) const
+{
+    Q_UNUSED(text);
+    return qRound(QFontMetricsF(font).height());
+}
+
+const QVector<SurfaceItem>& frmGamutor::SurfaceItems() const
+{
+    return d->surface;
+}
+
+} // namespace gamutor

@@ -1,0 +1,75 @@
+#pragma once
+
+// State of the main window shared by its source files (window, fretboard, staff).
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <bitset>
+#include <optional>
+
+#include "frmgamutor.h"
+
+namespace gamutor {
+
+// Twips, 15 to a pixel: the window's layout is fixed in these units.
+inline QRect TwipsRect(int left, int top, int width, int height)
+{
+    return { frmGamutor::TwipsToPixels(left), frmGamutor::TwipsToPixels(top),
+        frmGamutor::TwipsToPixels(width), frmGamutor::TwipsToPixels(height) };
+}
+
+// Fretboard constants, in twips.
+namespace fretboard {
+inline constexpr int kPositionPitch = 940;
+inline constexpr int kFirstPosition = 240;
+inline constexpr int kLift = 250;
+inline constexpr int kPositionSize = 435;
+inline constexpr int kFretOffset = 650;
+inline constexpr int kFretLineWidth = 3;
+inline constexpr int kNumberOffsetX = 255;
+inline constexpr int kNumberOffsetY = 250;
+inline constexpr int kStringLeft = 840;
+inline constexpr int kStringRight = 15600;
+inline constexpr int kFirstStringY = 4080;
+inline constexpr int kStringPitch = 600;
+inline constexpr int kNutTop = 3960;
+inline constexpr int kNutBottom = 7200;
+inline constexpr int kFret1X = 1800;
+inline constexpr int kFret1Top = 4080;
+inline constexpr int kFret1Bottom = 7080;
+inline constexpr int kPositions = 96;
+inline constexpr int kPerString = 16;
+} // namespace fretboard
+
+struct frmGamutor::Private {
+    // The window's own drawing, replayed by every paint of the client area.
+    QVector<SurfaceItem> surface;
+    // A staff drawing has been asked for and not yet made.
+    bool staffPending = false;
+    // The drawing on the window is older than the scale and key it should show.
+    bool staffStale = true;
+    StaffGlyphs glyphs = StaffGlyphs::Shapes;
+
+    // The accepted key: one of the twelve names.
+    QString keyName = QStringLiteral("C");
+
+    // Inside UpdateForm: the positions' visibility is gathered and applied once at the end,
+    // so a redraw does not hide and show the same widget; and the scale builder's error is
+    // reported once per redraw, not once per position asked for.
+    bool inRedraw = false;
+    bool scaleErrorReported = false;
+    std::bitset<fretboard::kPositions> wantVisible;
+
+    // The note-name font, settled at the first name written (fonts are not installed while
+    // the program runs).
+    std::optional<QFont> nameFont;
+    // Dot pictures with a name written on them, by picture and name: writing a name is a
+    // text layout, and a redraw with names on writes 96 of them.
+    QHash<QString, QImage> namedDots;
+
+    bool helpShortcutInstalled = false;
+};
+
+} // namespace gamutor
