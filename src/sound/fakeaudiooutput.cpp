@@ -26,7 +26,7 @@ struct FakeAudioBackend::State {
     bool failOpen = false;
     bool failWrite = false;
     bool autoFinish = false;
-    std::function<void(int, const QByteArray&)> onWrite;
+    FakeAudioBackend::WriteHook onWrite;
 };
 
 namespace {
@@ -63,7 +63,7 @@ public:
             });
         }
         if (m_state->onWrite)
-            m_state->onWrite(m_id, m_state->devices[m_id].lastWrite);
+            m_state->onWrite(m_id, this, m_state->devices[m_id].lastWrite);
         return true;
     }
 
@@ -115,7 +115,7 @@ void FakeAudioBackend::setFailOpen(bool on) { d->failOpen = on; }
 void FakeAudioBackend::setFailWrite(bool on) { d->failWrite = on; }
 void FakeAudioBackend::setAutoFinish(bool on) { d->autoFinish = on; }
 
-void FakeAudioBackend::setOnWrite(std::function<void(int, const QByteArray&)> hook)
+void FakeAudioBackend::setOnWrite(WriteHook hook)
 {
     d->onWrite = std::move(hook);
 }

@@ -32,8 +32,10 @@ public:
     void setFailWrite(bool on);
     // Every write comes back by itself through the event loop, as if it had been played.
     void setAutoFinish(bool on);
-    // Runs right after every successful write, with the device and the bytes written.
-    void setOnWrite(std::function<void(int device, const QByteArray& bytes)> hook);
+    // Runs right after every successful write, with the device (its number and itself) and
+    // the bytes written.
+    using WriteHook = std::function<void(int id, const AudioOutputDevice* device, const QByteArray& bytes)>;
+    void setOnWrite(WriteHook hook);
 
     // Ends the playing buffer of a device as if it had been played to its end; false when
     // that device is not playing. The end reaches the listener through the event loop.

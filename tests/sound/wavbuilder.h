@@ -23,7 +23,11 @@ inline void put16(Bytes& out, std::uint16_t v)
     out.push_back(std::uint8_t(v));
     out.push_back(std::uint8_t(v >> 8));
 }
-inline void putId(Bytes& out, const char* id) { out.insert(out.end(), id, id + 4); }
+inline void putId(Bytes& out, const char* id)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::uint8_t(id[i]));
+}
 
 // A chunk: its id, its size (the body's unless another is declared), the body, and the pad
 // byte of an odd body.

@@ -1,0 +1,132 @@
+#pragma once
+
+// A program folder built by the test: a small scale library and, unless the test brings its
+// own, sample folders whose files say which file they are (Audio/n.wav holds the 16-bit value
+// 1000 + n, Octaves/m.wav the value 2000 + m). The main window is started over it the way
+// the program starts.
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <vector>
+
+#include "app/mmain.h"
+#include "library/scalelibrary.h"
+#include "mainwindow/frmgamutor.h"
+#include "platform/datacontrol.h"
+#include "platform/recordset.h"
+#include "wavbuilder.h"
+
+namespace gamutor::testing {
+
+inline constexpr int kAudioTag = 1000;
+inline constexpr int kOctavesTag = 2000;
+
+struct LibraryRow {
+    QString name;
+    QString intervals;
+};
+
+inline std::vector<LibraryRow> playbackScales()
+{
+    return {{QStringLiteral("Major"), QStringLiteral("2212221")},
+            {QStringLiteral("Major Triad"), QStringLiteral("435")},
+            {QStringLiteral("Short Run"), QStringLiteral("221")},
+            {QStringLiteral("Repeated Step"), QStringLiteral("2012221")},
+            {QStringLiteral("Empty Pattern"), QString(QLatin1String(""))}};
+}
+
+// "" when the library was written, otherwise what went wrong.
+inline QString writeLibrary(const QString& folder, const std::vector<LibraryRow>& rows)
+{
+    const QString path = folder + QStringLiteral("/") + mMain::kLibraryFileName;
+    if (const RunError e = library::CreateLibraryFile(path))
+        return e.description;
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("soundfixture"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return db.lastError().text();
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) "
+                                   "VALUES (1, 1, 'Major Modes')")))
+            problem = q.lastError().text();
+        int sort = 0;
+        for (const LibraryRow& row : rows) {
+            q.prepare(QStringLiteral("INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
+                                     "ScaleIntervals, Chord, Sort) VALUES (?, 1, '', 'C', ?, 0, ?)"));
+            q.addBindValue(row.name);
+            q.addBindValue(row.intervals);
+            q.addBindValue(++sort);
+            if (!q.exec())
+                problem = q.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("soundfixture"));
+    return problem;
+}
+
+inline bool writeFile(const QString& path, const Bytes& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) &&
+           f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
+}
+
+inline bool writeTaggedSamples(const QString& folder)
+{
+    bool ok = QDir(folder).mkpath(QStringLiteral("Audio")) && QDir(folder).mkpath(QStringLiteral("Octaves"));
+    for (int n = 0; n <= 47; ++n)
+        ok = ok && writeFile(folder + QStringLiteral("/Audio/%1.wav").arg(n),
+                             pcmWave(taggedSamples(std::uint16_t(kAudioTag + n))));
+    for (int m = 4; m <= 43; ++m)
+        ok = ok && writeFile(folder + QStringLiteral("/Octaves/%1.wav").arg(m),
+                             pcmWave(taggedSamples(std::uint16_t(kOctavesTag + m))));
+    return ok;
+}
+
+// The number a tagged file carries, -1 for other bytes.
+inline int tagOf(const QByteArray& samples)
+{
+    if (samples.size() < 2)
+        return -1;
+    return int(std::uint8_t(samples[0]) | std::uint8_t(samples[1]) << 8);
+}
+
+inline frmGamutor* startProgramIn(const QString& folder)
+{
+    QDir::setCurrent(folder);
+    mMain::ProgramFolder = folder;
+    mMain::DatabasePath = folder + QStringLiteral("/") + mMain::kLibraryFileName;
+    mMain::ShowNoteNames = true;
+    mMain::StartApplication();
+    return frmGamutor::instance();
+}
+
+inline void stopProgram()
+{
+    delete frmGamutor::instance();
+    mMain::SharedConnection.reset();
+}
+
+// Moves Data1 onto the scale of that name; false when there is none.
+inline bool selectScale(frmGamutor* w, const QString& name)
+{
+    w->Data1->moveFirst();
+    for (int guard = 0; guard < 100; ++guard) {
+        Recordset* rs = w->Data1->recordset();
+        if (!rs || rs->eof())
+            return false;
+        if (rs->value(1).toString() == name)
+            return true;
+        w->Data1->moveNext();
+    }
+    return false;
+}
+
+}  // namespace gamutor::testing
