@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -71,6 +72,7 @@ private slots:
 
     void printToFileGivesOneLandscapePageLikeTheWindow();
     void cancelPrintsNothingAndRestoresTheWindow();
+    void cancelInTheRealPrintDialogPrintsNothing();
     void printerFailureShowsNumberedMessageAndRestores();
     void printThroughTheCupsQueue();
 
@@ -343,6 +345,34 @@ void PrintCommandTest::cancelPrintsNothingAndRestoresTheWindow()
     expectRestored();
     QTest::qWait(50);
     QCOMPARE(look(), before);
+}
+
+void PrintCommandTest::cancelInTheRealPrintDialogPrintsNothing()
+{
+    setPrintDialogHook({});
+    // The dialog is modal: close it from the event loop it runs.
+    bool seen = false;
+    QWidget* parent = nullptr;
+    bool offeredFile = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            seen = true;
+            parent = dialog->parentWidget();
+            offeredFile = dialog->testOption(QAbstractPrintDialog::PrintToFile);
+            dialog->reject();
+        }
+    });
+    closer.start(20);
+    ScopedMessageRecorder recorder;
+    m_window->cmdPrint_Click();
+    closer.stop();
+
+    QVERIFY(seen);
+    QCOMPARE(parent, m_window);
+    QVERIFY(offeredFile);
+    QVERIFY(recorder->recorded().isEmpty());
+    expectRestored();
 }
 
 void PrintCommandTest::printerFailureShowsNumberedMessageAndRestores()
