@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
 
 #include "likematch.h"
 #include "platform/datacontrol.h"
@@ -30,6 +31,25 @@ QString trimSpaces(const QString& text)
     while (last > first && text.at(last - 1) == QLatin1Char(' '))
         --last;
     return text.mid(first, last - first);
+}
+
+// The name in capitals, written into buffer: plain ASCII names, the usual case, take no
+// allocation.
+std::u16string_view upperCased(const QString& name, std::u16string& buffer)
+{
+    const char16_t* text = reinterpret_cast<const char16_t*>(name.utf16());
+    const std::size_t size = std::size_t(name.size());
+    buffer.resize(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        const char16_t c = text[i];
+        if (c >= 0x80) {
+            const QString upper = name.toUpper();
+            buffer.assign(reinterpret_cast<const char16_t*>(upper.utf16()), std::size_t(upper.size()));
+            return buffer;
+        }
+        buffer[i] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+    }
+    return buffer;
 }
 
 }  // namespace
@@ -145,22 +165,30 @@ void frmSearch::cmdSearch_Click()
         if (clone->eof())
             clone->moveFirst();
     }
-    const int start = clone->absolutePosition();
+    // The static cursor's rows do not change during a step, so the start row's bookmark
+    // stands for its absolute position and is cheaper to compare.
+    const Recordset::Bookmark start = clone->bookmark();
     const int nameColumn = clone->fieldIndex(QStringLiteral("ScaleName"));
 
     bool found = false;
+    std::u16string buffer;
     for (;;) {
         const QVariant name = clone->value(nameColumn);
-        if (!name.isNull() && pattern->matches(name.toString().toUpper().toStdU32String())) {
-            found = true;
-            break;
+        if (!name.isNull()) {
+            const bool matched = name.typeId() == QMetaType::QString
+                                     ? pattern->matches(upperCased(*static_cast<const QString*>(name.constData()), buffer))
+                                     : pattern->matches(upperCased(name.toString(), buffer));
+            if (matched) {
+                found = true;
+                break;
+            }
         }
         clone->moveNext();
         if (clone->eof()) {
             lblMessage->setText(kWrapNotice);
             clone->moveFirst();
         }
-        if (clone->absolutePosition() == start)
+        if (clone->bookmark() == start)
             break;
     }
 

@@ -87,7 +87,41 @@ std::optional<LikePattern> LikePattern::compile(std::u32string_view pattern, std
     return result;
 }
 
-bool LikePattern::matches(std::u32string_view text) const
+namespace {
+
+struct Utf32Text {
+    std::u32string_view text;
+    std::size_t size() const { return text.size(); }
+    // The character at i and the position after it.
+    char32_t at(std::size_t i, std::size_t* next) const
+    {
+        *next = i + 1;
+        return text[i];
+    }
+};
+
+struct Utf16Text {
+    std::u16string_view text;
+    std::size_t size() const { return text.size(); }
+    char32_t at(std::size_t i, std::size_t* next) const
+    {
+        const char16_t high = text[i];
+        if (high >= 0xD800 && high < 0xDC00 && i + 1 < text.size()) {
+            const char16_t low = text[i + 1];
+            if (low >= 0xDC00 && low < 0xE000) {
+                *next = i + 2;
+                return 0x10000 + ((char32_t(high) - 0xD800) << 10) + (char32_t(low) - 0xDC00);
+            }
+        }
+        *next = i + 1;
+        return high;
+    }
+};
+
+}  // namespace
+
+template <typename Text>
+bool LikePattern::matchesText(const Text& text) const
 {
     // Every token but the star takes exactly one character, so backtracking to the last
     // star seen is enough: no earlier star ever needs to give up more.
@@ -98,15 +132,17 @@ bool LikePattern::matches(std::u32string_view text) const
     std::size_t starToken = m;
     std::size_t starText = 0;
     while (s < n) {
+        std::size_t next = 0;
         if (t < m && m_tokens[t].kind == Kind::Star) {
             starToken = t++;
             starText = s;
-        } else if (t < m && m_tokens[t].accepts(text[s])) {
+        } else if (t < m && m_tokens[t].accepts(text.at(s, &next))) {
             ++t;
-            ++s;
+            s = next;
         } else if (starToken != m) {
             t = starToken + 1;
-            s = ++starText;
+            text.at(starText, &next);
+            s = starText = next;
         } else {
             return false;
         }
@@ -115,5 +151,9 @@ bool LikePattern::matches(std::u32string_view text) const
         ++t;
     return t == m;
 }
+
+bool LikePattern::matches(std::u32string_view text) const { return matchesText(Utf32Text{text}); }
+
+bool LikePattern::matches(std::u16string_view text) const { return matchesText(Utf16Text{text}); }
 
 }  // namespace gamutor::library

@@ -25,6 +25,8 @@ public:
     static std::optional<LikePattern> compile(std::u32string_view pattern, std::string* error = nullptr);
 
     bool matches(std::u32string_view text) const;
+    // The same over UTF-16, a surrogate pair counting as one character.
+    bool matches(std::u16string_view text) const;
 
 private:
     struct Range {
@@ -39,6 +41,9 @@ private:
         std::vector<Range> ranges;
         bool accepts(char32_t c) const;
     };
+    template <typename Text>
+    bool matchesText(const Text& text) const;
+
     std::vector<Token> m_tokens;
 };
 

@@ -1,11 +1,13 @@
 #include "moddatapackimport.h"
 
+#include <QFileInfo>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSet>
+#include <QUrl>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -25,6 +27,9 @@ constexpr int kErrTypeMismatch = 13;
 constexpr int kErrInvalidUseOfNull = 94;
 constexpr int kErrItemNotFound = 3265;
 
+// The schema name the pack is attached under on the library connection.
+const QString kPackSchema = QStringLiteral("pack");
+
 RunError queryError(const QSqlQuery& query)
 {
     const QSqlError e = query.lastError();
@@ -36,6 +41,14 @@ RunError queryError(const QSqlQuery& query)
     bool numeric = false;
     const int code = e.nativeErrorCode().toInt(&numeric);
     return {numeric && code != 0 ? code : kErrDatabase, text};
+}
+
+bool prepareText(QSqlQuery& query, const QString& text, RunError* error)
+{
+    if (query.prepare(text))
+        return true;
+    *error = queryError(query);
+    return false;
 }
 
 // A value for a whole-number field: whole numbers and numeric text are taken, fractions
@@ -95,10 +108,10 @@ std::optional<qint32> toLong(const QVariant& value, RunError* error)
     return static_cast<qint32>(*whole);
 }
 
-// Pack field position and the library's name for every field both sides have, the
-// identifier passed over: the library keeps its own.
+// A field both sides have, the identifier passed over: the library keeps its own.
 struct CommonField {
     int packIndex;
+    QString packName;
     QString libraryName;
     bool whole;  // the library's field holds whole numbers
 };
@@ -109,7 +122,7 @@ QSet<QString> wholeNumberFields(const QSqlDatabase& db, const QString& table)
     QSet<QString> names;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
+    q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?, 'main')"));
     q.addBindValue(table);
     if (q.exec()) {
         while (q.next()) {
@@ -130,34 +143,49 @@ QVector<CommonField> commonFields(const QSqlRecord& pack, const QSqlRecord& libr
         if (name.compare(identifier, Qt::CaseInsensitive) == 0 || !FieldExists(library, name))
             continue;
         const QString libraryName = library.field(library.indexOf(name)).name();
-        common.push_back({i, libraryName, whole.contains(libraryName.toUpper())});
+        common.push_back({i, name, libraryName, whole.contains(libraryName.toUpper())});
     }
     return common;
 }
 
 // The pack's value as the library's field stores it. The library's engine would keep text in
 // a whole-number field, where the main window reads numbers: such a value is refused.
-bool bindPackValue(QSqlQuery& statement, int position, const QVariant& value, const CommonField& field,
-                   RunError* error)
+bool storedValue(const QVariant& value, const CommonField& field, QVariant* stored, RunError* error)
 {
     if (!field.whole || value.isNull()) {
-        statement.bindValue(position, value);
+        *stored = value;
         return true;
     }
     if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty()) {
-        statement.bindValue(position, QVariant());
+        *stored = QVariant();
         return true;
     }
     const std::optional<qint64> whole = toWhole(value, field.libraryName, std::numeric_limits<qint64>::min(),
                                                 std::numeric_limits<qint64>::max(), error);
     if (!whole)
         return false;
-    statement.bindValue(position, QVariant(qlonglong(*whole)));
+    *stored = QVariant(qlonglong(*whole));
     return true;
 }
 
+bool isStoredAsIs(const QVariant& value)
+{
+    const int type = value.typeId();
+    return value.isNull() || type == QMetaType::LongLong || type == QMetaType::Int;
+}
+
+// ASCII letters only, as the engine's NOCASE comparison folds them.
+QString foldCase(QString text)
+{
+    for (QChar& c : text) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return text;
+}
+
 // The library's field names of a table, read from an empty result of "SELECT *".
-RunError libraryFields(const QSqlDatabase& db, const QString& table, QSqlRecord* fields)
+RunError tableFields(const QSqlDatabase& db, const QString& table, QSqlRecord* fields)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" LIMIT 0")))
@@ -166,34 +194,21 @@ RunError libraryFields(const QSqlDatabase& db, const QString& table, QSqlRecord*
     return {};
 }
 
-RunError openPackTable(QSqlQuery& query, const QString& table)
-{
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT * FROM ") + table))
-        return queryError(query);
-    return {};
-}
-
-bool prepare(QSqlQuery& query, const QString& text, RunError* error)
-{
-    if (query.prepare(text))
-        return true;
-    *error = queryError(query);
-    return false;
-}
-
 RunError mergeTypes(const QSqlDatabase& library, const QSqlDatabase& pack)
 {
     QSqlQuery packRows(pack);
-    if (RunError e = openPackTable(packRows, QStringLiteral("ScaleTypes")))
-        return e;
+    packRows.setForwardOnly(true);
+    if (!packRows.exec(QStringLiteral("SELECT * FROM ScaleTypes")))
+        return queryError(packRows);
     QSqlRecord libraryRecord;
-    if (RunError e = libraryFields(library, QStringLiteral("ScaleTypes"), &libraryRecord))
+    if (RunError e = tableFields(library, QStringLiteral("main.ScaleTypes"), &libraryRecord))
         return e;
     const QSqlRecord packRecord = packRows.record();
     const int idIndex = packRecord.indexOf(QStringLiteral("ScaleTypeID"));
     if (idIndex < 0)
         return {kErrItemNotFound, QStringLiteral("The table ScaleTypes of the pack has no field ScaleTypeID.")};
+    if (!FieldExists(libraryRecord, QStringLiteral("ScaleTypeID")))
+        return {kErrItemNotFound, QStringLiteral("The table ScaleTypes of the library has no field ScaleTypeID.")};
 
     const QSqlDriver* driver = library.driver();
     auto quoted = [driver](const QString& name) { return driver->escapeIdentifier(name, QSqlDriver::FieldName); };
@@ -214,18 +229,21 @@ RunError mergeTypes(const QSqlDatabase& library, const QSqlDatabase& pack)
     QSqlQuery find(library);
     QSqlQuery update(library);
     QSqlQuery insert(library);
-    if (!prepare(find, QStringLiteral("SELECT 1 FROM ScaleTypes WHERE ") + idName + QStringLiteral(" = ? LIMIT 1"), &error))
+    if (!prepareText(find, QStringLiteral("SELECT 1 FROM main.ScaleTypes WHERE ") + idName + QStringLiteral(" = ? LIMIT 1"),
+                     &error))
         return error;
     if (!common.isEmpty()
-        && !prepare(update, QStringLiteral("UPDATE ScaleTypes SET ") + assignments.join(QStringLiteral(", "))
-                                + QStringLiteral(" WHERE ") + idName + QStringLiteral(" = ?"),
-                    &error))
+        && !prepareText(update, QStringLiteral("UPDATE main.ScaleTypes SET ") + assignments.join(QStringLiteral(", "))
+                                    + QStringLiteral(" WHERE ") + idName + QStringLiteral(" = ?"),
+                        &error))
         return error;
-    if (!prepare(insert, QStringLiteral("INSERT INTO ScaleTypes (") + columns.join(QStringLiteral(", "))
-                             + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                 &error))
+    if (!prepareText(insert, QStringLiteral("INSERT INTO main.ScaleTypes (") + columns.join(QStringLiteral(", "))
+                                 + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                     &error))
         return error;
 
+    // Few rows: each is merged as it comes, so an identifier twice in a pack leaves its last row.
+    QVariant stored;
     while (packRows.next()) {
         const std::optional<qint32> id = toLong(packRows.value(idIndex), &error);
         if (!id)
@@ -235,101 +253,239 @@ RunError mergeTypes(const QSqlDatabase& library, const QSqlDatabase& pack)
             return queryError(find);
         const bool exists = find.next();
         find.finish();
-        if (exists) {
-            if (common.isEmpty())
-                continue;
-            int position = 0;
-            for (const CommonField& f : common) {
-                if (!bindPackValue(update, position++, packRows.value(f.packIndex), f, &error))
-                    return error;
-            }
-            update.bindValue(position, *id);
-            if (!update.exec())
-                return queryError(update);
-        } else {
-            int position = 0;
-            insert.bindValue(position++, *id);
-            for (const CommonField& f : common) {
-                if (!bindPackValue(insert, position++, packRows.value(f.packIndex), f, &error))
-                    return error;
-            }
-            if (!insert.exec())
-                return queryError(insert);
+        if (exists && common.isEmpty())
+            continue;
+        QSqlQuery& target = exists ? update : insert;
+        int position = 0;
+        if (!exists)
+            target.bindValue(position++, *id);
+        for (const CommonField& f : common) {
+            if (!storedValue(packRows.value(f.packIndex), f, &stored, &error))
+                return error;
+            target.bindValue(position++, stored);
         }
+        if (exists)
+            target.bindValue(position, *id);
+        if (!target.exec())
+            return queryError(target);
     }
     if (packRows.lastError().isValid())
         return queryError(packRows);
     return {};
 }
 
-RunError mergeScales(const QSqlDatabase& library, const QSqlDatabase& pack)
+// Copies pack rows into the library's Scales by their row numbers, many to a statement, so
+// that the values go from file to file inside the engine. Rows keep the pack's order.
+class ScaleCopier {
+public:
+    ScaleCopier(const QSqlDatabase& db, const QVector<CommonField>& common)
+        : m_common(common), m_batch(db), m_converted(db)
+    {
+        const QSqlDriver* driver = db.driver();
+        for (const CommonField& f : common) {
+            m_libraryColumns << driver->escapeIdentifier(f.libraryName, QSqlDriver::FieldName);
+            m_packColumns << driver->escapeIdentifier(f.packName, QSqlDriver::FieldName);
+        }
+    }
+
+    RunError prepare()
+    {
+        RunError error;
+        if (m_common.isEmpty())
+            return prepareText(m_converted, QStringLiteral("INSERT INTO main.Scales DEFAULT VALUES"), &error) ? RunError{}
+                                                                                                           : error;
+        const QString into = QStringLiteral("INSERT INTO main.Scales (") + m_libraryColumns.join(QStringLiteral(", "))
+            + QStringLiteral(") SELECT ");
+        const QStringList marks(kRowsPerBatch, QStringLiteral("?"));
+        if (!prepareText(m_batch,
+                         into + m_packColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + kPackSchema
+                             + QStringLiteral(".Scales WHERE rowid IN (") + marks.join(QStringLiteral(", "))
+                             + QStringLiteral(") ORDER BY rowid"),
+                         &error))
+            return error;
+        // Converted whole numbers are bound; the other values still come from the pack's row.
+        QStringList selected;
+        for (int i = 0; i < m_common.size(); ++i)
+            selected << (m_common[i].whole ? QStringLiteral("?") : m_packColumns[i]);
+        if (!prepareText(m_converted,
+                         into + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + kPackSchema
+                             + QStringLiteral(".Scales WHERE rowid = ?"),
+                         &error))
+            return error;
+        m_pending.reserve(kRowsPerBatch);
+        return {};
+    }
+
+    RunError add(qint64 rowid)
+    {
+        if (m_common.isEmpty())
+            return run(m_converted);
+        m_pending.push_back(rowid);
+        return m_pending.size() == kRowsPerBatch ? flush() : RunError{};
+    }
+
+    // A row whose whole-number values were converted: values holds one entry per common
+    // field (only the whole-number ones are used).
+    RunError addConverted(qint64 rowid, const QVector<QVariant>& values)
+    {
+        if (RunError e = flush())
+            return e;
+        int position = 0;
+        for (int i = 0; i < m_common.size(); ++i) {
+            if (m_common[i].whole)
+                m_converted.bindValue(position++, values[i]);
+        }
+        m_converted.bindValue(position, rowid);
+        return run(m_converted);
+    }
+
+    RunError flush()
+    {
+        if (m_pending.isEmpty())
+            return {};
+        // A row number given twice is still one row: the last batch is filled with repeats.
+        for (int i = 0; i < kRowsPerBatch; ++i)
+            m_batch.bindValue(i, m_pending[i < m_pending.size() ? i : 0]);
+        m_pending.clear();
+        return run(m_batch);
+    }
+
+private:
+    static constexpr int kRowsPerBatch = 500;
+
+    static RunError run(QSqlQuery& statement)
+    {
+        if (!statement.exec())
+            return queryError(statement);
+        return {};
+    }
+
+    QVector<CommonField> m_common;
+    QStringList m_libraryColumns;
+    QStringList m_packColumns;
+    QSqlQuery m_batch;
+    QSqlQuery m_converted;
+    QVector<qint64> m_pending;
+};
+
+// The pack is attached to the library connection as kPackSchema.
+RunError mergeScales(const QSqlDatabase& library)
 {
-    QSqlQuery packRows(pack);
-    if (RunError e = openPackTable(packRows, QStringLiteral("Scales")))
-        return e;
+    QSqlRecord packRecord;
     QSqlRecord libraryRecord;
-    if (RunError e = libraryFields(library, QStringLiteral("Scales"), &libraryRecord))
+    if (RunError e = tableFields(library, kPackSchema + QStringLiteral(".Scales"), &packRecord))
         return e;
-    const QSqlRecord packRecord = packRows.record();
+    if (RunError e = tableFields(library, QStringLiteral("main.Scales"), &libraryRecord))
+        return e;
     const int nameIndex = packRecord.indexOf(QStringLiteral("ScaleName"));
     if (nameIndex < 0)
         return {kErrItemNotFound, QStringLiteral("The table Scales of the pack has no field ScaleName.")};
     if (!FieldExists(libraryRecord, QStringLiteral("ScaleName")))
         return {kErrItemNotFound, QStringLiteral("The table Scales of the library has no field ScaleName.")};
-
-    const QSqlDriver* driver = library.driver();
-    auto quoted = [driver](const QString& name) { return driver->escapeIdentifier(name, QSqlDriver::FieldName); };
     const QVector<CommonField> common = commonFields(
         packRecord, libraryRecord, wholeNumberFields(library, QStringLiteral("Scales")), QStringLiteral("ScaleID"));
 
-    QStringList columns;
-    QStringList marks;
-    for (const CommonField& f : common) {
-        columns << quoted(f.libraryName);
-        marks << QStringLiteral("?");
+    // The names already in the library, folded as the engine compares them. Rows added by
+    // this merge join the set, so a name twice in one pack is added once.
+    QSet<QString> known;
+    {
+        QSqlQuery names(library);
+        names.setForwardOnly(true);
+        if (!names.exec(QStringLiteral("SELECT ScaleName FROM main.Scales WHERE ScaleName IS NOT NULL")))
+            return queryError(names);
+        while (names.next())
+            known.insert(foldCase(names.value(0).toString()));
+        if (names.lastError().isValid())
+            return queryError(names);
     }
 
-    RunError error;
-    QSqlQuery find(library);
-    QSqlQuery insert(library);
-    // Names compare ignoring letter case; the library's index on ScaleName answers this.
-    if (!prepare(find, QStringLiteral("SELECT 1 FROM Scales WHERE ScaleName = ? COLLATE NOCASE LIMIT 1"), &error))
-        return error;
-    const QString insertText = columns.isEmpty()
-                                   ? QStringLiteral("INSERT INTO Scales DEFAULT VALUES")
-                                   : QStringLiteral("INSERT INTO Scales (") + columns.join(QStringLiteral(", "))
-                                         + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", "))
-                                         + QLatin1Char(')');
-    if (!prepare(insert, insertText, &error))
-        return error;
+    // Only the name and the whole-number values pass through here; they decide whether a
+    // row is taken and whether it needs converting.
+    const QSqlDriver* driver = library.driver();
+    QStringList read{QStringLiteral("rowid"), driver->escapeIdentifier(packRecord.fieldName(nameIndex), QSqlDriver::FieldName)};
+    QVector<int> wholeFields;
+    for (int i = 0; i < common.size(); ++i) {
+        if (common[i].whole) {
+            wholeFields << i;
+            read << driver->escapeIdentifier(common[i].packName, QSqlDriver::FieldName);
+        }
+    }
+    QSqlQuery packRows(library);
+    packRows.setForwardOnly(true);
+    if (!packRows.exec(QStringLiteral("SELECT ") + read.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + kPackSchema
+                       + QStringLiteral(".Scales ORDER BY rowid")))
+        return queryError(packRows);
 
+    ScaleCopier copier(library, common);
+    if (RunError e = copier.prepare())
+        return e;
+    RunError error;
+    QVector<QVariant> converted(common.size());
     while (packRows.next()) {
-        const QVariant name = packRows.value(nameIndex);
-        find.bindValue(0, name.isNull() ? QString(QLatin1String("")) : name.toString());
-        if (!find.exec())
-            return queryError(find);
-        const bool exists = find.next();
-        find.finish();
-        if (exists)
+        const QVariant name = packRows.value(1);
+        // A null name is looked for as the empty text, which no null name in the library equals.
+        const QString key = foldCase(name.isNull() ? QString() : name.toString());
+        if (known.contains(key))
             continue;
-        int position = 0;
-        for (const CommonField& f : common) {
-            if (!bindPackValue(insert, position++, packRows.value(f.packIndex), f, &error))
+        if (!name.isNull())
+            known.insert(key);
+
+        bool asIs = true;
+        for (int k = 0; k < wholeFields.size(); ++k) {
+            const QVariant value = packRows.value(2 + k);
+            if (isStoredAsIs(value))
+                continue;
+            asIs = false;
+            if (!storedValue(value, common[wholeFields[k]], &converted[wholeFields[k]], &error))
                 return error;
         }
-        if (!insert.exec())
-            return queryError(insert);
+        const qint64 rowid = packRows.value(0).toLongLong();
+        if (asIs) {
+            if (RunError e = copier.add(rowid))
+                return e;
+            continue;
+        }
+        for (int k = 0; k < wholeFields.size(); ++k) {
+            const QVariant value = packRows.value(2 + k);
+            if (isStoredAsIs(value))
+                converted[wholeFields[k]] = value;
+        }
+        if (RunError e = copier.addConverted(rowid, converted))
+            return e;
     }
     if (packRows.lastError().isValid())
         return queryError(packRows);
-    return {};
+    return copier.flush();
 }
 
-RunError merge(LibraryConnection& library, LibraryConnection& pack)
+// Attaches the pack, read-only, to the library connection: the scales then go from file to
+// file inside the engine. The engine cannot attach inside a transaction.
+RunError attachPack(const QSqlDatabase& library, const QString& packFile)
 {
-    if (RunError e = mergeTypes(library.database(), pack.database()))
-        return e;
-    return mergeScales(library.database(), pack.database());
+    QUrl url = QUrl::fromLocalFile(packFile);
+    url.setQuery(QStringLiteral("mode=ro"));
+    QSqlQuery attach(library);
+    attach.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + kPackSchema);
+    attach.addBindValue(url.toString(QUrl::FullyEncoded));
+    if (!attach.exec())
+        return queryError(attach);
+    // Without URI names the engine would have made a new file of that name instead.
+    QSqlQuery list(library);
+    list.setForwardOnly(true);
+    if (list.exec(QStringLiteral("PRAGMA database_list"))) {
+        while (list.next()) {
+            if (list.value(1).toString() == kPackSchema
+                && QFileInfo(list.value(2).toString()).canonicalFilePath() == QFileInfo(packFile).canonicalFilePath())
+                return {};
+        }
+    }
+    return {kErrDatabase, QStringLiteral("The data pack could not be opened read-only.")};
+}
+
+void detachPack(const QSqlDatabase& library)
+{
+    QSqlQuery detach(library);
+    detach.exec(QStringLiteral("DETACH DATABASE ") + kPackSchema);
 }
 
 }  // namespace
@@ -349,24 +505,33 @@ void ImportDataPack(QString packPath)
 {
     LibraryConnection library;
     LibraryConnection pack;
+    bool attached = false;
     RunError error = library.open(library::kShortConnectionText);
     if (!error)
         error = pack.open(library::PackConnectionText(packPath), true);
+    if (!error) {
+        error = attachPack(library.database(), pack.filePath());
+        attached = !error;
+    }
     if (!error)
         error = library.beginTrans();
     if (!error)
-        error = merge(library, pack);
+        error = mergeTypes(library.database(), pack.database());
+    if (!error)
+        error = mergeScales(library.database());
     if (!error)
         error = library.commitTrans();
 
     if (error) {
-        if (library.isOpen())
+        if (library.inTransaction())
             library.rollbackTrans();
         showMessage(QStringLiteral("Error importing ") + packPath + QStringLiteral("\r\n") + error.description,
                     MessageIcon::Critical);
     } else {
         showMessage(QStringLiteral("Imported data pack: \r\n") + packPath, MessageIcon::Information);
     }
+    if (attached)
+        detachPack(library.database());
     pack.close();
     library.close();
 }

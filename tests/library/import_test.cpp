@@ -176,6 +176,45 @@ private slots:
         QCOMPARE(packfixture::rows(library(), "SELECT * FROM Scales"), scales);
     }
 
+    void wholeNumbersGivenAsTextOrFractionsAreStoredAsNumbersInPackOrder()
+    {
+        makeLibrary({{1, 1, "Modes"}}, {});
+        const QString pack = path("DataPack_Numbers.mdb");
+        QCOMPARE(packfixture::makeDatabase(
+                     pack, {"CREATE TABLE ScaleTypes (ScaleTypeID, ScaleTypeName TEXT)",
+                            "INSERT INTO ScaleTypes VALUES (2.5, 'Rounds to even'), ('7', 'From text')",
+                            "CREATE TABLE Scales (ScaleName TEXT, ScaleTypeID, Chord, Sort)",
+                            "INSERT INTO Scales VALUES ('A', 1, 0, 1), ('B', ' 12 ', '1', 2.0), ('C', 2, 1, ''), "
+                            "('D', 3.5, 0, 4), ('E', 1, 0, 5)"}),
+                 QString());
+        ScopedMessageRecorder recorder;
+        modDataPackImport::ImportDataPack(pack);
+        QCOMPARE(recorder->texts(), QStringList{imported(pack)});
+        const QVector<QStringList> types{{"1", "Modes"}, {"2", "Rounds to even"}, {"7", "From text"}};
+        QCOMPARE(packfixture::rows(library(), "SELECT ScaleTypeID, ScaleTypeName FROM ScaleTypes ORDER BY 1"), types);
+        const QVector<QStringList> scales{{"1", "A", "1", "0", "1", "integer"},
+                                          {"2", "B", "12", "1", "2", "integer"},
+                                          {"3", "C", "2", "1", "<null>", "integer"},
+                                          {"4", "D", "4", "0", "4", "integer"},
+                                          {"5", "E", "1", "0", "5", "integer"}};
+        QCOMPARE(packfixture::rows(library(), "SELECT ScaleID, ScaleName, ScaleTypeID, Chord, Sort, "
+                                              "typeof(ScaleTypeID) FROM Scales ORDER BY ScaleID"),
+                 scales);
+    }
+
+    void packInWriteAheadModeIsMergedAndLeftUnchanged()
+    {
+        makeLibrary({{1, 1, "Modes"}}, {{"Major", 1}});
+        const QString pack = path("DataPack_Wal.mdb");
+        QCOMPARE(packfixture::makeLibrary(pack, {{2, 2, "Blues"}}, {{"Blues", 2, "32113"}}, true), QString());
+        const QByteArray packBefore = packfixture::fileHash(pack);
+        ScopedMessageRecorder recorder;
+        modDataPackImport::ImportDataPack(pack);
+        QCOMPARE(recorder->texts(), QStringList{imported(pack)});
+        QCOMPARE(scaleNames(), (QStringList{"Major", "Blues"}));
+        QCOMPARE(packfixture::fileHash(pack), packBefore);
+    }
+
     void failingPackLeavesLibraryAsItWasWithOneMessage_data()
     {
         QTest::addColumn<QString>("packName");
@@ -187,10 +226,10 @@ private slots:
             "INSERT INTO ScaleTypes VALUES (1, 9, 'Renamed'), (50, 5, 'New type')"};
         const QString scalesTable = "CREATE TABLE Scales (ScaleID INTEGER, ScaleName TEXT, ScaleTypeID INTEGER, ScaleIntervals TEXT)";
         QTest::newRow("broken second table")
-            << "DataPack_NoScales.mdb" << goodTypes << QByteArray() << "no such table: Scales";
+            << "DataPack_NoScales.mdb" << goodTypes << QByteArray() << "no such table";
         QTest::newRow("no types table")
             << "DataPack_NoTypes.mdb" << QStringList{scalesTable, "INSERT INTO Scales VALUES (1, 'New', 1, '12')"}
-            << QByteArray() << "no such table: ScaleTypes";
+            << QByteArray() << "no such table";
         QTest::newRow("type id not a number")
             << "DataPack_BadId.mdb"
             << QStringList{goodTypes[0], "INSERT INTO ScaleTypes VALUES (60, 6, 'Fine'), ('six', 6, 'Bad')", scalesTable}

@@ -17,6 +17,20 @@ std::ostream& operator<<(std::ostream& out, const MatchCase& c) { return out << 
 
 class LikeMatch : public ::testing::TestWithParam<MatchCase> {};
 
+std::u16string toUtf16(std::u32string_view text)
+{
+    std::u16string out;
+    for (char32_t c : text) {
+        if (c >= 0x10000) {
+            out += char16_t(0xD800 + ((c - 0x10000) >> 10));
+            out += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            out += char16_t(c);
+        }
+    }
+    return out;
+}
+
 TEST_P(LikeMatch, patternMatchesWholeNameAsTheTableSays)
 {
     const MatchCase& c = GetParam();
@@ -24,6 +38,7 @@ TEST_P(LikeMatch, patternMatchesWholeNameAsTheTableSays)
     const auto pattern = LikePattern::compile(c.pattern, &error);
     ASSERT_TRUE(pattern.has_value()) << error;
     EXPECT_EQ(pattern->matches(c.text), c.matches);
+    EXPECT_EQ(pattern->matches(toUtf16(c.text)), c.matches) << "over UTF-16";
 }
 
 const MatchCase kMatchCases[] = {
@@ -40,6 +55,9 @@ const MatchCase kMatchCases[] = {
     {"questionMarkNeedsACharacter", U"M?JOR", U"MJOR", false},
     {"questionMarkTakesNoMoreThanOne", U"M?JOR", U"MAAJOR", false},
     {"questionMarkTakesCharacterOutsideBasicPlane", U"?", U"\U0001D11E", true},
+    {"twoQuestionMarksNeedTwoCharactersOutsideBasicPlane", U"??", U"\U0001D11E", false},
+    {"starBacktracksOverCharactersOutsideBasicPlane", U"*\U0001D11E?", U"\U0001D11E\U0001D11E\U0001D11EA", true},
+    {"listRangeOutsideBasicPlane", U"[\U0001D100-\U0001D1FF]", U"\U0001D11E", true},
     {"hashTakesDigit", U"MODE #", U"MODE 7", true},
     {"hashRejectsLetter", U"MODE #", U"MODE A", false},
     {"hashIsNotALiteralHash", U"C#", U"C#", false},
