@@ -58,7 +58,6 @@ QString mergeByStatement(const QString& libraryPath, const QString& packPath)
             QUrl pack = QUrl::fromLocalFile(packPath);
             pack.setQuery(QStringLiteral("mode=ro"));
             const QStringList statements{
-                QStringLiteral("PRAGMA cache_size = -65536"),
                 QStringLiteral("ATTACH DATABASE '%1' AS pack").arg(pack.toString(QUrl::FullyEncoded)),
                 QStringLiteral("BEGIN IMMEDIATE"),
                 QStringLiteral("INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) "
