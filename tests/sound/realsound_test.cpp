@@ -1,0 +1,268 @@
+// Real sound through a PulseAudio server: what the program plays is recorded from the null
+// sink's monitor and its pitches are measured. Needs the server the test script starts
+// (GAMUTOR_TEST_PULSE=1, with the null sink "ci_null" as the default sink).
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/messageservice.h"
+#include "programfixture.h"
+#include "sound/msoundmanager.h"
+#include "sound/sampleplayer.h"
+
+using namespace gamutor;
+using namespace gamutor::testing;
+namespace sm = gamutor::mSoundManager;
+
+namespace {
+
+constexpr int kRate = 44100;
+
+// parec on the null sink's monitor, 16-bit mono.
+class MonitorRecording {
+public:
+    MonitorRecording()
+    {
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
+            m_bytes += m_process.readAllStandardOutput();
+        });
+    }
+    ~MonitorRecording()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+    bool start()
+    {
+        m_process.start(QStringLiteral("parec"),
+                        {QStringLiteral("-d"), QStringLiteral("ci_null.monitor"), QStringLiteral("--latency-msec=10"),
+                         QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                         QStringLiteral("--channels=1")});
+        return m_process.waitForStarted(5000);
+    }
+    qint64 samples() const { return m_bytes.size() / 2; }
+    std::vector<float> stop()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(3000);
+        m_bytes += m_process.readAllStandardOutput();
+        std::vector<float> out(std::size_t(m_bytes.size() / 2));
+        const auto* p = reinterpret_cast<const qint16*>(m_bytes.constData());
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = float(p[i]) / 32768.0f;
+        return out;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_bytes;
+};
+
+// YIN's cumulative mean normalised difference; 0 when no period is clear enough.
+double yinFrequency(const float* x, int window, int minLag, int maxLag)
+{
+    std::vector<double> d(std::size_t(maxLag + 2), 0.0);
+    for (int lag = 1; lag <= maxLag + 1; ++lag) {
+        double sum = 0.0;
+        for (int i = 0; i < window; ++i) {
+            const double diff = double(x[i]) - double(x[i + lag]);
+            sum += diff * diff;
+        }
+        d[std::size_t(lag)] = sum;
+    }
+    std::vector<double> cmnd(d.size(), 1.0);
+    double running = 0.0;
+    for (int lag = 1; lag <= maxLag + 1; ++lag) {
+        running += d[std::size_t(lag)];
+        cmnd[std::size_t(lag)] = running > 0.0 ? d[std::size_t(lag)] * lag / running : 1.0;
+    }
+    for (int lag = minLag; lag <= maxLag; ++lag) {
+        if (cmnd[std::size_t(lag)] < 0.15 && cmnd[std::size_t(lag)] <= cmnd[std::size_t(lag + 1)]) {
+            const double a = cmnd[std::size_t(lag - 1)], b = cmnd[std::size_t(lag)], c = cmnd[std::size_t(lag + 1)];
+            const double denominator = a - 2.0 * b + c;
+            const double shift = denominator != 0.0 ? 0.5 * (a - c) / denominator : 0.0;
+            return kRate / (lag + shift);
+        }
+    }
+    return 0.0;
+}
+
+// The pitch of a stretch of sound: the median over frames of 20 ms steps.
+double pitchOf(const std::vector<float>& x, std::size_t from, std::size_t to)
+{
+    constexpr int window = 1024, minLag = kRate / 2000, maxLag = kRate / 60;
+    std::vector<double> found;
+    for (std::size_t at = from; at + window + maxLag + 2 < std::min(to, x.size()); at += kRate / 50) {
+        const double f = yinFrequency(x.data() + at, window, minLag, maxLag);
+        if (f > 0.0)
+            found.push_back(f);
+    }
+    if (found.empty())
+        return 0.0;
+    std::nth_element(found.begin(), found.begin() + std::ptrdiff_t(found.size() / 2), found.end());
+    return found[found.size() / 2];
+}
+
+// Where notes begin: a 10 ms frame much louder than the 30 ms before it.
+std::vector<std::size_t> onsets(const std::vector<float>& x)
+{
+    constexpr std::size_t frame = kRate / 100;
+    std::vector<double> level;
+    for (std::size_t at = 0; at + frame <= x.size(); at += frame) {
+        double sum = 0.0;
+        for (std::size_t i = at; i < at + frame; ++i)
+            sum += double(x[i]) * x[i];
+        level.push_back(std::sqrt(sum / frame));
+    }
+    std::vector<std::size_t> out;
+    for (std::size_t i = 3; i < level.size(); ++i) {
+        const double before = std::max({level[i - 1], level[i - 2], level[i - 3]});
+        const bool loud = level[i] > 0.01;  // -40 dBFS
+        const bool far = out.empty() || (i * frame - out.back()) > std::size_t(kRate * 3 / 10);
+        if (loud && level[i] > 4.0 * before && far)
+            out.push_back(i * frame);
+    }
+    return out;
+}
+
+double midiOf(double frequency) { return 69.0 + 12.0 * std::log2(frequency / 440.0); }
+
+QString describe(const std::vector<double>& midi)
+{
+    QStringList parts;
+    for (double m : midi)
+        parts << QString::number(m, 'f', 2);
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+class RealSoundTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScopedMessageRecorder> m_messages;
+
+    bool startRecording(MonitorRecording& recording)
+    {
+        if (!recording.start())
+            return false;
+        // The monitor delivers nothing for a while after parec starts; play only once it does.
+        for (int waited = 0; recording.samples() == 0; waited += 10) {
+            if (waited > 10000)
+                return false;
+            QTest::qWait(10);
+        }
+        QTest::qWait(100);
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("GAMUTOR_TEST_PULSE"))
+            QSKIP("GAMUTOR_TEST_PULSE is not set: no PulseAudio server with the null sink ci_null");
+        const QString program = qEnvironmentVariable("GAMUTOR_PROGRAM_DIR");
+        QVERIFY2(QFile::exists(program + QStringLiteral("/Audio/0.wav")), "the build writes the samples");
+        QVERIFY(m_dir.isValid());
+        QCOMPARE(writeLibrary(m_dir.path(), playbackScales()), QString());
+        QVERIFY(QFile::link(program + QStringLiteral("/Audio"), m_dir.filePath(QStringLiteral("Audio"))));
+        QVERIFY(QFile::link(program + QStringLiteral("/Octaves"), m_dir.filePath(QStringLiteral("Octaves"))));
+        m_messages = std::make_unique<ScopedMessageRecorder>();
+    }
+
+    void cleanupTestCase() { m_messages.reset(); }
+
+    // The end of a slot's sound is reported once it has been heard, not when the output has
+    // merely taken the last bytes.
+    void endIsReportedOnceTheLastFramesHaveSounded()
+    {
+        std::vector<std::int16_t> tone(std::size_t(kRate / 2));
+        for (std::size_t i = 0; i < tone.size(); ++i)
+            tone[i] = std::int16_t(12000.0 * std::sin(2.0 * M_PI * 440.0 * double(i) / kRate));
+        Bytes samples;
+        for (std::int16_t s : tone)
+            put16(samples, std::uint16_t(s));
+        const QString file = m_dir.filePath(QStringLiteral("tone.wav"));
+        QVERIFY(writeFile(file, pcmWave(samples)));
+
+        struct EndWatch : SoundManagerNotifier {
+            MonitorRecording* recording = nullptr;
+            qint64 startedAt = -1, endedAt = -1;
+            void SoundPlayStart(int) override { startedAt = recording->samples(); }
+            void SoundPlayEnd(int) override { endedAt = recording->samples(); }
+        } watch;
+        MonitorRecording recording;
+        watch.recording = &recording;
+        QVERIFY(startRecording(recording));
+        sm::SoundNotifier = &watch;
+        QVERIFY(sm::LoadSoundBuffer(1, file, sm::FlagPlayWhenLoaded));
+        QVERIFY2(watch.startedAt >= 0, "the sink did not start: is the sound server reachable?");
+        QTRY_VERIFY_WITH_TIMEOUT(watch.endedAt >= 0, 5000);
+        QTest::qWait(300);
+        const std::vector<float> x = recording.stop();
+        sm::SoundNotifier = nullptr;
+        sm::ShutdownSoundManager();
+
+        std::size_t last = 0;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            if (std::abs(x[i]) > 0.05f)
+                last = i;
+        }
+        QVERIFY2(last > 0, "nothing was recorded");
+        const double reportedAfterMs = (double(watch.endedAt) - double(last)) * 1000.0 / kRate;
+        qInfo("end reported %.0f ms after the last audible frame was recorded", reportedAfterMs);
+        QVERIFY2(reportedAfterMs > -30.0, qPrintable(QStringLiteral("end reported %1 ms early").arg(-reportedAfterMs)));
+        QVERIFY2(reportedAfterMs < 300.0, "end reported far too late");
+    }
+
+    void cMajorScaleAndAClickOnTheHighEStringSoundAtTheirPitches()
+    {
+        frmGamutor* w = startProgramIn(m_dir.path());
+        QVERIFY(w);
+        QVERIFY(selectScale(w, QStringLiteral("Major")));
+        QCOMPARE(w->KeyName(), QStringLiteral("C"));
+
+        MonitorRecording recording;
+        QVERIFY(startRecording(recording));
+        w->cmdListen_Click();
+        QCOMPARE(w->lblStatus->text(), QStringLiteral("Standby"));
+        w->img_Click(0);
+        QTest::qWait(1800);
+        const std::vector<float> x = recording.stop();
+        QVERIFY((**m_messages).texts().isEmpty());
+        stopProgram();
+        SamplePlayer::Stop();
+
+        std::vector<double> heard;
+        for (std::size_t start : onsets(x)) {
+            const double f = pitchOf(x, start + kRate * 6 / 100, start + kRate * 45 / 100);
+            if (f > 0.0)
+                heard.push_back(midiOf(f));
+        }
+        qInfo("heard MIDI notes %s", qPrintable(describe(heard)));
+        const std::vector<double> expected = {48, 50, 52, 53, 55, 57, 59, 60, 64};
+        QVERIFY2(heard.size() == expected.size(), qPrintable(QStringLiteral("heard %1").arg(describe(heard))));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QVERIFY2(std::abs(heard[i] - expected[i]) < 0.3,
+                     qPrintable(QStringLiteral("note %1: heard %2").arg(i).arg(describe(heard))));
+        }
+        const int steps[] = {2, 2, 1, 2, 2, 2, 1};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(int(std::lround(heard[std::size_t(i) + 1] - heard[std::size_t(i)])), steps[i]);
+        // img0 is the open high E string: E4, 329.6 Hz.
+        QVERIFY(std::abs(440.0 * std::pow(2.0, (heard[8] - 69.0) / 12.0) - 329.63) < 329.63 * 0.02);
+    }
+};
+
+QTEST_MAIN(RealSoundTest)
+#include "realsound_test.moc"
