@@ -12,3 +12,9 @@ gamutor_add_qtest(pack_kill_tests
 target_include_directories(pack_kill_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(pack_kill_tests PRIVATE PACK_IMPORT_CHILD="$<TARGET_FILE:pack_import_child>")
 add_dependencies(pack_kill_tests pack_import_child)
+
+# The Install command on the real main window.
+gamutor_add_qtest(pack_install_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/install_test.cpp ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
+  LIBS Gamutor::MainWindow Gamutor::App Gamutor::Editor)
+target_include_directories(pack_install_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})

@@ -1,0 +1,223 @@
+// The Install command of the real main window over a library and pack files in a
+// temporary program folder.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/mmain.h"
+#include "library/scalelibrary.h"
+#include "mainwindow/frmgamutor.h"
+#include "packfixture.h"
+#include "platform/datacontrol.h"
+#include "platform/messageservice.h"
+#include "platform/recordset.h"
+
+using namespace gamutor;
+using packfixture::Scale;
+using packfixture::Type;
+
+namespace {
+
+// Records each message with whether the main window's cursor was open when it was shown.
+class CursorWatchingRecorder : public MessageService {
+public:
+    MessageButton show(const Message& message) override
+    {
+        texts << message.text;
+        icons << message.icon;
+        frmGamutor* w = frmGamutor::instance();
+        cursorOpen << (w && w->Data1->recordset() != nullptr);
+        return MessageButton::Ok;
+    }
+    QStringList texts;
+    QList<MessageIcon> icons;
+    QList<bool> cursorOpen;
+};
+
+}  // namespace
+
+class InstallTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir* m_dir = nullptr;
+    QString m_previousFolder;
+    CursorWatchingRecorder* m_messages = nullptr;
+    std::unique_ptr<MessageService> m_previousService;
+    frmGamutor* w = nullptr;
+
+    QString folder() const { return m_dir->path(); }
+    QString library() const { return folder() + "/GamutorDB97.mdb"; }
+    QString packFolder() const { return folder() + "/DataPacks/"; }
+    QString packPath(const QString& name) const { return packFolder() + name; }
+
+    void makeLibrary()
+    {
+        QCOMPARE(packfixture::makeLibrary(library(), {{1, 1, "Major Modes"}, {2, 2, "Triads"}},
+                                          {{"Major", 1, "2212221"}, {"Natural Minor", 1, "2122122"},
+                                           {"Major Triad", 2, "435"}}),
+                 QString());
+    }
+    void makePackFolder() { QVERIFY(QDir().mkpath(packFolder())); }
+    void makePack(const QString& name, const QVector<Type>& types, const QVector<Scale>& scales)
+    {
+        QCOMPARE(packfixture::makeLibrary(packPath(name), types, scales, false), QString());
+    }
+    void start()
+    {
+        QDir::setCurrent(folder());
+        mMain::ProgramFolder = folder();
+        mMain::DatabasePath = library();
+        mMain::StartApplication();
+        w = frmGamutor::instance();
+        QVERIFY(w);
+        m_messages->texts.clear();
+    }
+    void standOnLastScale()
+    {
+        w->Data1->moveLast();
+        QCOMPARE(w->Label1->text(), QString("Major Triad"));
+    }
+    int currentPosition() const
+    {
+        Recordset* rs = w->Data1->recordset();
+        return rs ? rs->absolutePosition() : -1;
+    }
+    QStringList scaleNames() const
+    {
+        QStringList names;
+        for (const QStringList& row : packfixture::rows(library(), "SELECT ScaleName FROM Scales ORDER BY ScaleID"))
+            names << row.front();
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+        m_previousFolder = QDir::currentPath();
+        auto recorder = std::make_unique<CursorWatchingRecorder>();
+        m_messages = recorder.get();
+        m_previousService = setMessageService(std::move(recorder));
+    }
+    void cleanup()
+    {
+        delete frmGamutor::instance();
+        w = nullptr;
+        mMain::SharedConnection.reset();
+        setMessageService(std::move(m_previousService));
+        m_messages = nullptr;
+        QDir::setCurrent(m_previousFolder);
+        delete m_dir;
+        m_dir = nullptr;
+    }
+
+    void installMergesEveryPackInNameOrderAndStandsOnTheFirstScale()
+    {
+        makeLibrary();
+        makePackFolder();
+        // The first pack's second table is missing: its new type must not stay behind.
+        QCOMPARE(packfixture::makeDatabase(packPath("DataPack_A.mdb"),
+                                           {"CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeName TEXT)",
+                                            "INSERT INTO ScaleTypes VALUES (40, 'Broken')"}),
+                 QString());
+        makePack("DataPack_C.mdb", {{3, 3, "Pentatonic"}}, {{"Minor Pentatonic", 3, "32232"}, {"major", 1, "2212221"}});
+        makePack("DataPack_B.mdb", {{1, 1, "Church Modes"}}, {{"Dorian", 1, "2122212"}});
+        QFile other(packPath("Readme.txt"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        start();
+        standOnLastScale();
+
+        w->cmdInstall_Click();
+
+        QCOMPARE(m_messages->texts.size(), 3);
+        QVERIFY2(m_messages->texts[0].startsWith("Error importing " + packPath("DataPack_A.mdb") + "\r\n"),
+                 qPrintable(m_messages->texts[0]));
+        QCOMPARE(m_messages->icons[0], MessageIcon::Critical);
+        QCOMPARE(m_messages->texts[1], "Imported data pack: \r\n" + packPath("DataPack_B.mdb"));
+        QCOMPARE(m_messages->texts[2], "Imported data pack: \r\n" + packPath("DataPack_C.mdb"));
+        QCOMPARE(m_messages->icons[2], MessageIcon::Information);
+        // The window let go of the library for the whole merge.
+        QCOMPARE(m_messages->cursorOpen, (QList<bool>{false, false, false}));
+
+        QCOMPARE(scaleNames(), (QStringList{"Major", "Natural Minor", "Major Triad", "Dorian", "Minor Pentatonic"}));
+        QCOMPARE(packfixture::scalar(library(), "SELECT group_concat(ScaleTypeName, '|') FROM "
+                                                "(SELECT ScaleTypeName FROM ScaleTypes ORDER BY ScaleTypeID)"),
+                 QString("Church Modes|Triads|Pentatonic"));
+        QCOMPARE(currentPosition(), 1);
+        QCOMPARE(w->Label1->text(), QString("Major"));
+        QCOMPARE(w->lblScaleType->text(), QString("Church Modes"));
+        QCOMPARE(w->Data1->connectionString(), library::kShortConnectionText);
+        QCOMPARE(w->Data1->recordset()->recordCount(), 5);
+    }
+
+    void installingTwiceAddsNothing()
+    {
+        makeLibrary();
+        makePackFolder();
+        makePack("DataPack_Blues.mdb", {{4, 4, "Blues"}}, {{"Blues", 4, "32113"}});
+        start();
+        w->mInstall_Click();
+        const QVector<QStringList> afterFirst = packfixture::dump(library());
+        w->mInstall_Click();
+        QCOMPARE(packfixture::dump(library()), afterFirst);
+        QCOMPARE(m_messages->texts, (QStringList(2, "Imported data pack: \r\n" + packPath("DataPack_Blues.mdb"))));
+        QCOMPARE(scaleNames(), (QStringList{"Major", "Natural Minor", "Major Triad", "Blues"}));
+    }
+
+    void installWithoutPacksShowsNothingAndStillStandsOnTheFirstScale_data()
+    {
+        QTest::addColumn<bool>("folderExists");
+        QTest::newRow("no pack folder") << false;
+        QTest::newRow("empty pack folder") << true;
+    }
+    void installWithoutPacksShowsNothingAndStillStandsOnTheFirstScale()
+    {
+        QFETCH(bool, folderExists);
+        makeLibrary();
+        if (folderExists)
+            makePackFolder();
+        start();
+        standOnLastScale();
+        QCOMPARE(w->GetAvailableDataPacks(), QStringList());
+        w->cmdInstall_Click();
+        QCOMPARE(m_messages->texts, QStringList());
+        QCOMPARE(currentPosition(), 1);
+        QCOMPARE(w->Label1->text(), QString("Major"));
+    }
+
+    void unreadablePackFolderIsReportedAndTheLibraryKept()
+    {
+        makeLibrary();
+        // A link to itself: the folder exists by name but cannot be listed.
+        QVERIFY(QFile::link(folder() + "/DataPacks", folder() + "/DataPacks"));
+        start();
+        standOnLastScale();
+        const QVector<QStringList> before = packfixture::dump(library());
+        w->cmdInstall_Click();
+        QCOMPARE(m_messages->texts.size(), 1);
+        QVERIFY2(m_messages->texts[0].contains(packFolder()), qPrintable(m_messages->texts[0]));
+        QCOMPARE(m_messages->icons[0], MessageIcon::Critical);
+        QCOMPARE(packfixture::dump(library()), before);
+        QCOMPARE(w->Label1->text(), QString("Major"));
+    }
+
+    void availablePacksAreFullPathsInNameOrder()
+    {
+        makeLibrary();
+        makePackFolder();
+        makePack("DataPack_Z.mdb", {}, {});
+        makePack("DataPack_M.mdb", {}, {});
+        QVERIFY(QDir().mkpath(packPath("DataPack_Folder.mdb")));
+        start();
+        QCOMPARE(w->GetAvailableDataPacks(), (QStringList{packPath("DataPack_M.mdb"), packPath("DataPack_Z.mdb")}));
+    }
+};
+
+QTEST_MAIN(InstallTest)
+#include "install_test.moc"
