@@ -72,5 +72,6 @@ if [ "$(id -u)" -eq 0 ] && command -v cupsd >/dev/null; then
   fi
 fi
 
+echo "Test services: display ${GAMUTOR_TEST_DISPLAY:-none}, sound $([ -n "${GAMUTOR_TEST_PULSE:-}" ] && echo ci_null || echo none), printer ${GAMUTOR_TEST_PRINTER:-none} ${GAMUTOR_TEST_PDF_DIR:+(pages in $GAMUTOR_TEST_PDF_DIR)}"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" --timeout 600
