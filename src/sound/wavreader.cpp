@@ -106,7 +106,7 @@ std::string ErrorMessage(WavError error, std::uint32_t fmtChunkSize)
 
 std::size_t MemorySource::read(void* into, std::size_t count)
 {
-    if (m_pos >= m_size)
+    if (count == 0 || m_pos >= m_size)
         return 0;
     const std::size_t n = std::min<std::uint64_t>(count, m_size - m_pos);
     std::memcpy(into, m_data + m_pos, n);
@@ -139,6 +139,8 @@ FileSource::~FileSource() { std::fclose(m_file); }
 
 std::size_t FileSource::read(void* into, std::size_t count)
 {
+    if (count == 0)
+        return 0;
     const std::size_t n = std::fread(into, 1, count, m_file);
     m_pos += n;
     return n;
