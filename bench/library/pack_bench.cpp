@@ -38,7 +38,7 @@ double median(std::vector<double> v)
 
 bool copyFresh(const QString& from, const QString& to)
 {
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+    for (const QString& suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") })
         QFile::remove(to + suffix);
     return QFile::copy(from, to);
 }
@@ -48,7 +48,8 @@ QString mergeByStatement(const QString& libraryPath, const QString& packPath)
 {
     QString error;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("statement"));
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("statement"));
         db.setDatabaseName(libraryPath);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
         if (!db.open()) {
@@ -57,19 +58,23 @@ QString mergeByStatement(const QString& libraryPath, const QString& packPath)
             QSqlQuery q(db);
             QUrl pack = QUrl::fromLocalFile(packPath);
             pack.setQuery(QStringLiteral("mode=ro"));
-            const QStringList statements{
-                QStringLiteral("ATTACH DATABASE '%1' AS pack").arg(pack.toString(QUrl::FullyEncoded)),
+            const QStringList statements {
+                QStringLiteral("ATTACH DATABASE '%1' AS pack")
+                    .arg(pack.toString(QUrl::FullyEncoded)),
                 QStringLiteral("BEGIN IMMEDIATE"),
-                QStringLiteral("INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) "
-                               "SELECT ScaleTypeID, ScaleTypeNo, ScaleTypeName FROM pack.ScaleTypes WHERE true "
-                               "ON CONFLICT (ScaleTypeID) DO UPDATE SET ScaleTypeNo = excluded.ScaleTypeNo, "
-                               "ScaleTypeName = excluded.ScaleTypeName"),
-                QStringLiteral("INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
-                               "ScaleIntervals, Chord, Sort) "
-                               "SELECT p.ScaleName, p.ScaleTypeID, p.ScaleDescription, p.StartNote, "
-                               "p.ScaleIntervals, p.Chord, p.Sort FROM pack.Scales AS p "
-                               "WHERE NOT EXISTS (SELECT 1 FROM main.Scales AS s "
-                               "WHERE s.ScaleName = p.ScaleName COLLATE NOCASE)"),
+                QStringLiteral(
+                    "INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) "
+                    "SELECT ScaleTypeID, ScaleTypeNo, ScaleTypeName FROM pack.ScaleTypes WHERE "
+                    "true "
+                    "ON CONFLICT (ScaleTypeID) DO UPDATE SET ScaleTypeNo = excluded.ScaleTypeNo, "
+                    "ScaleTypeName = excluded.ScaleTypeName"),
+                QStringLiteral(
+                    "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
+                    "ScaleIntervals, Chord, Sort) "
+                    "SELECT p.ScaleName, p.ScaleTypeID, p.ScaleDescription, p.StartNote, "
+                    "p.ScaleIntervals, p.Chord, p.Sort FROM pack.Scales AS p "
+                    "WHERE NOT EXISTS (SELECT 1 FROM main.Scales AS s "
+                    "WHERE s.ScaleName = p.ScaleName COLLATE NOCASE)"),
                 QStringLiteral("COMMIT"),
                 QStringLiteral("DETACH DATABASE pack"),
             };
@@ -90,12 +95,15 @@ int benchMerge(const QTemporaryDir& dir, int rounds)
 {
     const QString pristineLibrary = dir.filePath(QStringLiteral("pristine-library.mdb"));
     const QString pack = dir.filePath(QStringLiteral("DataPack_Generated.mdb"));
-    std::printf("generating a library of 10,000 scales and a pack of 100,000 scales and 1,000 types...\n");
+    std::printf(
+        "generating a library of 10,000 scales and a pack of 100,000 scales and 1,000 types...\n");
     std::fflush(stdout);
     // The pack's first 10,000 names are the library's in capitals: they are skipped.
-    QString error = packfixture::makeGenerated(pristineLibrary, 50, 10000, 1, QStringLiteral("Generated"));
+    QString error
+        = packfixture::makeGenerated(pristineLibrary, 50, 10000, 1, QStringLiteral("Generated"));
     if (error.isEmpty())
-        error = packfixture::makeGenerated(pack, 1000, 100000, 1, QStringLiteral("GENERATED"), false);
+        error
+            = packfixture::makeGenerated(pack, 1000, 100000, 1, QStringLiteral("GENERATED"), false);
     if (!error.isEmpty()) {
         std::printf("fixture failed: %s\n", qPrintable(error));
         return 1;
@@ -111,7 +119,9 @@ int benchMerge(const QTemporaryDir& dir, int rounds)
         timer.start();
         error = mergeByStatement(work, pack);
         byStatement.push_back(timer.nsecsElapsed() / 1e6);
-        if (!error.isEmpty() || packfixture::scalar(work, QStringLiteral("SELECT count(*) FROM Scales")) != expectedScales) {
+        if (!error.isEmpty()
+            || packfixture::scalar(work, QStringLiteral("SELECT count(*) FROM Scales"))
+                != expectedScales) {
             std::printf("statement merge failed: %s\n", qPrintable(error));
             return 1;
         }
@@ -122,13 +132,16 @@ int benchMerge(const QTemporaryDir& dir, int rounds)
         modDataPackImport::ImportDataPack(pack);
         byImport.push_back(timer.nsecsElapsed() / 1e6);
         if (!recorder->texts().value(0).startsWith(QStringLiteral("Imported data pack"))
-            || packfixture::scalar(work, QStringLiteral("SELECT count(*) FROM Scales")) != expectedScales
-            || packfixture::scalar(work, QStringLiteral("SELECT count(*) FROM ScaleTypes")) != QStringLiteral("1000")) {
-            std::printf("import failed: %s\n", qPrintable(recorder->texts().join(QLatin1Char(' '))));
+            || packfixture::scalar(work, QStringLiteral("SELECT count(*) FROM Scales"))
+                != expectedScales
+            || packfixture::scalar(work, QStringLiteral("SELECT count(*) FROM ScaleTypes"))
+                != QStringLiteral("1000")) {
+            std::printf(
+                "import failed: %s\n", qPrintable(recorder->texts().join(QLatin1Char(' '))));
             return 1;
         }
-        std::printf("  round %d: ImportDataPack %.1f ms, statements %.1f ms\n", round + 1, byImport.back(),
-                    byStatement.back());
+        std::printf("  round %d: ImportDataPack %.1f ms, statements %.1f ms\n", round + 1,
+            byImport.back(), byStatement.back());
         std::fflush(stdout);
     }
     const double importMs = median(byImport);
@@ -136,7 +149,8 @@ int benchMerge(const QTemporaryDir& dir, int rounds)
     std::printf("merge 100,000 scales + 1,000 types into 10,000 scales (median of %d):\n", rounds);
     std::printf("  ImportDataPack       %8.1f ms\n", importMs);
     std::printf("  set-based statements %8.1f ms\n", statementMs);
-    std::printf("  ratio                %8.2f x   (goal: at most 2.00 x)\n", importMs / statementMs);
+    std::printf(
+        "  ratio                %8.2f x   (goal: at most 2.00 x)\n", importMs / statementMs);
     return 0;
 }
 
@@ -145,7 +159,8 @@ int benchSearch(const QTemporaryDir& dir, int steps)
     const QString library = dir.filePath(QStringLiteral("search-library.mdb"));
     std::printf("generating a library of 100,000 scales...\n");
     std::fflush(stdout);
-    const QString error = packfixture::makeGenerated(library, 100, 100000, 1, QStringLiteral("Generated"));
+    const QString error
+        = packfixture::makeGenerated(library, 100, 100000, 1, QStringLiteral("Generated"));
     if (!error.isEmpty()) {
         std::printf("fixture failed: %s\n", qPrintable(error));
         return 1;
@@ -185,7 +200,7 @@ int benchSearch(const QTemporaryDir& dir, int steps)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -44,7 +44,8 @@ std::u16string_view upperCased(const QString& name, std::u16string& buffer)
         const char16_t c = text[i];
         if (c >= 0x80) {
             const QString upper = name.toUpper();
-            buffer.assign(reinterpret_cast<const char16_t*>(upper.utf16()), std::size_t(upper.size()));
+            buffer.assign(
+                reinterpret_cast<const char16_t*>(upper.utf16()), std::size_t(upper.size()));
             return buffer;
         }
         buffer[i] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
@@ -52,9 +53,11 @@ std::u16string_view upperCased(const QString& name, std::u16string& buffer)
     return buffer;
 }
 
-}  // namespace
+} // namespace
 
-frmSearch::frmSearch(DataControl* data, QWidget* parent) : QDialog(parent), m_data(data)
+frmSearch::frmSearch(DataControl* data, QWidget* parent)
+    : QDialog(parent)
+    , m_data(data)
 {
     setWindowTitle(QStringLiteral("Search"));
     setModal(true);
@@ -62,7 +65,8 @@ frmSearch::frmSearch(DataControl* data, QWidget* parent) : QDialog(parent), m_da
     lblSearch = new QLabel(QStringLiteral("Search"), this);
     txtSearch = new QLineEdit(this);
     lblSearch->setBuddy(txtSearch);
-    lblHelp = new QLabel(QStringLiteral("Use terms that use wildcards like *Melodic in the text search"), this);
+    lblHelp = new QLabel(
+        QStringLiteral("Use terms that use wildcards like *Melodic in the text search"), this);
     lblHelp->setWordWrap(true);
     cmdSearch = new QPushButton(QStringLiteral("Search"), this);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -105,7 +109,10 @@ frmSearch* frmSearch::Load(DataControl* data, QWidget* owner)
     return s_instance;
 }
 
-frmSearch* frmSearch::instance() { return s_instance; }
+frmSearch* frmSearch::instance()
+{
+    return s_instance;
+}
 
 void frmSearch::UnloadSearch()
 {
@@ -122,7 +129,10 @@ void frmSearch::UnloadSearch()
     }
 }
 
-void frmSearch::cmdCancel_Click() { reject(); }
+void frmSearch::cmdCancel_Click()
+{
+    reject();
+}
 
 void frmSearch::reject()
 {
@@ -143,10 +153,12 @@ void frmSearch::cmdSearch_Click()
     if (text.isEmpty())
         return;
 
-    const std::u32string patternText = (QLatin1Char('*') + text + QLatin1Char('*')).toStdU32String();
+    const std::u32string patternText
+        = (QLatin1Char('*') + text + QLatin1Char('*')).toStdU32String();
     const std::optional<library::LikePattern> pattern = library::LikePattern::compile(patternText);
     if (!pattern) {
-        showMessage(QStringLiteral("The search text is not a valid pattern."), MessageIcon::Exclamation);
+        showMessage(
+            QStringLiteral("The search text is not a valid pattern."), MessageIcon::Exclamation);
         return;
     }
 
@@ -176,8 +188,9 @@ void frmSearch::cmdSearch_Click()
         const QVariant name = clone->value(nameColumn);
         if (!name.isNull()) {
             const bool matched = name.typeId() == QMetaType::QString
-                                     ? pattern->matches(upperCased(*static_cast<const QString*>(name.constData()), buffer))
-                                     : pattern->matches(upperCased(name.toString(), buffer));
+                ? pattern->matches(
+                    upperCased(*static_cast<const QString*>(name.constData()), buffer))
+                : pattern->matches(upperCased(name.toString(), buffer));
             if (matched) {
                 found = true;
                 break;
@@ -200,4 +213,4 @@ void frmSearch::cmdSearch_Click()
     }
 }
 
-}  // namespace gamutor
+} // namespace gamutor

@@ -49,4 +49,4 @@ private:
     DataControl* m_data;
 };
 
-}  // namespace gamutor
+} // namespace gamutor

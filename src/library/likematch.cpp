@@ -72,10 +72,10 @@ std::optional<LikePattern> LikePattern::compile(std::u32string_view pattern, std
                     const char32_t high = list[k + 2];
                     if (high < low)
                         return fail("range out of order");
-                    token.ranges.push_back({low, high});
+                    token.ranges.push_back({ low, high });
                     k += 2;
                 } else {
-                    token.ranges.push_back({low, low});
+                    token.ranges.push_back({ low, low });
                 }
             }
         } else {
@@ -118,10 +118,9 @@ struct Utf16Text {
     }
 };
 
-}  // namespace
+} // namespace
 
-template <typename Text>
-bool LikePattern::matchesText(const Text& text) const
+template <typename Text> bool LikePattern::matchesText(const Text& text) const
 {
     // Every token but the star takes exactly one character, so backtracking to the last
     // star seen is enough: no earlier star ever needs to give up more.
@@ -152,8 +151,14 @@ bool LikePattern::matchesText(const Text& text) const
     return t == m;
 }
 
-bool LikePattern::matches(std::u32string_view text) const { return matchesText(Utf32Text{text}); }
+bool LikePattern::matches(std::u32string_view text) const
+{
+    return matchesText(Utf32Text { text });
+}
 
-bool LikePattern::matches(std::u16string_view text) const { return matchesText(Utf16Text{text}); }
+bool LikePattern::matches(std::u16string_view text) const
+{
+    return matchesText(Utf16Text { text });
+}
 
-}  // namespace gamutor::library
+} // namespace gamutor::library

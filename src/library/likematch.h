@@ -22,7 +22,8 @@ class LikePattern {
 public:
     // nullopt with *error set when the pattern is malformed (an unclosed "[", a range
     // whose ends are in descending order).
-    static std::optional<LikePattern> compile(std::u32string_view pattern, std::string* error = nullptr);
+    static std::optional<LikePattern> compile(
+        std::u32string_view pattern, std::string* error = nullptr);
 
     bool matches(std::u32string_view text) const;
     // The same over UTF-16, a surrogate pair counting as one character.
@@ -36,15 +37,14 @@ private:
     enum class Kind { Literal, AnyOne, Digit, Star, List };
     struct Token {
         Kind kind = Kind::Literal;
-        char32_t ch = 0;       // Literal
-        bool negated = false;  // List
+        char32_t ch = 0; // Literal
+        bool negated = false; // List
         std::vector<Range> ranges;
         bool accepts(char32_t c) const;
     };
-    template <typename Text>
-    bool matchesText(const Text& text) const;
+    template <typename Text> bool matchesText(const Text& text) const;
 
     std::vector<Token> m_tokens;
 };
 
-}  // namespace gamutor::library
+} // namespace gamutor::library

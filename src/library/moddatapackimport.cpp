@@ -40,7 +40,7 @@ RunError queryError(const QSqlQuery& query)
         text = QStringLiteral("The statement failed.");
     bool numeric = false;
     const int code = e.nativeErrorCode().toInt(&numeric);
-    return {numeric && code != 0 ? code : kErrDatabase, text};
+    return { numeric && code != 0 ? code : kErrDatabase, text };
 }
 
 bool prepareText(QSqlQuery& query, const QString& text, RunError* error)
@@ -53,11 +53,11 @@ bool prepareText(QSqlQuery& query, const QString& text, RunError* error)
 
 // A value for a whole-number field: whole numbers and numeric text are taken, fractions
 // round to the nearest even integer as any conversion to a whole number does.
-std::optional<qint64> toWhole(const QVariant& value, const QString& field, qint64 minimum, qint64 maximum,
-                              RunError* error)
+std::optional<qint64> toWhole(
+    const QVariant& value, const QString& field, qint64 minimum, qint64 maximum, RunError* error)
 {
     auto overflow = [&] {
-        *error = {kErrOverflow, QStringLiteral("Overflow (%1 %2)").arg(field, value.toString())};
+        *error = { kErrOverflow, QStringLiteral("Overflow (%1 %2)").arg(field, value.toString()) };
         return std::nullopt;
     };
     double number = 0;
@@ -84,7 +84,8 @@ std::optional<qint64> toWhole(const QVariant& value, const QString& field, qint6
         break;
     }
     if (!ok || !std::isfinite(number)) {
-        *error = {kErrTypeMismatch, QStringLiteral("Type mismatch (%1 \"%2\")").arg(field, value.toString())};
+        *error = { kErrTypeMismatch,
+            QStringLiteral("Type mismatch (%1 \"%2\")").arg(field, value.toString()) };
         return std::nullopt;
     }
     const double rounded = std::nearbyint(number);
@@ -97,12 +98,11 @@ std::optional<qint64> toWhole(const QVariant& value, const QString& field, qint6
 std::optional<qint32> toLong(const QVariant& value, RunError* error)
 {
     if (value.isNull()) {
-        *error = {kErrInvalidUseOfNull, QStringLiteral("Invalid use of Null (ScaleTypeID)")};
+        *error = { kErrInvalidUseOfNull, QStringLiteral("Invalid use of Null (ScaleTypeID)") };
         return std::nullopt;
     }
     const std::optional<qint64> whole = toWhole(value, QStringLiteral("ScaleTypeID"),
-                                                std::numeric_limits<qint32>::min(),
-                                                std::numeric_limits<qint32>::max(), error);
+        std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), error);
     if (!whole)
         return std::nullopt;
     return static_cast<qint32>(*whole);
@@ -113,7 +113,7 @@ struct CommonField {
     int packIndex;
     QString packName;
     QString libraryName;
-    bool whole;  // the library's field holds whole numbers
+    bool whole; // the library's field holds whole numbers
 };
 
 // The library's whole-number fields of a table, by name in upper case.
@@ -133,8 +133,8 @@ QSet<QString> wholeNumberFields(const QSqlDatabase& db, const QString& table)
     return names;
 }
 
-QVector<CommonField> commonFields(const QSqlRecord& pack, const QSqlRecord& library, const QSet<QString>& whole,
-                                  const QString& identifier)
+QVector<CommonField> commonFields(const QSqlRecord& pack, const QSqlRecord& library,
+    const QSet<QString>& whole, const QString& identifier)
 {
     QVector<CommonField> common;
     for (int i = 0; i < pack.count(); ++i) {
@@ -143,7 +143,7 @@ QVector<CommonField> commonFields(const QSqlRecord& pack, const QSqlRecord& libr
         if (name.compare(identifier, Qt::CaseInsensitive) == 0 || !FieldExists(library, name))
             continue;
         const QString libraryName = library.field(library.indexOf(name)).name();
-        common.push_back({i, name, libraryName, whole.contains(libraryName.toUpper())});
+        common.push_back({ i, name, libraryName, whole.contains(libraryName.toUpper()) });
     }
     return common;
 }
@@ -160,8 +160,8 @@ bool storedValue(const QVariant& value, const CommonField& field, QVariant* stor
         *stored = QVariant();
         return true;
     }
-    const std::optional<qint64> whole = toWhole(value, field.libraryName, std::numeric_limits<qint64>::min(),
-                                                std::numeric_limits<qint64>::max(), error);
+    const std::optional<qint64> whole = toWhole(value, field.libraryName,
+        std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), error);
     if (!whole)
         return false;
     *stored = QVariant(qlonglong(*whole));
@@ -206,19 +206,24 @@ RunError mergeTypes(const QSqlDatabase& library, const QSqlDatabase& pack)
     const QSqlRecord packRecord = packRows.record();
     const int idIndex = packRecord.indexOf(QStringLiteral("ScaleTypeID"));
     if (idIndex < 0)
-        return {kErrItemNotFound, QStringLiteral("The table ScaleTypes of the pack has no field ScaleTypeID.")};
+        return { kErrItemNotFound,
+            QStringLiteral("The table ScaleTypes of the pack has no field ScaleTypeID.") };
     if (!FieldExists(libraryRecord, QStringLiteral("ScaleTypeID")))
-        return {kErrItemNotFound, QStringLiteral("The table ScaleTypes of the library has no field ScaleTypeID.")};
+        return { kErrItemNotFound,
+            QStringLiteral("The table ScaleTypes of the library has no field ScaleTypeID.") };
 
     const QSqlDriver* driver = library.driver();
-    auto quoted = [driver](const QString& name) { return driver->escapeIdentifier(name, QSqlDriver::FieldName); };
-    const QVector<CommonField> common = commonFields(
-        packRecord, libraryRecord, wholeNumberFields(library, QStringLiteral("ScaleTypes")), QStringLiteral("ScaleTypeID"));
-    const QString idName = quoted(libraryRecord.field(libraryRecord.indexOf(QStringLiteral("ScaleTypeID"))).name());
+    auto quoted = [driver](const QString& name) {
+        return driver->escapeIdentifier(name, QSqlDriver::FieldName);
+    };
+    const QVector<CommonField> common = commonFields(packRecord, libraryRecord,
+        wholeNumberFields(library, QStringLiteral("ScaleTypes")), QStringLiteral("ScaleTypeID"));
+    const QString idName
+        = quoted(libraryRecord.field(libraryRecord.indexOf(QStringLiteral("ScaleTypeID"))).name());
 
     QStringList assignments;
-    QStringList columns{idName};
-    QStringList marks{QStringLiteral("?")};
+    QStringList columns { idName };
+    QStringList marks { QStringLiteral("?") };
     for (const CommonField& f : common) {
         assignments << quoted(f.libraryName) + QStringLiteral(" = ?");
         columns << quoted(f.libraryName);
@@ -229,17 +234,22 @@ RunError mergeTypes(const QSqlDatabase& library, const QSqlDatabase& pack)
     QSqlQuery find(library);
     QSqlQuery update(library);
     QSqlQuery insert(library);
-    if (!prepareText(find, QStringLiteral("SELECT 1 FROM main.ScaleTypes WHERE ") + idName + QStringLiteral(" = ? LIMIT 1"),
-                     &error))
+    if (!prepareText(find,
+            QStringLiteral("SELECT 1 FROM main.ScaleTypes WHERE ") + idName
+                + QStringLiteral(" = ? LIMIT 1"),
+            &error))
         return error;
     if (!common.isEmpty()
-        && !prepareText(update, QStringLiteral("UPDATE main.ScaleTypes SET ") + assignments.join(QStringLiteral(", "))
-                                    + QStringLiteral(" WHERE ") + idName + QStringLiteral(" = ?"),
-                        &error))
+        && !prepareText(update,
+            QStringLiteral("UPDATE main.ScaleTypes SET ") + assignments.join(QStringLiteral(", "))
+                + QStringLiteral(" WHERE ") + idName + QStringLiteral(" = ?"),
+            &error))
         return error;
-    if (!prepareText(insert, QStringLiteral("INSERT INTO main.ScaleTypes (") + columns.join(QStringLiteral(", "))
-                                 + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                     &error))
+    if (!prepareText(insert,
+            QStringLiteral("INSERT INTO main.ScaleTypes (") + columns.join(QStringLiteral(", "))
+                + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", "))
+                + QLatin1Char(')'),
+            &error))
         return error;
 
     // Few rows: each is merged as it comes, so an identifier twice in a pack leaves its last row.
@@ -279,7 +289,9 @@ RunError mergeTypes(const QSqlDatabase& library, const QSqlDatabase& pack)
 class ScaleCopier {
 public:
     ScaleCopier(const QSqlDatabase& db, const QVector<CommonField>& common)
-        : m_common(common), m_batch(db), m_converted(db)
+        : m_common(common)
+        , m_batch(db)
+        , m_converted(db)
     {
         const QSqlDriver* driver = db.driver();
         for (const CommonField& f : common) {
@@ -292,25 +304,27 @@ public:
     {
         RunError error;
         if (m_common.isEmpty())
-            return prepareText(m_converted, QStringLiteral("INSERT INTO main.Scales DEFAULT VALUES"), &error) ? RunError{}
-                                                                                                           : error;
-        const QString into = QStringLiteral("INSERT INTO main.Scales (") + m_libraryColumns.join(QStringLiteral(", "))
-            + QStringLiteral(") SELECT ");
+            return prepareText(m_converted,
+                       QStringLiteral("INSERT INTO main.Scales DEFAULT VALUES"), &error)
+                ? RunError {}
+                : error;
+        const QString into = QStringLiteral("INSERT INTO main.Scales (")
+            + m_libraryColumns.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ");
         const QStringList marks(kRowsPerBatch, QStringLiteral("?"));
         if (!prepareText(m_batch,
-                         into + m_packColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + kPackSchema
-                             + QStringLiteral(".Scales WHERE rowid IN (") + marks.join(QStringLiteral(", "))
-                             + QStringLiteral(") ORDER BY rowid"),
-                         &error))
+                into + m_packColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                    + kPackSchema + QStringLiteral(".Scales WHERE rowid IN (")
+                    + marks.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY rowid"),
+                &error))
             return error;
         // Converted whole numbers are bound; the other values still come from the pack's row.
         QStringList selected;
         for (int i = 0; i < m_common.size(); ++i)
             selected << (m_common[i].whole ? QStringLiteral("?") : m_packColumns[i]);
         if (!prepareText(m_converted,
-                         into + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + kPackSchema
-                             + QStringLiteral(".Scales WHERE rowid = ?"),
-                         &error))
+                into + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + kPackSchema
+                    + QStringLiteral(".Scales WHERE rowid = ?"),
+                &error))
             return error;
         m_pending.reserve(kRowsPerBatch);
         return {};
@@ -321,7 +335,7 @@ public:
         if (m_common.isEmpty())
             return run(m_converted);
         m_pending.push_back(rowid);
-        return m_pending.size() == kRowsPerBatch ? flush() : RunError{};
+        return m_pending.size() == kRowsPerBatch ? flush() : RunError {};
     }
 
     // A row whose whole-number values were converted: values holds one entry per common
@@ -379,11 +393,13 @@ RunError mergeScales(const QSqlDatabase& library)
         return e;
     const int nameIndex = packRecord.indexOf(QStringLiteral("ScaleName"));
     if (nameIndex < 0)
-        return {kErrItemNotFound, QStringLiteral("The table Scales of the pack has no field ScaleName.")};
+        return { kErrItemNotFound,
+            QStringLiteral("The table Scales of the pack has no field ScaleName.") };
     if (!FieldExists(libraryRecord, QStringLiteral("ScaleName")))
-        return {kErrItemNotFound, QStringLiteral("The table Scales of the library has no field ScaleName.")};
-    const QVector<CommonField> common = commonFields(
-        packRecord, libraryRecord, wholeNumberFields(library, QStringLiteral("Scales")), QStringLiteral("ScaleID"));
+        return { kErrItemNotFound,
+            QStringLiteral("The table Scales of the library has no field ScaleName.") };
+    const QVector<CommonField> common = commonFields(packRecord, libraryRecord,
+        wholeNumberFields(library, QStringLiteral("Scales")), QStringLiteral("ScaleID"));
 
     // The names already in the library, folded as the engine compares them. Rows added by
     // this merge join the set, so a name twice in one pack is added once.
@@ -391,7 +407,8 @@ RunError mergeScales(const QSqlDatabase& library)
     {
         QSqlQuery names(library);
         names.setForwardOnly(true);
-        if (!names.exec(QStringLiteral("SELECT ScaleName FROM main.Scales WHERE ScaleName IS NOT NULL")))
+        if (!names.exec(
+                QStringLiteral("SELECT ScaleName FROM main.Scales WHERE ScaleName IS NOT NULL")))
             return queryError(names);
         while (names.next())
             known.insert(foldCase(names.value(0).toString()));
@@ -402,7 +419,8 @@ RunError mergeScales(const QSqlDatabase& library)
     // Only the name and the whole-number values pass through here; they decide whether a
     // row is taken and whether it needs converting.
     const QSqlDriver* driver = library.driver();
-    QStringList read{QStringLiteral("rowid"), driver->escapeIdentifier(packRecord.fieldName(nameIndex), QSqlDriver::FieldName)};
+    QStringList read { QStringLiteral("rowid"),
+        driver->escapeIdentifier(packRecord.fieldName(nameIndex), QSqlDriver::FieldName) };
     QVector<int> wholeFields;
     for (int i = 0; i < common.size(); ++i) {
         if (common[i].whole) {
@@ -412,8 +430,8 @@ RunError mergeScales(const QSqlDatabase& library)
     }
     QSqlQuery packRows(library);
     packRows.setForwardOnly(true);
-    if (!packRows.exec(QStringLiteral("SELECT ") + read.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + kPackSchema
-                       + QStringLiteral(".Scales ORDER BY rowid")))
+    if (!packRows.exec(QStringLiteral("SELECT ") + read.join(QStringLiteral(", "))
+            + QStringLiteral(" FROM ") + kPackSchema + QStringLiteral(".Scales ORDER BY rowid")))
         return queryError(packRows);
 
     ScaleCopier copier(library, common);
@@ -475,11 +493,12 @@ RunError attachPack(const QSqlDatabase& library, const QString& packFile)
     if (list.exec(QStringLiteral("PRAGMA database_list"))) {
         while (list.next()) {
             if (list.value(1).toString() == kPackSchema
-                && QFileInfo(list.value(2).toString()).canonicalFilePath() == QFileInfo(packFile).canonicalFilePath())
+                && QFileInfo(list.value(2).toString()).canonicalFilePath()
+                    == QFileInfo(packFile).canonicalFilePath())
                 return {};
         }
     }
-    return {kErrDatabase, QStringLiteral("The data pack could not be opened read-only.")};
+    return { kErrDatabase, QStringLiteral("The data pack could not be opened read-only.") };
 }
 
 void detachPack(const QSqlDatabase& library)
@@ -488,7 +507,7 @@ void detachPack(const QSqlDatabase& library)
     detach.exec(QStringLiteral("DETACH DATABASE ") + kPackSchema);
 }
 
-}  // namespace
+} // namespace
 
 bool FieldExists(const QSqlRecord& fields, const QString& name)
 {
@@ -499,7 +518,10 @@ bool FieldExists(const QSqlRecord& fields, const QString& name)
     return false;
 }
 
-bool FieldExists(const Recordset& fields, const QString& name) { return fields.fieldExists(name); }
+bool FieldExists(const Recordset& fields, const QString& name)
+{
+    return fields.fieldExists(name);
+}
 
 void ImportDataPack(QString packPath)
 {
@@ -525,10 +547,12 @@ void ImportDataPack(QString packPath)
     if (error) {
         if (library.inTransaction())
             library.rollbackTrans();
-        showMessage(QStringLiteral("Error importing ") + packPath + QStringLiteral("\r\n") + error.description,
-                    MessageIcon::Critical);
+        showMessage(QStringLiteral("Error importing ") + packPath + QStringLiteral("\r\n")
+                + error.description,
+            MessageIcon::Critical);
     } else {
-        showMessage(QStringLiteral("Imported data pack: \r\n") + packPath, MessageIcon::Information);
+        showMessage(
+            QStringLiteral("Imported data pack: \r\n") + packPath, MessageIcon::Information);
     }
     if (attached)
         detachPack(library.database());
@@ -542,9 +566,10 @@ QStringList ListDataPacks(const QString& packFolder, RunError* error)
     const fs::path folder = fs::path(packFolder.toStdU16String());
     auto failed = [&](const std::error_code& ec) {
         if (error) {
-            *error = {ec.value(), QStringLiteral("The data pack folder ") + packFolder
-                                      + QStringLiteral(" cannot be read: ")
-                                      + QString::fromLocal8Bit(ec.message().c_str())};
+            *error = { ec.value(),
+                QStringLiteral("The data pack folder ") + packFolder
+                    + QStringLiteral(" cannot be read: ")
+                    + QString::fromLocal8Bit(ec.message().c_str()) };
         }
         return QStringList();
     };
@@ -575,4 +600,4 @@ QStringList ListDataPacks(const QString& packFolder, RunError* error)
     return names;
 }
 
-}  // namespace gamutor::modDataPackImport
+} // namespace gamutor::modDataPackImport

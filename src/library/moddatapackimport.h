@@ -28,4 +28,4 @@ bool FieldExists(const Recordset& fields, const QString& name);
 // order. A missing folder gives an empty list; a folder that cannot be read sets *error.
 QStringList ListDataPacks(const QString& packFolder, RunError* error = nullptr);
 
-}  // namespace gamutor::modDataPackImport
+} // namespace gamutor::modDataPackImport

@@ -41,4 +41,4 @@ QStringList frmGamutor::GetAvailableDataPacks()
     return packs;
 }
 
-}  // namespace gamutor
+} // namespace gamutor

@@ -20,4 +20,4 @@ void frmGamutor::mSearch_Click()
     frmSearch::UnloadSearch();
 }
 
-}  // namespace gamutor
+} // namespace gamutor

@@ -28,7 +28,8 @@ private:
     QStringList scaleNames() const
     {
         QStringList names;
-        for (const QStringList& row : packfixture::rows(library(), QStringLiteral("SELECT ScaleName FROM Scales ORDER BY ScaleID")))
+        for (const QStringList& row : packfixture::rows(
+                 library(), QStringLiteral("SELECT ScaleName FROM Scales ORDER BY ScaleID")))
             names << row.front();
         return names;
     }
@@ -44,7 +45,10 @@ private:
             qWarning() << error;
         return p;
     }
-    static QString imported(const QString& pack) { return QStringLiteral("Imported data pack: \r\n") + pack; }
+    static QString imported(const QString& pack)
+    {
+        return QStringLiteral("Imported data pack: \r\n") + pack;
+    }
 
 private slots:
     void init()
@@ -64,36 +68,44 @@ private slots:
 
     void existingTypeTakesPackValuesAndNewTypeKeepsPackId()
     {
-        makeLibrary({{1, 1, "Major modes"}, {2, 2, "Minor modes"}}, {{"Major", 1}});
-        const QString pack = makePack("DataPack_Types.mdb", {{1, 10, "Church modes"}, {77, 7, "Exotic"}},
-                                      {{"Hirajoshi", 77, "41414"}});
+        makeLibrary({ { 1, 1, "Major modes" }, { 2, 2, "Minor modes" } }, { { "Major", 1 } });
+        const QString pack = makePack("DataPack_Types.mdb",
+            { { 1, 10, "Church modes" }, { 77, 7, "Exotic" } }, { { "Hirajoshi", 77, "41414" } });
         ScopedMessageRecorder recorder;
         modDataPackImport::ImportDataPack(pack);
 
-        QCOMPARE(recorder->texts(), QStringList{imported(pack)});
+        QCOMPARE(recorder->texts(), QStringList { imported(pack) });
         QCOMPARE(recorder->recorded().front().icon, MessageIcon::Information);
         QCOMPARE(recorder->recorded().front().title, kAppTitle);
-        const QVector<QStringList> types = packfixture::rows(library(), "SELECT * FROM ScaleTypes ORDER BY ScaleTypeID");
-        const QVector<QStringList> expected{{"1", "10", "Church modes"}, {"2", "2", "Minor modes"}, {"77", "7", "Exotic"}};
+        const QVector<QStringList> types
+            = packfixture::rows(library(), "SELECT * FROM ScaleTypes ORDER BY ScaleTypeID");
+        const QVector<QStringList> expected { { "1", "10", "Church modes" },
+            { "2", "2", "Minor modes" }, { "77", "7", "Exotic" } };
         QCOMPARE(types, expected);
         // The pack's own new type makes its scale reachable through the joined query.
-        QCOMPARE(packfixture::scalar(library(), "SELECT ScaleTypeName FROM ScalesQuery WHERE ScaleName = 'Hirajoshi'"),
-                 QString("Exotic"));
+        QCOMPARE(packfixture::scalar(library(),
+                     "SELECT ScaleTypeName FROM ScalesQuery WHERE ScaleName = 'Hirajoshi'"),
+            QString("Exotic"));
     }
 
     void typeIdTwiceInOnePackLeavesItsLastRow()
     {
-        makeLibrary({{1, 1, "Major modes"}}, {});
+        makeLibrary({ { 1, 1, "Major modes" } }, {});
         const QString pack = makePack("DataPack_Twice.mdb", {}, {});
-        QCOMPARE(packfixture::makeDatabase(pack, {"DROP TABLE ScaleTypes",
-                                                  "CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeNo INTEGER, ScaleTypeName TEXT)",
-                                                  "INSERT INTO ScaleTypes VALUES (5, 1, 'First name'), (5, 2, 'Last name')"}),
-                 QString());
+        QCOMPARE(
+            packfixture::makeDatabase(pack,
+                { "DROP TABLE ScaleTypes",
+                    "CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeNo INTEGER, "
+                    "ScaleTypeName TEXT)",
+                    "INSERT INTO ScaleTypes VALUES (5, 1, 'First name'), (5, 2, 'Last name')" }),
+            QString());
         ScopedMessageRecorder recorder;
         modDataPackImport::ImportDataPack(pack);
-        QCOMPARE(recorder->texts(), QStringList{imported(pack)});
-        const QVector<QStringList> expected{{"1", "1", "Major modes"}, {"5", "2", "Last name"}};
-        QCOMPARE(packfixture::rows(library(), "SELECT * FROM ScaleTypes ORDER BY ScaleTypeID"), expected);
+        QCOMPARE(recorder->texts(), QStringList { imported(pack) });
+        const QVector<QStringList> expected { { "1", "1", "Major modes" },
+            { "5", "2", "Last name" } };
+        QCOMPARE(packfixture::rows(library(), "SELECT * FROM ScaleTypes ORDER BY ScaleTypeID"),
+            expected);
     }
 
     void scalesAreAddedOnlyWhenNoScaleHasTheirName_data()
@@ -101,18 +113,27 @@ private slots:
         QTest::addColumn<QStringList>("libraryNames");
         QTest::addColumn<QStringList>("packNames");
         QTest::addColumn<QStringList>("namesAfter");
-        QTest::newRow("new name added") << QStringList{"Major"} << QStringList{"Dorian"} << QStringList{"Major", "Dorian"};
-        QTest::newRow("same name skipped") << QStringList{"Major"} << QStringList{"Major"} << QStringList{"Major"};
+        QTest::newRow("new name added") << QStringList { "Major" } << QStringList { "Dorian" }
+                                        << QStringList { "Major", "Dorian" };
+        QTest::newRow("same name skipped")
+            << QStringList { "Major" } << QStringList { "Major" } << QStringList { "Major" };
         QTest::newRow("other letter case skipped")
-            << QStringList{"Harmonic Minor"} << QStringList{"HARMONIC minor"} << QStringList{"Harmonic Minor"};
-        QTest::newRow("apostrophe matched") << QStringList{"Bird's Eye"} << QStringList{"bird's eye"} << QStringList{"Bird's Eye"};
-        QTest::newRow("apostrophe added") << QStringList{"Major"} << QStringList{"Player's Scale"}
-                                          << QStringList{"Major", "Player's Scale"};
+            << QStringList { "Harmonic Minor" } << QStringList { "HARMONIC minor" }
+            << QStringList { "Harmonic Minor" };
+        QTest::newRow("apostrophe matched")
+            << QStringList { "Bird's Eye" } << QStringList { "bird's eye" }
+            << QStringList { "Bird's Eye" };
+        QTest::newRow("apostrophe added")
+            << QStringList { "Major" } << QStringList { "Player's Scale" }
+            << QStringList { "Major", "Player's Scale" };
         QTest::newRow("quote trick is only a name")
-            << QStringList{"Major"} << QStringList{"x' OR '1'='1"} << QStringList{"Major", "x' OR '1'='1"};
+            << QStringList { "Major" } << QStringList { "x' OR '1'='1" }
+            << QStringList { "Major", "x' OR '1'='1" };
         QTest::newRow("name twice in one pack added once")
-            << QStringList{"Major"} << QStringList{"Twin", "twin", "Twin"} << QStringList{"Major", "Twin"};
-        QTest::newRow("spaces count") << QStringList{"Major"} << QStringList{"Major "} << QStringList{"Major", "Major "};
+            << QStringList { "Major" } << QStringList { "Twin", "twin", "Twin" }
+            << QStringList { "Major", "Twin" };
+        QTest::newRow("spaces count") << QStringList { "Major" } << QStringList { "Major " }
+                                      << QStringList { "Major", "Major " };
     }
     void scalesAreAddedOnlyWhenNoScaleHasTheirName()
     {
@@ -121,132 +142,152 @@ private slots:
         QFETCH(QStringList, namesAfter);
         QVector<Scale> libraryScales;
         for (const QString& n : libraryNames)
-            libraryScales << Scale{n, 1, "2212221", "library"};
+            libraryScales << Scale { n, 1, "2212221", "library" };
         QVector<Scale> packScales;
         for (const QString& n : packNames)
-            packScales << Scale{n, 1, "2122212", "pack"};
-        makeLibrary({{1, 1, "Modes"}}, libraryScales);
-        const QString pack = makePack("DataPack_Names.mdb", {{1, 1, "Modes"}}, packScales);
+            packScales << Scale { n, 1, "2122212", "pack" };
+        makeLibrary({ { 1, 1, "Modes" } }, libraryScales);
+        const QString pack = makePack("DataPack_Names.mdb", { { 1, 1, "Modes" } }, packScales);
 
         ScopedMessageRecorder recorder;
         modDataPackImport::ImportDataPack(pack);
-        QCOMPARE(recorder->texts(), QStringList{imported(pack)});
+        QCOMPARE(recorder->texts(), QStringList { imported(pack) });
         QCOMPARE(scaleNames(), namesAfter);
         // A scale already there is not changed by the pack.
-        QCOMPARE(packfixture::scalar(library(), "SELECT count(*) FROM Scales WHERE ScaleDescription = 'library' "
-                                                "AND ScaleIntervals = '2212221'"),
-                 QString::number(libraryNames.size()));
+        QCOMPARE(packfixture::scalar(library(),
+                     "SELECT count(*) FROM Scales WHERE ScaleDescription = 'library' "
+                     "AND ScaleIntervals = '2212221'"),
+            QString::number(libraryNames.size()));
     }
 
     void addedScaleGetsNewIdAndKeepsItsTypeEvenWhenTheTypeIsNowhere()
     {
-        makeLibrary({{1, 1, "Modes"}}, {{"Major", 1}});
-        const QString pack = makePack("DataPack_Orphan.mdb", {}, {{"Orphan", 999, "3223"}});
+        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
+        const QString pack = makePack("DataPack_Orphan.mdb", {}, { { "Orphan", 999, "3223" } });
         // The pack's row has ScaleID 1 too, as the library's Major has.
         QCOMPARE(packfixture::scalar(pack, "SELECT ScaleID FROM Scales"), QString("1"));
         ScopedMessageRecorder recorder;
         modDataPackImport::ImportDataPack(pack);
-        QCOMPARE(recorder->texts(), QStringList{imported(pack)});
-        const QVector<QStringList> expected{{"1", "Major", "1"}, {"2", "Orphan", "999"}};
-        QCOMPARE(packfixture::rows(library(), "SELECT ScaleID, ScaleName, ScaleTypeID FROM Scales ORDER BY ScaleID"),
-                 expected);
+        QCOMPARE(recorder->texts(), QStringList { imported(pack) });
+        const QVector<QStringList> expected { { "1", "Major", "1" }, { "2", "Orphan", "999" } };
+        QCOMPARE(packfixture::rows(library(),
+                     "SELECT ScaleID, ScaleName, ScaleTypeID FROM Scales ORDER BY ScaleID"),
+            expected);
         // The joined query leaves it out, as it does any scale without its type.
-        QCOMPARE(packfixture::scalar(library(), "SELECT count(*) FROM ScalesQuery WHERE ScaleName = 'Orphan'"),
-                 QString("0"));
+        QCOMPARE(packfixture::scalar(
+                     library(), "SELECT count(*) FROM ScalesQuery WHERE ScaleName = 'Orphan'"),
+            QString("0"));
     }
 
     void fieldsOnOneSideOnlyArePassedOver()
     {
-        makeLibrary({{1, 1, "Modes"}}, {});
+        makeLibrary({ { 1, 1, "Modes" } }, {});
         const QString pack = path("DataPack_Shape.mdb");
-        QCOMPARE(packfixture::makeDatabase(
-                     pack, {"CREATE TABLE ScaleTypes (scaletypeid TEXT, SCALETYPENAME TEXT, Colour TEXT)",
-                            "CREATE TABLE Scales (scaleid INTEGER, scalename TEXT, ScaleTypeID INTEGER, "
-                            "SCALEINTERVALS TEXT, Comments TEXT)",
-                            "INSERT INTO ScaleTypes VALUES ('1', 'Church modes', 'red'), (' 8 ', 'Pentatonic', 'blue')",
-                            "INSERT INTO Scales VALUES (1, 'Yo', 8, '23232', 'a comment')"}),
-                 QString());
+        QCOMPARE(
+            packfixture::makeDatabase(pack,
+                { "CREATE TABLE ScaleTypes (scaletypeid TEXT, SCALETYPENAME TEXT, Colour TEXT)",
+                    "CREATE TABLE Scales (scaleid INTEGER, scalename TEXT, ScaleTypeID INTEGER, "
+                    "SCALEINTERVALS TEXT, Comments TEXT)",
+                    "INSERT INTO ScaleTypes VALUES ('1', 'Church modes', 'red'), (' 8 ', "
+                    "'Pentatonic', 'blue')",
+                    "INSERT INTO Scales VALUES (1, 'Yo', 8, '23232', 'a comment')" }),
+            QString());
         ScopedMessageRecorder recorder;
         modDataPackImport::ImportDataPack(pack);
-        QCOMPARE(recorder->texts(), QStringList{imported(pack)});
+        QCOMPARE(recorder->texts(), QStringList { imported(pack) });
         // Fields the pack lacks keep the library's defaults; the pack's extra fields go nowhere.
-        const QVector<QStringList> types{{"1", "1", "Church modes"}, {"8", "<null>", "Pentatonic"}};
-        QCOMPARE(packfixture::rows(library(), "SELECT * FROM ScaleTypes ORDER BY ScaleTypeID"), types);
-        const QVector<QStringList> scales{{"1", "Yo", "8", "<null>", "<null>", "23232", "0", "<null>"}};
+        const QVector<QStringList> types { { "1", "1", "Church modes" },
+            { "8", "<null>", "Pentatonic" } };
+        QCOMPARE(
+            packfixture::rows(library(), "SELECT * FROM ScaleTypes ORDER BY ScaleTypeID"), types);
+        const QVector<QStringList> scales { { "1", "Yo", "8", "<null>", "<null>", "23232", "0",
+            "<null>" } };
         QCOMPARE(packfixture::rows(library(), "SELECT * FROM Scales"), scales);
     }
 
     void wholeNumbersGivenAsTextOrFractionsAreStoredAsNumbersInPackOrder()
     {
-        makeLibrary({{1, 1, "Modes"}}, {});
+        makeLibrary({ { 1, 1, "Modes" } }, {});
         const QString pack = path("DataPack_Numbers.mdb");
-        QCOMPARE(packfixture::makeDatabase(
-                     pack, {"CREATE TABLE ScaleTypes (ScaleTypeID, ScaleTypeName TEXT)",
-                            "INSERT INTO ScaleTypes VALUES (2.5, 'Rounds to even'), ('7', 'From text')",
-                            "CREATE TABLE Scales (ScaleName TEXT, ScaleTypeID, Chord, Sort)",
-                            "INSERT INTO Scales VALUES ('A', 1, 0, 1), ('B', ' 12 ', '1', 2.0), ('C', 2, 1, ''), "
-                            "('D', 3.5, 0, 4), ('E', 1, 0, 5)"}),
-                 QString());
+        QCOMPARE(
+            packfixture::makeDatabase(pack,
+                { "CREATE TABLE ScaleTypes (ScaleTypeID, ScaleTypeName TEXT)",
+                    "INSERT INTO ScaleTypes VALUES (2.5, 'Rounds to even'), ('7', 'From text')",
+                    "CREATE TABLE Scales (ScaleName TEXT, ScaleTypeID, Chord, Sort)",
+                    "INSERT INTO Scales VALUES ('A', 1, 0, 1), ('B', ' 12 ', '1', 2.0), ('C', 2, "
+                    "1, ''), "
+                    "('D', 3.5, 0, 4), ('E', 1, 0, 5)" }),
+            QString());
         ScopedMessageRecorder recorder;
         modDataPackImport::ImportDataPack(pack);
-        QCOMPARE(recorder->texts(), QStringList{imported(pack)});
-        const QVector<QStringList> types{{"1", "Modes"}, {"2", "Rounds to even"}, {"7", "From text"}};
-        QCOMPARE(packfixture::rows(library(), "SELECT ScaleTypeID, ScaleTypeName FROM ScaleTypes ORDER BY 1"), types);
-        const QVector<QStringList> scales{{"1", "A", "1", "0", "1", "integer"},
-                                          {"2", "B", "12", "1", "2", "integer"},
-                                          {"3", "C", "2", "1", "<null>", "integer"},
-                                          {"4", "D", "4", "0", "4", "integer"},
-                                          {"5", "E", "1", "0", "5", "integer"}};
-        QCOMPARE(packfixture::rows(library(), "SELECT ScaleID, ScaleName, ScaleTypeID, Chord, Sort, "
-                                              "typeof(ScaleTypeID) FROM Scales ORDER BY ScaleID"),
-                 scales);
+        QCOMPARE(recorder->texts(), QStringList { imported(pack) });
+        const QVector<QStringList> types { { "1", "Modes" }, { "2", "Rounds to even" },
+            { "7", "From text" } };
+        QCOMPARE(packfixture::rows(
+                     library(), "SELECT ScaleTypeID, ScaleTypeName FROM ScaleTypes ORDER BY 1"),
+            types);
+        const QVector<QStringList> scales { { "1", "A", "1", "0", "1", "integer" },
+            { "2", "B", "12", "1", "2", "integer" }, { "3", "C", "2", "1", "<null>", "integer" },
+            { "4", "D", "4", "0", "4", "integer" }, { "5", "E", "1", "0", "5", "integer" } };
+        QCOMPARE(packfixture::rows(library(),
+                     "SELECT ScaleID, ScaleName, ScaleTypeID, Chord, Sort, "
+                     "typeof(ScaleTypeID) FROM Scales ORDER BY ScaleID"),
+            scales);
     }
 
     void packInWriteAheadModeIsMergedAndLeftUnchanged()
     {
-        makeLibrary({{1, 1, "Modes"}}, {{"Major", 1}});
+        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
         const QString pack = path("DataPack_Wal.mdb");
-        QCOMPARE(packfixture::makeLibrary(pack, {{2, 2, "Blues"}}, {{"Blues", 2, "32113"}}, true), QString());
+        QCOMPARE(packfixture::makeLibrary(
+                     pack, { { 2, 2, "Blues" } }, { { "Blues", 2, "32113" } }, true),
+            QString());
         const QByteArray packBefore = packfixture::fileHash(pack);
         ScopedMessageRecorder recorder;
         modDataPackImport::ImportDataPack(pack);
-        QCOMPARE(recorder->texts(), QStringList{imported(pack)});
-        QCOMPARE(scaleNames(), (QStringList{"Major", "Blues"}));
+        QCOMPARE(recorder->texts(), QStringList { imported(pack) });
+        QCOMPARE(scaleNames(), (QStringList { "Major", "Blues" }));
         QCOMPARE(packfixture::fileHash(pack), packBefore);
     }
 
     void failingPackLeavesLibraryAsItWasWithOneMessage_data()
     {
         QTest::addColumn<QString>("packName");
-        QTest::addColumn<QStringList>("packStatements");  // empty: the file is written as text
+        QTest::addColumn<QStringList>("packStatements"); // empty: the file is written as text
         QTest::addColumn<QByteArray>("fileText");
         QTest::addColumn<QString>("reason");
-        const QStringList goodTypes{
-            "CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeNo INTEGER, ScaleTypeName TEXT)",
-            "INSERT INTO ScaleTypes VALUES (1, 9, 'Renamed'), (50, 5, 'New type')"};
-        const QString scalesTable = "CREATE TABLE Scales (ScaleID INTEGER, ScaleName TEXT, ScaleTypeID INTEGER, ScaleIntervals TEXT)";
+        const QStringList goodTypes { "CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeNo "
+                                      "INTEGER, ScaleTypeName TEXT)",
+            "INSERT INTO ScaleTypes VALUES (1, 9, 'Renamed'), (50, 5, 'New type')" };
+        const QString scalesTable = "CREATE TABLE Scales (ScaleID INTEGER, ScaleName TEXT, "
+                                    "ScaleTypeID INTEGER, ScaleIntervals TEXT)";
         QTest::newRow("broken second table")
             << "DataPack_NoScales.mdb" << goodTypes << QByteArray() << "no such table";
         QTest::newRow("no types table")
-            << "DataPack_NoTypes.mdb" << QStringList{scalesTable, "INSERT INTO Scales VALUES (1, 'New', 1, '12')"}
+            << "DataPack_NoTypes.mdb"
+            << QStringList { scalesTable, "INSERT INTO Scales VALUES (1, 'New', 1, '12')" }
             << QByteArray() << "no such table";
         QTest::newRow("type id not a number")
             << "DataPack_BadId.mdb"
-            << QStringList{goodTypes[0], "INSERT INTO ScaleTypes VALUES (60, 6, 'Fine'), ('six', 6, 'Bad')", scalesTable}
+            << QStringList { goodTypes[0],
+                   "INSERT INTO ScaleTypes VALUES (60, 6, 'Fine'), ('six', 6, 'Bad')", scalesTable }
             << QByteArray() << "Type mismatch";
         QTest::newRow("type id missing")
             << "DataPack_NullId.mdb"
-            << QStringList{goodTypes[0], "INSERT INTO ScaleTypes VALUES (NULL, 6, 'No id')", scalesTable}
+            << QStringList { goodTypes[0], "INSERT INTO ScaleTypes VALUES (NULL, 6, 'No id')",
+                   scalesTable }
             << QByteArray() << "Invalid use of Null";
         QTest::newRow("scale the library refuses")
             << "DataPack_Refused.mdb"
-            << QStringList{goodTypes[0], "CREATE TABLE Scales (ScaleName TEXT, ScaleTypeID TEXT)",
-                           "INSERT INTO Scales VALUES ('Fine', 1), ('Refused', 'not a type')"}
+            << QStringList { goodTypes[0], "CREATE TABLE Scales (ScaleName TEXT, ScaleTypeID TEXT)",
+                   "INSERT INTO Scales VALUES ('Fine', 1), ('Refused', 'not a type')" }
             << QByteArray() << "Type mismatch (ScaleTypeID";
-        QTest::newRow("not a database") << "DataPack_Text.mdb" << QStringList() << QByteArray("just some notes\n")
-                                        << "Unrecognized database format";
+        QTest::newRow("not a database")
+            << "DataPack_Text.mdb" << QStringList() << QByteArray("just some notes\n")
+            << "Unrecognized database format";
         QTest::newRow("empty file") << "DataPack_Empty.mdb" << QStringList() << QByteArray() << "";
-        QTest::newRow("missing file") << "DataPack_Missing.mdb" << QStringList() << QByteArray("<none>") << "";
+        QTest::newRow("missing file")
+            << "DataPack_Missing.mdb" << QStringList() << QByteArray("<none>") << "";
     }
     void failingPackLeavesLibraryAsItWasWithOneMessage()
     {
@@ -254,7 +295,7 @@ private slots:
         QFETCH(QStringList, packStatements);
         QFETCH(QByteArray, fileText);
         QFETCH(QString, reason);
-        makeLibrary({{1, 1, "Modes"}}, {{"Major", 1}, {"Dorian", 1}});
+        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 }, { "Dorian", 1 } });
         const QString pack = path(packName);
         if (!packStatements.isEmpty()) {
             QCOMPARE(packfixture::makeDatabase(pack, packStatements), QString());
@@ -271,8 +312,10 @@ private slots:
 
         QCOMPARE(recorder->recorded().size(), 1);
         const Message& message = recorder->recorded().front();
-        QVERIFY2(message.text.startsWith("Error importing " + pack + "\r\n"), qPrintable(message.text));
-        QVERIFY2(message.text.size() > QString("Error importing " + pack + "\r\n").size(), "a description follows");
+        QVERIFY2(
+            message.text.startsWith("Error importing " + pack + "\r\n"), qPrintable(message.text));
+        QVERIFY2(message.text.size() > QString("Error importing " + pack + "\r\n").size(),
+            "a description follows");
         QVERIFY2(message.text.contains(reason), qPrintable(message.text));
         QCOMPARE(message.icon, MessageIcon::Critical);
         QCOMPARE(packfixture::dump(library()), before);
@@ -282,12 +325,14 @@ private slots:
 
     void nextPackStillMergesAfterABrokenOne()
     {
-        makeLibrary({{1, 1, "Modes"}}, {{"Major", 1}});
+        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
         const QString broken = path("DataPack_A.mdb");
-        QCOMPARE(packfixture::makeDatabase(broken, {"CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeName TEXT)",
-                                                    "INSERT INTO ScaleTypes VALUES (40, 'From the broken pack')"}),
-                 QString());
-        const QString good = makePack("DataPack_B.mdb", {{41, 1, "From the good pack"}}, {{"Kumoi", 41, "21432"}});
+        QCOMPARE(packfixture::makeDatabase(broken,
+                     { "CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeName TEXT)",
+                         "INSERT INTO ScaleTypes VALUES (40, 'From the broken pack')" }),
+            QString());
+        const QString good = makePack(
+            "DataPack_B.mdb", { { 41, 1, "From the good pack" } }, { { "Kumoi", 41, "21432" } });
 
         ScopedMessageRecorder recorder;
         modDataPackImport::ImportDataPack(broken);
@@ -295,40 +340,44 @@ private slots:
         QCOMPARE(recorder->texts().size(), 2);
         QVERIFY(recorder->texts()[0].startsWith("Error importing " + broken + "\r\n"));
         QCOMPARE(recorder->texts()[1], imported(good));
-        QCOMPARE(packfixture::scalar(library(), "SELECT group_concat(ScaleTypeID) FROM ScaleTypes"), QString("1,41"));
-        QCOMPARE(scaleNames(), (QStringList{"Major", "Kumoi"}));
+        QCOMPARE(packfixture::scalar(library(), "SELECT group_concat(ScaleTypeID) FROM ScaleTypes"),
+            QString("1,41"));
+        QCOMPARE(scaleNames(), (QStringList { "Major", "Kumoi" }));
     }
 
     void installingTwiceAddsNothingAndLeavesThePackUnchanged()
     {
-        makeLibrary({{1, 1, "Modes"}}, {{"Major", 1}});
-        const QString pack = makePack("DataPack_Again.mdb", {{1, 1, "Modes"}, {3, 3, "Blues"}},
-                                      {{"Blues", 3, "32113"}, {"Major", 1, "2212221"}});
+        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
+        const QString pack
+            = makePack("DataPack_Again.mdb", { { 1, 1, "Modes" }, { 3, 3, "Blues" } },
+                { { "Blues", 3, "32113" }, { "Major", 1, "2212221" } });
         const QByteArray packBefore = packfixture::fileHash(pack);
         ScopedMessageRecorder recorder;
         modDataPackImport::ImportDataPack(pack);
         const QVector<QStringList> afterFirst = packfixture::dump(library());
         modDataPackImport::ImportDataPack(pack);
-        QCOMPARE(recorder->texts(), (QStringList{imported(pack), imported(pack)}));
+        QCOMPARE(recorder->texts(), (QStringList { imported(pack), imported(pack) }));
         QCOMPARE(packfixture::dump(library()), afterFirst);
-        QCOMPARE(scaleNames(), (QStringList{"Major", "Blues"}));
+        QCOMPARE(scaleNames(), (QStringList { "Major", "Blues" }));
         QCOMPARE(packfixture::fileHash(pack), packBefore);
     }
 
     void mergeRunsWhileOtherConnectionsHoldTheLibrary()
     {
-        makeLibrary({{1, 1, "Modes"}}, {{"Major", 1}});
-        const QString pack = makePack("DataPack_Shared.mdb", {{1, 1, "Modes"}}, {{"Lydian", 1, "2221221"}});
+        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
+        const QString pack = makePack(
+            "DataPack_Shared.mdb", { { 1, 1, "Modes" } }, { { "Lydian", 1, "2221221" } });
         // As the shared connection and an open editor do during an Install.
         LibraryConnection shared;
         QVERIFY(!shared.open(library::kShortConnectionText));
         RunError error;
-        auto editor = Recordset::open(library::kEditorConnectionText, library::kEditorRecordSource, &error);
+        auto editor
+            = Recordset::open(library::kEditorConnectionText, library::kEditorRecordSource, &error);
         QVERIFY2(!error, qPrintable(error.description));
         ScopedMessageRecorder recorder;
         modDataPackImport::ImportDataPack(pack);
-        QCOMPARE(recorder->texts(), QStringList{imported(pack)});
-        QCOMPARE(scaleNames(), (QStringList{"Major", "Lydian"}));
+        QCOMPARE(recorder->texts(), QStringList { imported(pack) });
+        QCOMPARE(scaleNames(), (QStringList { "Major", "Lydian" }));
     }
 
     void fieldExistsIgnoresLetterCase_data()
@@ -344,7 +393,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, exists);
-        makeLibrary({{1, 1, "Modes"}}, {{"Major", 1}});
+        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
         RunError error;
         auto scales = Recordset::open(library::kShortConnectionText, "Scales", &error);
         QVERIFY2(!error, qPrintable(error.description));
@@ -359,15 +408,16 @@ private slots:
     {
         const QDir folder(path("DataPacks"));
         QVERIFY(QDir().mkpath(folder.path()));
-        for (const char* name : {"DataPack_b.mdb", "DataPack_a.mdb", "DataPack_.mdb", "DataPack_b.mdb.bak",
-                                 "Other.mdb", "datapack_c.mdb", "DataPack_d.MDB", "XDataPack_e.mdb"}) {
+        for (const char* name :
+            { "DataPack_b.mdb", "DataPack_a.mdb", "DataPack_.mdb", "DataPack_b.mdb.bak",
+                "Other.mdb", "datapack_c.mdb", "DataPack_d.MDB", "XDataPack_e.mdb" }) {
             QFile f(folder.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         QVERIFY(folder.mkdir("DataPack_folder.mdb"));
         RunError error;
         QCOMPARE(modDataPackImport::ListDataPacks(folder.path() + "/", &error),
-                 (QStringList{"DataPack_.mdb", "DataPack_a.mdb", "DataPack_b.mdb"}));
+            (QStringList { "DataPack_.mdb", "DataPack_a.mdb", "DataPack_b.mdb" }));
         QVERIFY(!error);
     }
 

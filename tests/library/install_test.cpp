@@ -37,7 +37,7 @@ public:
     QList<bool> cursorOpen;
 };
 
-}  // namespace
+} // namespace
 
 class InstallTest : public QObject {
     Q_OBJECT
@@ -56,10 +56,11 @@ private:
 
     void makeLibrary()
     {
-        QCOMPARE(packfixture::makeLibrary(library(), {{1, 1, "Major Modes"}, {2, 2, "Triads"}},
-                                          {{"Major", 1, "2212221"}, {"Natural Minor", 1, "2122122"},
-                                           {"Major Triad", 2, "435"}}),
-                 QString());
+        QCOMPARE(
+            packfixture::makeLibrary(library(), { { 1, 1, "Major Modes" }, { 2, 2, "Triads" } },
+                { { "Major", 1, "2212221" }, { "Natural Minor", 1, "2122122" },
+                    { "Major Triad", 2, "435" } }),
+            QString());
     }
     void makePackFolder() { QVERIFY(QDir().mkpath(packFolder())); }
     void makePack(const QString& name, const QVector<Type>& types, const QVector<Scale>& scales)
@@ -89,7 +90,8 @@ private:
     QStringList scaleNames() const
     {
         QStringList names;
-        for (const QStringList& row : packfixture::rows(library(), "SELECT ScaleName FROM Scales ORDER BY ScaleID"))
+        for (const QStringList& row :
+            packfixture::rows(library(), "SELECT ScaleName FROM Scales ORDER BY ScaleID"))
             names << row.front();
         return names;
     }
@@ -122,11 +124,12 @@ private slots:
         makePackFolder();
         // The first pack's second table is missing: its new type must not stay behind.
         QCOMPARE(packfixture::makeDatabase(packPath("DataPack_A.mdb"),
-                                           {"CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeName TEXT)",
-                                            "INSERT INTO ScaleTypes VALUES (40, 'Broken')"}),
-                 QString());
-        makePack("DataPack_C.mdb", {{3, 3, "Pentatonic"}}, {{"Minor Pentatonic", 3, "32232"}, {"major", 1, "2212221"}});
-        makePack("DataPack_B.mdb", {{1, 1, "Church Modes"}}, {{"Dorian", 1, "2122212"}});
+                     { "CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeName TEXT)",
+                         "INSERT INTO ScaleTypes VALUES (40, 'Broken')" }),
+            QString());
+        makePack("DataPack_C.mdb", { { 3, 3, "Pentatonic" } },
+            { { "Minor Pentatonic", 3, "32232" }, { "major", 1, "2212221" } });
+        makePack("DataPack_B.mdb", { { 1, 1, "Church Modes" } }, { { "Dorian", 1, "2122212" } });
         QFile other(packPath("Readme.txt"));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
@@ -136,19 +139,23 @@ private slots:
         w->cmdInstall_Click();
 
         QCOMPARE(m_messages->texts.size(), 3);
-        QVERIFY2(m_messages->texts[0].startsWith("Error importing " + packPath("DataPack_A.mdb") + "\r\n"),
-                 qPrintable(m_messages->texts[0]));
+        QVERIFY2(m_messages->texts[0].startsWith(
+                     "Error importing " + packPath("DataPack_A.mdb") + "\r\n"),
+            qPrintable(m_messages->texts[0]));
         QCOMPARE(m_messages->icons[0], MessageIcon::Critical);
         QCOMPARE(m_messages->texts[1], "Imported data pack: \r\n" + packPath("DataPack_B.mdb"));
         QCOMPARE(m_messages->texts[2], "Imported data pack: \r\n" + packPath("DataPack_C.mdb"));
         QCOMPARE(m_messages->icons[2], MessageIcon::Information);
         // The window let go of the library for the whole merge.
-        QCOMPARE(m_messages->cursorOpen, (QList<bool>{false, false, false}));
+        QCOMPARE(m_messages->cursorOpen, (QList<bool> { false, false, false }));
 
-        QCOMPARE(scaleNames(), (QStringList{"Major", "Natural Minor", "Major Triad", "Dorian", "Minor Pentatonic"}));
-        QCOMPARE(packfixture::scalar(library(), "SELECT group_concat(ScaleTypeName, '|') FROM "
-                                                "(SELECT ScaleTypeName FROM ScaleTypes ORDER BY ScaleTypeID)"),
-                 QString("Church Modes|Triads|Pentatonic"));
+        QCOMPARE(scaleNames(),
+            (QStringList {
+                "Major", "Natural Minor", "Major Triad", "Dorian", "Minor Pentatonic" }));
+        QCOMPARE(packfixture::scalar(library(),
+                     "SELECT group_concat(ScaleTypeName, '|') FROM "
+                     "(SELECT ScaleTypeName FROM ScaleTypes ORDER BY ScaleTypeID)"),
+            QString("Church Modes|Triads|Pentatonic"));
         QCOMPARE(currentPosition(), 1);
         QCOMPARE(w->Label1->text(), QString("Major"));
         QCOMPARE(w->lblScaleType->text(), QString("Church Modes"));
@@ -160,14 +167,15 @@ private slots:
     {
         makeLibrary();
         makePackFolder();
-        makePack("DataPack_Blues.mdb", {{4, 4, "Blues"}}, {{"Blues", 4, "32113"}});
+        makePack("DataPack_Blues.mdb", { { 4, 4, "Blues" } }, { { "Blues", 4, "32113" } });
         start();
         w->mInstall_Click();
         const QVector<QStringList> afterFirst = packfixture::dump(library());
         w->mInstall_Click();
         QCOMPARE(packfixture::dump(library()), afterFirst);
-        QCOMPARE(m_messages->texts, (QStringList(2, "Imported data pack: \r\n" + packPath("DataPack_Blues.mdb"))));
-        QCOMPARE(scaleNames(), (QStringList{"Major", "Natural Minor", "Major Triad", "Blues"}));
+        QCOMPARE(m_messages->texts,
+            (QStringList(2, "Imported data pack: \r\n" + packPath("DataPack_Blues.mdb"))));
+        QCOMPARE(scaleNames(), (QStringList { "Major", "Natural Minor", "Major Triad", "Blues" }));
     }
 
     void installWithoutPacksShowsNothingAndStillStandsOnTheFirstScale_data()
@@ -215,7 +223,8 @@ private slots:
         makePack("DataPack_M.mdb", {}, {});
         QVERIFY(QDir().mkpath(packPath("DataPack_Folder.mdb")));
         start();
-        QCOMPARE(w->GetAvailableDataPacks(), (QStringList{packPath("DataPack_M.mdb"), packPath("DataPack_Z.mdb")}));
+        QCOMPARE(w->GetAvailableDataPacks(),
+            (QStringList { packPath("DataPack_M.mdb"), packPath("DataPack_Z.mdb") }));
     }
 };
 

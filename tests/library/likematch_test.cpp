@@ -13,9 +13,12 @@ struct MatchCase {
     bool matches;
 };
 
-std::ostream& operator<<(std::ostream& out, const MatchCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const MatchCase& c)
+{
+    return out << c.name;
+}
 
-class LikeMatch : public ::testing::TestWithParam<MatchCase> {};
+class LikeMatch : public ::testing::TestWithParam<MatchCase> { };
 
 std::u16string toUtf16(std::u32string_view text)
 {
@@ -42,60 +45,61 @@ TEST_P(LikeMatch, patternMatchesWholeNameAsTheTableSays)
 }
 
 const MatchCase kMatchCases[] = {
-    {"emptyPatternMatchesOnlyEmptyName", U"", U"", true},
-    {"emptyPatternRejectsName", U"", U"A", false},
-    {"starMatchesEmptyName", U"*", U"", true},
-    {"starsInARowMatchEmptyName", U"***", U"", true},
-    {"plainTextMatchesItself", U"MAJOR", U"MAJOR", true},
-    {"plainTextDoesNotMatchLongerName", U"MAJOR", U"MAJORS", false},
-    {"plainTextDoesNotMatchShorterName", U"MAJOR", U"MAJO", false},
-    {"addedStarsFindWordInside", U"*MELODIC*", U"JAZZ MELODIC MINOR", true},
-    {"leadingStarIsRedundantWithAddedStars", U"**MELODIC*", U"MELODIC MINOR", true},
-    {"questionMarkTakesOneCharacter", U"M?JOR", U"MAJOR", true},
-    {"questionMarkNeedsACharacter", U"M?JOR", U"MJOR", false},
-    {"questionMarkTakesNoMoreThanOne", U"M?JOR", U"MAAJOR", false},
-    {"questionMarkTakesCharacterOutsideBasicPlane", U"?", U"\U0001D11E", true},
-    {"twoQuestionMarksNeedTwoCharactersOutsideBasicPlane", U"??", U"\U0001D11E", false},
-    {"starBacktracksOverCharactersOutsideBasicPlane", U"*\U0001D11E?", U"\U0001D11E\U0001D11E\U0001D11EA", true},
-    {"listRangeOutsideBasicPlane", U"[\U0001D100-\U0001D1FF]", U"\U0001D11E", true},
-    {"hashTakesDigit", U"MODE #", U"MODE 7", true},
-    {"hashRejectsLetter", U"MODE #", U"MODE A", false},
-    {"hashIsNotALiteralHash", U"C#", U"C#", false},
-    {"bracketedHashIsALiteralHash", U"C[#]", U"C#", true},
-    {"bracketedHashRejectsDigit", U"C[#]", U"C1", false},
-    {"bracketedStarIsALiteralStar", U"A[*]B", U"A*B", true},
-    {"bracketedStarRejectsOtherCharacter", U"A[*]B", U"AXB", false},
-    {"bracketedQuestionMarkIsLiteral", U"[?]", U"?", true},
-    {"bracketedQuestionMarkRejectsLetter", U"[?]", U"A", false},
-    {"bracketedOpeningBracketIsLiteral", U"[[]7]", U"[7]", true},
-    {"closingBracketAloneIsLiteral", U"A]", U"A]", true},
-    {"listTakesOneOfItsCharacters", U"[ACE]", U"E", true},
-    {"listRejectsOtherCharacters", U"[ACE]", U"B", false},
-    {"rangeTakesCharacterInside", U"[A-F]", U"C", true},
-    {"rangeTakesItsEnds", U"[A-F]", U"F", true},
-    {"rangeRejectsCharacterOutside", U"[A-F]", U"G", false},
-    {"twoRangesInOneList", U"[A-CX-Z]", U"Y", true},
-    {"hyphenFirstInListIsLiteral", U"[-A]", U"-", true},
-    {"hyphenLastInListIsLiteral", U"[A-]", U"-", true},
-    {"exclamationListRejectsItsCharacters", U"[!A-F]", U"C", false},
-    {"exclamationListTakesOtherCharacters", U"[!A-F]", U"G", true},
-    {"exclamationAloneInBracketsIsLiteral", U"[!]", U"!", true},
-    {"exclamationOutsideBracketsIsLiteral", U"HEY!", U"HEY!", true},
-    {"notMListFindsAnyOtherLetterInside", U"*[!M]*", U"MAM", true},
-    {"notMListRejectsNameOfOnlyM", U"*[!M]*", U"MMM", false},
-    {"notMListRejectsEmptyName", U"*[!M]*", U"", false},
-    {"emptyListMatchesNothingAtAll", U"A[]B", U"AB", true},
-    {"starsBacktrackToLaterOccurrence", U"*AB", U"AAB", true},
-    {"severalStarsInOrder", U"A*B*C", U"AXXBYC", true},
-    {"severalStarsNeedTheLastPart", U"A*B*C", U"AXXBY", false},
-    {"spaceInsidePatternMustMatch", U"*HARMONIC MINOR*", U"HARMONICMINOR", false},
-    {"spaceInsidePatternMatchesSpace", U"*HARMONIC MINOR*", U"THE HARMONIC MINOR", true},
+    { "emptyPatternMatchesOnlyEmptyName", U"", U"", true },
+    { "emptyPatternRejectsName", U"", U"A", false },
+    { "starMatchesEmptyName", U"*", U"", true },
+    { "starsInARowMatchEmptyName", U"***", U"", true },
+    { "plainTextMatchesItself", U"MAJOR", U"MAJOR", true },
+    { "plainTextDoesNotMatchLongerName", U"MAJOR", U"MAJORS", false },
+    { "plainTextDoesNotMatchShorterName", U"MAJOR", U"MAJO", false },
+    { "addedStarsFindWordInside", U"*MELODIC*", U"JAZZ MELODIC MINOR", true },
+    { "leadingStarIsRedundantWithAddedStars", U"**MELODIC*", U"MELODIC MINOR", true },
+    { "questionMarkTakesOneCharacter", U"M?JOR", U"MAJOR", true },
+    { "questionMarkNeedsACharacter", U"M?JOR", U"MJOR", false },
+    { "questionMarkTakesNoMoreThanOne", U"M?JOR", U"MAAJOR", false },
+    { "questionMarkTakesCharacterOutsideBasicPlane", U"?", U"\U0001D11E", true },
+    { "twoQuestionMarksNeedTwoCharactersOutsideBasicPlane", U"??", U"\U0001D11E", false },
+    { "starBacktracksOverCharactersOutsideBasicPlane", U"*\U0001D11E?",
+        U"\U0001D11E\U0001D11E\U0001D11EA", true },
+    { "listRangeOutsideBasicPlane", U"[\U0001D100-\U0001D1FF]", U"\U0001D11E", true },
+    { "hashTakesDigit", U"MODE #", U"MODE 7", true },
+    { "hashRejectsLetter", U"MODE #", U"MODE A", false },
+    { "hashIsNotALiteralHash", U"C#", U"C#", false },
+    { "bracketedHashIsALiteralHash", U"C[#]", U"C#", true },
+    { "bracketedHashRejectsDigit", U"C[#]", U"C1", false },
+    { "bracketedStarIsALiteralStar", U"A[*]B", U"A*B", true },
+    { "bracketedStarRejectsOtherCharacter", U"A[*]B", U"AXB", false },
+    { "bracketedQuestionMarkIsLiteral", U"[?]", U"?", true },
+    { "bracketedQuestionMarkRejectsLetter", U"[?]", U"A", false },
+    { "bracketedOpeningBracketIsLiteral", U"[[]7]", U"[7]", true },
+    { "closingBracketAloneIsLiteral", U"A]", U"A]", true },
+    { "listTakesOneOfItsCharacters", U"[ACE]", U"E", true },
+    { "listRejectsOtherCharacters", U"[ACE]", U"B", false },
+    { "rangeTakesCharacterInside", U"[A-F]", U"C", true },
+    { "rangeTakesItsEnds", U"[A-F]", U"F", true },
+    { "rangeRejectsCharacterOutside", U"[A-F]", U"G", false },
+    { "twoRangesInOneList", U"[A-CX-Z]", U"Y", true },
+    { "hyphenFirstInListIsLiteral", U"[-A]", U"-", true },
+    { "hyphenLastInListIsLiteral", U"[A-]", U"-", true },
+    { "exclamationListRejectsItsCharacters", U"[!A-F]", U"C", false },
+    { "exclamationListTakesOtherCharacters", U"[!A-F]", U"G", true },
+    { "exclamationAloneInBracketsIsLiteral", U"[!]", U"!", true },
+    { "exclamationOutsideBracketsIsLiteral", U"HEY!", U"HEY!", true },
+    { "notMListFindsAnyOtherLetterInside", U"*[!M]*", U"MAM", true },
+    { "notMListRejectsNameOfOnlyM", U"*[!M]*", U"MMM", false },
+    { "notMListRejectsEmptyName", U"*[!M]*", U"", false },
+    { "emptyListMatchesNothingAtAll", U"A[]B", U"AB", true },
+    { "starsBacktrackToLaterOccurrence", U"*AB", U"AAB", true },
+    { "severalStarsInOrder", U"A*B*C", U"AXXBYC", true },
+    { "severalStarsNeedTheLastPart", U"A*B*C", U"AXXBY", false },
+    { "spaceInsidePatternMustMatch", U"*HARMONIC MINOR*", U"HARMONICMINOR", false },
+    { "spaceInsidePatternMatchesSpace", U"*HARMONIC MINOR*", U"THE HARMONIC MINOR", true },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LikeMatch, ::testing::ValuesIn(kMatchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
-class MalformedPattern : public ::testing::TestWithParam<std::u32string> {};
+class MalformedPattern : public ::testing::TestWithParam<std::u32string> { };
 
 TEST_P(MalformedPattern, isRejectedWithAReason)
 {
@@ -104,8 +108,8 @@ TEST_P(MalformedPattern, isRejectedWithAReason)
     EXPECT_FALSE(error.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MalformedPattern,
-                         ::testing::Values(U"[ABC", U"*MAJOR[*", U"[", U"[!", U"[Z-A]"));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedPattern, ::testing::Values(U"[ABC", U"*MAJOR[*", U"[", U"[!", U"[Z-A]"));
 
 TEST(LikeMatchBacktracking, manyStarsOverALongNameEndWithoutAMatch)
 {
@@ -115,4 +119,4 @@ TEST(LikeMatchBacktracking, manyStarsOverALongNameEndWithoutAMatch)
     EXPECT_FALSE(pattern->matches(std::u32string(2000, U'A')));
 }
 
-}  // namespace
+} // namespace

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     gamutor::modDataPackImport::ImportDataPack(args[2]);
     for (const QString& text : recorder->texts())
-        std::printf("%s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+        std::printf(
+            "%s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
     return 0;
 }

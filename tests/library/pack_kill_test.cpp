@@ -17,7 +17,7 @@ constexpr int kPackTypes = 500;
 constexpr int kLibraryScales = 1000;
 constexpr int kLibraryTypes = 20;
 constexpr int kKills = 6;
-}  // namespace
+} // namespace
 
 class PackKillTest : public QObject {
     Q_OBJECT
@@ -33,7 +33,7 @@ private:
 
     void freshLibrary()
     {
-        for (const char* suffix : {"", "-wal", "-shm"})
+        for (const char* suffix : { "", "-wal", "-shm" })
             QFile::remove(library() + suffix);
         QVERIFY(QFile::copy(m_pristine, library()));
     }
@@ -42,7 +42,7 @@ private:
     {
         auto* child = new QProcess(this);
         child->setProgram(QStringLiteral(PACK_IMPORT_CHILD));
-        child->setArguments({m_work, m_pack});
+        child->setArguments({ m_work, m_pack });
         child->start();
         return child;
     }
@@ -68,8 +68,10 @@ private slots:
         QVERIFY(QDir().mkpath(m_work));
         // Library types 1..20 and scales "Kill scale 0".."Kill scale 999"; the pack repeats
         // those in capitals and brings 480 new types and 99,000 new scales.
-        QCOMPARE(packfixture::makeGenerated(m_pristine, kLibraryTypes, kLibraryScales, 1, "Kill"), QString());
-        QCOMPARE(packfixture::makeGenerated(m_pack, kPackTypes, kPackScales, 1, "KILL", false), QString());
+        QCOMPARE(packfixture::makeGenerated(m_pristine, kLibraryTypes, kLibraryScales, 1, "Kill"),
+            QString());
+        QCOMPARE(packfixture::makeGenerated(m_pack, kPackTypes, kPackScales, 1, "KILL", false),
+            QString());
 
         // One whole merge, to learn how long one takes once the child has started it.
         freshLibrary();
@@ -80,8 +82,10 @@ private slots:
         QVERIFY(child->waitForFinished(120000));
         m_mergeMs = timer.elapsed();
         QCOMPARE(child->exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child->readAllStandardOutput().contains("Imported data pack"), "the whole merge succeeds");
-        QCOMPARE(packfixture::scalar(library(), "SELECT count(*) FROM Scales"), QString::number(kPackScales));
+        QVERIFY2(child->readAllStandardOutput().contains("Imported data pack"),
+            "the whole merge succeeds");
+        QCOMPARE(packfixture::scalar(library(), "SELECT count(*) FROM Scales"),
+            QString::number(kPackScales));
         qInfo("one whole merge in a child process takes %lld ms", m_mergeMs);
     }
 
@@ -95,11 +99,12 @@ private slots:
             freshLibrary();
             // Each kill falls at a random moment of its own share of the merge's duration.
             const qint64 share = m_mergeMs / kKills;
-            const qint64 at = k * share + QRandomGenerator::global()->bounded(qMax<qint64>(1, share));
+            const qint64 at
+                = k * share + QRandomGenerator::global()->bounded(qMax<qint64>(1, share));
             QProcess* child = startMerge();
             QVERIFY(waitUntilMerging(child));
             QThread::msleep(at);
-            child->kill();  // SIGKILL
+            child->kill(); // SIGKILL
             QVERIFY(child->waitForFinished(30000));
             delete child;
             // Frames past the log's header: the merge had written part of its rows.
@@ -107,22 +112,32 @@ private slots:
                 ++midWrite;
 
             QCOMPARE(packfixture::scalar(library(), "PRAGMA integrity_check"), QString("ok"));
-            const int scales = packfixture::scalar(library(), "SELECT count(*) FROM Scales").toInt();
-            const int types = packfixture::scalar(library(), "SELECT count(*) FROM ScaleTypes").toInt();
-            const QString renamed = packfixture::scalar(
-                library(), "SELECT count(*) FROM ScaleTypes WHERE ScaleTypeName GLOB 'KILL type *'");
-            const bool nothing = scales == kLibraryScales && types == kLibraryTypes && renamed == "0";
-            const bool whole = scales == kPackScales && types == kPackTypes && renamed == QString::number(kPackTypes);
-            QVERIFY2(nothing || whole, qPrintable(QStringLiteral("kill at %1 ms left %2 scales, %3 types, %4 renamed")
-                                                      .arg(at).arg(scales).arg(types).arg(renamed)));
+            const int scales
+                = packfixture::scalar(library(), "SELECT count(*) FROM Scales").toInt();
+            const int types
+                = packfixture::scalar(library(), "SELECT count(*) FROM ScaleTypes").toInt();
+            const QString renamed = packfixture::scalar(library(),
+                "SELECT count(*) FROM ScaleTypes WHERE ScaleTypeName GLOB 'KILL type *'");
+            const bool nothing
+                = scales == kLibraryScales && types == kLibraryTypes && renamed == "0";
+            const bool whole = scales == kPackScales && types == kPackTypes
+                && renamed == QString::number(kPackTypes);
+            QVERIFY2(nothing || whole,
+                qPrintable(QStringLiteral("kill at %1 ms left %2 scales, %3 types, %4 renamed")
+                               .arg(at)
+                               .arg(scales)
+                               .arg(types)
+                               .arg(renamed)));
             // The library's own rows are still there either way.
-            QCOMPARE(packfixture::scalar(library(), "SELECT count(*) FROM Scales WHERE ScaleID <= 1000 "
-                                                    "AND ScaleName GLOB 'Kill scale *'"),
-                     QString::number(kLibraryScales));
+            QCOMPARE(packfixture::scalar(library(),
+                         "SELECT count(*) FROM Scales WHERE ScaleID <= 1000 "
+                         "AND ScaleName GLOB 'Kill scale *'"),
+                QString::number(kLibraryScales));
             (nothing ? none : all) += 1;
         }
-        qInfo("%d kills left the library without the pack, %d with all of it; %d fell after rows were written",
-              none, all, midWrite);
+        qInfo("%d kills left the library without the pack, %d with all of it; %d fell after rows "
+              "were written",
+            none, all, midWrite);
         QCOMPARE(packfixture::fileHash(m_pack), packBefore);
     }
 };

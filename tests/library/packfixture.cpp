@@ -48,7 +48,8 @@ QString inTransaction(QSqlDatabase& db, const std::function<QString(QSqlDatabase
 QString insertRows(QSqlDatabase& db, const QVector<Type>& types, const QVector<Scale>& scales)
 {
     QSqlQuery type(db);
-    type.prepare(QStringLiteral("INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) VALUES (?, ?, ?)"));
+    type.prepare(QStringLiteral(
+        "INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) VALUES (?, ?, ?)"));
     for (const Type& t : types) {
         type.bindValue(0, t.id);
         type.bindValue(1, t.no);
@@ -57,8 +58,8 @@ QString insertRows(QSqlDatabase& db, const QVector<Type>& types, const QVector<S
             return type.lastError().text();
     }
     QSqlQuery scale(db);
-    scale.prepare(QStringLiteral(
-        "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleIntervals, ScaleDescription) VALUES (?, ?, ?, ?)"));
+    scale.prepare(QStringLiteral("INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleIntervals, "
+                                 "ScaleDescription) VALUES (?, ?, ?, ?)"));
     for (const Scale& s : scales) {
         scale.bindValue(0, s.name);
         scale.bindValue(1, s.typeId);
@@ -70,11 +71,15 @@ QString insertRows(QSqlDatabase& db, const QVector<Type>& types, const QVector<S
     return {};
 }
 
-QString valueText(const QVariant& v) { return v.isNull() ? QStringLiteral("<null>") : v.toString(); }
+QString valueText(const QVariant& v)
+{
+    return v.isNull() ? QStringLiteral("<null>") : v.toString();
+}
 
-}  // namespace
+} // namespace
 
-QString makeLibrary(const QString& path, const QVector<Type>& types, const QVector<Scale>& scales, bool wal)
+QString makeLibrary(
+    const QString& path, const QVector<Type>& types, const QVector<Scale>& scales, bool wal)
 {
     if (gamutor::RunError e = gamutor::library::CreateLibraryFile(path, wal))
         return e.description;
@@ -97,7 +102,8 @@ QString makeDatabase(const QString& path, const QStringList& statements)
     });
 }
 
-QString makeGenerated(const QString& path, int types, int scales, int firstType, const QString& prefix, bool wal)
+QString makeGenerated(
+    const QString& path, int types, int scales, int firstType, const QString& prefix, bool wal)
 {
     if (gamutor::RunError e = gamutor::library::CreateLibraryFile(path, wal))
         return e.description;
@@ -113,9 +119,11 @@ QString makeGenerated(const QString& path, int types, int scales, int firstType,
                     return type.lastError().text();
             }
             QSqlQuery scale(d);
-            scale.prepare(QStringLiteral("INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, "
-                                         "ScaleIntervals, Chord, Sort) VALUES (?, ?, ?, ?, ?, ?)"));
-            static const char* const kPatterns[] = {"2212221", "2122212", "1222122", "2221221", "3223", "21211212"};
+            scale.prepare(
+                QStringLiteral("INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, "
+                               "ScaleIntervals, Chord, Sort) VALUES (?, ?, ?, ?, ?, ?)"));
+            static const char* const kPatterns[]
+                = { "2212221", "2122212", "1222122", "2221221", "3223", "21211212" };
             for (int i = 0; i < scales; ++i) {
                 scale.bindValue(0, prefix + QStringLiteral(" scale %1").arg(i));
                 scale.bindValue(1, firstType + (types > 0 ? i % types : 0));
@@ -148,7 +156,7 @@ QVector<QStringList> rows(const QString& path, const QString& query)
         return {};
     });
     if (!error.isEmpty())
-        result = {{QStringLiteral("<error> ") + error}};
+        result = { { QStringLiteral("<error> ") + error } };
     return result;
 }
 
@@ -174,4 +182,4 @@ QByteArray fileHash(const QString& path)
     return hash.result();
 }
 
-}  // namespace packfixture
+} // namespace packfixture

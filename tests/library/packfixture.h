@@ -25,16 +25,16 @@ struct Scale {
 
 // A library-shaped file (the program's own schema) holding these rows; ScaleID runs 1, 2, ...
 // in the order given. Returns the error text, empty on success.
-QString makeLibrary(const QString& path, const QVector<Type>& types, const QVector<Scale>& scales,
-                    bool wal = true);
+QString makeLibrary(
+    const QString& path, const QVector<Type>& types, const QVector<Scale>& scales, bool wal = true);
 
 // Any database file: the statements run in order inside one transaction.
 QString makeDatabase(const QString& path, const QStringList& statements);
 
 // A library-shaped file with generated rows: types firstType .. firstType+types-1 and
 // scales named prefix + number, spread over those types. Fast enough for 100,000 rows.
-QString makeGenerated(const QString& path, int types, int scales, int firstType, const QString& prefix,
-                      bool wal = true);
+QString makeGenerated(const QString& path, int types, int scales, int firstType,
+    const QString& prefix, bool wal = true);
 
 // Every row of the query, each as its values in text form ("<null>" for a null value).
 QVector<QStringList> rows(const QString& path, const QString& query);
@@ -45,4 +45,4 @@ QVector<QStringList> dump(const QString& path);
 // The file's bytes, hashed.
 QByteArray fileHash(const QString& path);
 
-}  // namespace packfixture
+} // namespace packfixture

@@ -39,7 +39,8 @@ private:
             ran = true;
             during(form);
             // A failed check inside must not leave the dialogue waiting for ever.
-            if (QTest::currentTestFailed() && frmSearch::instance() && frmSearch::instance()->isVisible())
+            if (QTest::currentTestFailed() && frmSearch::instance()
+                && frmSearch::instance()->isVisible())
                 frmSearch::instance()->close();
         });
         w->mSearch_Click();
@@ -60,10 +61,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QCOMPARE(packfixture::makeLibrary(m_dir.filePath("GamutorDB97.mdb"), {{1, 1, "Modes"}},
-                                          {{"Major", 1, "2212221"}, {"Natural Minor", 1, "2122122"},
-                                           {"Harmonic Minor", 1, "2122131"}}),
-                 QString());
+        QCOMPARE(packfixture::makeLibrary(m_dir.filePath("GamutorDB97.mdb"), { { 1, 1, "Modes" } },
+                     { { "Major", 1, "2212221" }, { "Natural Minor", 1, "2122122" },
+                         { "Harmonic Minor", 1, "2122131" } }),
+            QString());
         m_previousFolder = QDir::currentPath();
     }
     void init()
@@ -133,7 +134,7 @@ private slots:
             form->txtSearch->setText("  harmonic minor ");
             form->hide();
         });
-        QCOMPARE(dialogueMessages(), QStringList{"Searching for:   harmonic minor "});
+        QCOMPARE(dialogueMessages(), QStringList { "Searching for:   harmonic minor " });
         QCOMPARE((*m_messages)->recorded().last().icon, MessageIcon::None);
     }
 
@@ -162,7 +163,7 @@ private slots:
             QCOMPARE(form->lblMessage->text(), QString("You have searched all the records once"));
             form->close();
         });
-        QCOMPARE(dialogueMessages(), QStringList{"No matches found."});
+        QCOMPARE(dialogueMessages(), QStringList { "No matches found." });
         QCOMPARE(w->Label1->text(), QString("Natural Minor"));
     }
 };

@@ -18,7 +18,7 @@ using namespace gamutor;
 namespace {
 const QString kNotice = QStringLiteral("You have searched all the records once");
 const QString kNoMatch = QStringLiteral("No matches found.");
-}  // namespace
+} // namespace
 
 class SearchTest : public QObject {
     Q_OBJECT
@@ -35,9 +35,9 @@ private:
     {
         QVector<packfixture::Scale> scales;
         for (const QVariant& n : names)
-            scales << packfixture::Scale{n, 1};
+            scales << packfixture::Scale { n, 1 };
         const QString file = m_dir->filePath("GamutorDB97.mdb");
-        QCOMPARE(packfixture::makeLibrary(file, {{1, 1, "Modes"}}, scales), QString());
+        QCOMPARE(packfixture::makeLibrary(file, { { 1, 1, "Modes" } }, scales), QString());
         m_data->setConnectionString(library::FullConnectionText(file));
         m_data->setRecordSource(library::kScalesQuery);
         const RunError error = m_data->refresh();
@@ -80,36 +80,41 @@ private slots:
         QTest::addColumn<QList<bool>>("noticeAfterSteps");
         QTest::addColumn<int>("noMatchMessages");
 
-        const QVariantList threeMinor{"Major", "Natural Minor", "Harmonic Minor"};
+        const QVariantList threeMinor { "Major", "Natural Minor", "Harmonic Minor" };
         QTest::newRow("steps through both matches then back to the first")
-            << threeMinor << 0 << "minor" << QList<int>{1, 2, 1} << QList<bool>{false, false, false} << 0;
+            << threeMinor << 0 << "minor" << QList<int> { 1, 2, 1 }
+            << QList<bool> { false, false, false } << 0;
         QTest::newRow("match before the current row wraps with the notice")
-            << QVariantList{"Melodic Minor", "Major", "Blues"} << 1 << "melodic" << QList<int>{0} << QList<bool>{true}
-            << 0;
+            << QVariantList { "Melodic Minor", "Major", "Blues" } << 1 << "melodic"
+            << QList<int> { 0 } << QList<bool> { true } << 0;
         QTest::newRow("leading star is redundant")
-            << QVariantList{"Melodic Minor", "Major", "Blues"} << 1 << "*Melodic" << QList<int>{0} << QList<bool>{true}
-            << 0;
+            << QVariantList { "Melodic Minor", "Major", "Blues" } << 1 << "*Melodic"
+            << QList<int> { 0 } << QList<bool> { true } << 0;
         QTest::newRow("question mark finds Major")
-            << QVariantList{"Blues", "Minor", "Major"} << 0 << "M?jor" << QList<int>{2} << QList<bool>{false} << 0;
+            << QVariantList { "Blues", "Minor", "Major" } << 0 << "M?jor" << QList<int> { 2 }
+            << QList<bool> { false } << 0;
         QTest::newRow("exclamation list finds a name with another letter")
-            << QVariantList{"M", "Mm", "Major"} << 0 << "[!m]" << QList<int>{2, 2} << QList<bool>{false, false} << 0;
+            << QVariantList { "M", "Mm", "Major" } << 0 << "[!m]" << QList<int> { 2, 2 }
+            << QList<bool> { false, false } << 0;
         QTest::newRow("only match is the current row and is found again")
-            << QVariantList{"Ionian", "Lydian", "Aeolian"} << 1 << "lyd" << QList<int>{1, 1}
-            << QList<bool>{true, true} << 0;
+            << QVariantList { "Ionian", "Lydian", "Aeolian" } << 1 << "lyd" << QList<int> { 1, 1 }
+            << QList<bool> { true, true } << 0;
         QTest::newRow("no match leaves the row with notice and message")
-            << threeMinor << 1 << "xyz" << QList<int>{1} << QList<bool>{true} << 1;
+            << threeMinor << 1 << "xyz" << QList<int> { 1 } << QList<bool> { true } << 1;
         QTest::newRow("outer spaces ignored inner space must match")
-            << QVariantList{"Harmonic Minor", "HarmonicMinor", "Blues"} << 2 << "  harmonic minor  " << QList<int>{0, 0}
-            << QList<bool>{false, true} << 0;
+            << QVariantList { "Harmonic Minor", "HarmonicMinor", "Blues" } << 2
+            << "  harmonic minor  " << QList<int> { 0, 0 } << QList<bool> { false, true } << 0;
         QTest::newRow("null name never matches")
-            << QVariantList{"Major", QVariant(), "Minor"} << 0 << "?" << QList<int>{2, 0} << QList<bool>{false, false} << 0;
+            << QVariantList { "Major", QVariant(), "Minor" } << 0 << "?" << QList<int> { 2, 0 }
+            << QList<bool> { false, false } << 0;
         QTest::newRow("hash takes a digit")
-            << QVariantList{"Mode 1", "Mode A", "Mode 7"} << 0 << "mode #" << QList<int>{2, 0}
-            << QList<bool>{false, false} << 0;
+            << QVariantList { "Mode 1", "Mode A", "Mode 7" } << 0 << "mode #" << QList<int> { 2, 0 }
+            << QList<bool> { false, false } << 0;
         QTest::newRow("bracketed star is a star")
-            << QVariantList{"Major", "Star*", "Minor"} << 0 << "[*]" << QList<int>{1} << QList<bool>{false} << 0;
+            << QVariantList { "Major", "Star*", "Minor" } << 0 << "[*]" << QList<int> { 1 }
+            << QList<bool> { false } << 0;
         QTest::newRow("all spaces does nothing")
-            << threeMinor << 1 << "   " << QList<int>{1} << QList<bool>{false} << 0;
+            << threeMinor << 1 << "   " << QList<int> { 1 } << QList<bool> { false } << 0;
     }
     void searchStepsMoveTheCursorAsTheLibraryOrderSays()
     {
@@ -138,12 +143,12 @@ private slots:
 
     void unclosedBracketIsReportedAndMovesNothing()
     {
-        openLibrary({"Major", "[Bracket", "Minor"}, 0);
+        openLibrary({ "Major", "[Bracket", "Minor" }, 0);
         ScopedMessageRecorder recorder;
         frmSearch form(m_data);
         form.txtSearch->setText("[brack");
         form.cmdSearch->click();
-        QCOMPARE(recorder->texts(), QStringList{"The search text is not a valid pattern."});
+        QCOMPARE(recorder->texts(), QStringList { "The search text is not a valid pattern." });
         QCOMPARE(recorder->recorded().front().icon, MessageIcon::Exclamation);
         QCOMPARE(currentRow(), 0);
         // The same name is found with the bracket written as a list of itself.
@@ -159,12 +164,12 @@ private slots:
         frmSearch form(m_data);
         form.txtSearch->setText("major");
         form.cmdSearch->click();
-        QCOMPARE(recorder->texts(), QStringList{kNoMatch});
+        QCOMPARE(recorder->texts(), QStringList { kNoMatch });
     }
 
     void enterInTheTextBoxSearches()
     {
-        openLibrary({"Major", "Minor"}, 0);
+        openLibrary({ "Major", "Minor" }, 0);
         frmSearch form(m_data);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -180,7 +185,8 @@ private slots:
         frmSearch form(m_data);
         QCOMPARE(form.windowTitle(), QString("Search"));
         QCOMPARE(form.lblSearch->text(), QString("Search"));
-        QCOMPARE(form.lblHelp->text(), QString("Use terms that use wildcards like *Melodic in the text search"));
+        QCOMPARE(form.lblHelp->text(),
+            QString("Use terms that use wildcards like *Melodic in the text search"));
         QCOMPARE(form.cmdSearch->text(), QString("Search"));
         QCOMPARE(form.cmdCancel->text(), QString("Cancel"));
         QVERIFY(form.cmdSearch->isDefault());
