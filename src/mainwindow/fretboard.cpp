@@ -180,7 +180,8 @@ void frmGamutor::UpdateForm()
 {
     d->inRedraw = true;
     d->scaleErrorReported = false;
-    lblTranspose->setText(QStringLiteral("Scale Steps: "));
+    // The step label is built whole and set once, so an unchanged label is not repainted.
+    d->stepLabel = QStringLiteral("Scale Steps: ");
     // The staff is drawn again once the pending events are handled, for what the window
     // shows then.
     scheduleStaff();
@@ -233,7 +234,7 @@ void frmGamutor::ShowNotes()
         }
     }
 
-    QString label = lblTranspose->text();
+    QString label = d->inRedraw ? d->stepLabel : lblTranspose->text();
     for (long k = 0; k <= pattern.size(); ++k) {
         const QString token = CNotesToTones(pattern, k);
         if (token > QStringLiteral(" "))
@@ -262,7 +263,6 @@ void frmGamutor::DrawNoteName(PictureBox* pic)
         d->nameFont = font;
     }
     const QFont& font = *d->nameFont;
-    const QPoint at((pic->width() - pic->textWidth(text, font)) / 2, 5);
 
     // The dot with its name is made once per picture and name. A picture that already
     // carries exactly that name is left as it is: writing the same text again on the same
@@ -276,6 +276,7 @@ void frmGamutor::DrawNoteName(PictureBox* pic)
         }
     }
     const bool bare = pic->isBare();
+    const QPoint at((pic->width() - pic->textWidth(text, font)) / 2, 5);
     pic->drawText(at, text, font, Qt::white);
     if (bare)
         d->namedDots.insert(key, pic->image());

@@ -7,7 +7,9 @@
 #include <QDate>
 #include <QDir>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStaticText>
 
 #include "app/mmain.h"
 #include "editor/frmscales.h"
@@ -27,16 +30,10 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
+#include "sound/msoundmanager.h"
 #include "theory/notes.h"
 #include "theory/scale.h"
 #include "uifonts.h"
-
-// The sound layer is being built beside this window; until it lands there is nothing to
-// release and no listener to register.
-#if __has_include("sound/msoundmanager.h")
-#include "sound/msoundmanager.h"
-#define GAMUTOR_HAS_SOUND_MANAGER 1
-#endif
 
 namespace gamutor {
 
@@ -109,10 +106,8 @@ frmGamutor::~frmGamutor()
 {
     if (s_instance == this)
         s_instance = nullptr;
-#ifdef GAMUTOR_HAS_SOUND_MANAGER
     if (mSoundManager::SoundNotifier == this)
         mSoundManager::SoundNotifier = nullptr;
-#endif
 }
 
 frmGamutor* frmGamutor::instance()
@@ -362,17 +357,13 @@ void frmGamutor::Form_Unload()
 
 void frmGamutor::ReleaseSoundManager()
 {
-#ifdef GAMUTOR_HAS_SOUND_MANAGER
     mSoundManager::UnloadSoundBuffer(-1);
     mSoundManager::ShutdownSoundManager();
-#endif
 }
 
 void frmGamutor::RegisterSoundListener()
 {
-#ifdef GAMUTOR_HAS_SOUND_MANAGER
     mSoundManager::SoundNotifier = this;
-#endif
 }
 
 void frmGamutor::Form_GotFocus()
@@ -511,19 +502,73 @@ void frmGamutor::paintClient(QPainter& painter, const QRect& area)
             painter.setRenderHint(QPainter::TextAntialiasing, true);
             painter.setFont(item.font);
             painter.setPen(item.color);
-            painter.drawText(
-                QPointF(item.from.x(), item.from.y() + QFontMetricsF(item.font).ascent()),
-                item.text);
+            painter.drawStaticText(item.from, staticText(item));
         }
     }
 }
 
 // ---- the window as a drawing surface -----------------------------------------------------
 
+namespace {
+
+// Where an item of the window's drawing can leave ink, with room for antialiasing and for
+// glyphs reaching out of their advance.
+QRect itemBounds(const SurfaceItem& item)
+{
+    if (item.kind == SurfaceItem::Kind::Line) {
+        const int pad = item.width + 1;
+        return QRect(item.from, item.to).normalized().adjusted(-pad, -pad, pad, pad);
+    }
+    // The same few glyphs are drawn on every redraw; measuring them is a text layout.
+    static QHash<QString, QRect> measured;
+    const QString key = item.font.key() + QLatin1Char('\n') + item.text;
+    auto it = measured.constFind(key);
+    if (it == measured.constEnd()) {
+        const QFontMetrics metrics(item.font);
+        const QRect box = metrics.boundingRect(item.text).translated(0, metrics.ascent());
+        if (measured.size() > 256)
+            measured.clear();
+        it = measured.insert(key,
+            box.united(QRect(QPoint(0, 0),
+                           QSize(metrics.horizontalAdvance(item.text), metrics.height())))
+                .adjusted(-3, -3, 3, 3));
+    }
+    return it->translated(item.from);
+}
+
+} // namespace
+
+// The staff's few glyphs laid out once: a paint then draws them without shaping text.
+const QStaticText& frmGamutor::staticText(const SurfaceItem& item)
+{
+    const QString key = item.font.key() + QLatin1Char('\n') + item.text;
+    auto it = d->staticTexts.find(key);
+    if (it == d->staticTexts.end()) {
+        if (d->staticTexts.size() > 256)
+            d->staticTexts.clear();
+        QStaticText text(item.text);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), item.font);
+        it = d->staticTexts.insert(key, text);
+    }
+    return *it;
+}
+
+// Only the drawing's own area is repainted when it changes: a key change then repaints the
+// staff and the positions that changed, not the whole window.
 void frmGamutor::cls()
 {
     d->surface.clear();
-    client->update();
+    client->update(d->surfaceBounds);
+    d->surfaceBounds = QRect();
+}
+
+void frmGamutor::addSurfaceItem(const SurfaceItem& item)
+{
+    d->surface.push_back(item);
+    const QRect bounds = itemBounds(item);
+    d->surfaceBounds |= bounds;
+    client->update(bounds);
 }
 
 void frmGamutor::drawLine(QPoint from, QPoint to, const QColor& color, int width)
@@ -534,8 +579,7 @@ void frmGamutor::drawLine(QPoint from, QPoint to, const QColor& color, int width
     item.to = to;
     item.color = color;
     item.width = width;
-    d->surface.push_back(item);
-    client->update();
+    addSurfaceItem(item);
 }
 
 void frmGamutor::drawText(
@@ -547,8 +591,7 @@ void frmGamutor::drawText(
     item.text = text;
     item.font = font;
     item.color = color;
-    d->surface.push_back(item);
-    client->update();
+    addSurfaceItem(item);
 }
 
 int frmGamutor::textWidth(const QString& text, const QFont& font) const

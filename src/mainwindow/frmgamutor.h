@@ -18,6 +18,7 @@ class QPushButton;
 class QMenu;
 class QAction;
 class QPainter;
+class QStaticText;
 
 namespace gamutor {
 
@@ -210,6 +211,8 @@ private:
     void buildFretboard();
     void buildMenus();
     void paintClient(QPainter& painter, const QRect& area);
+    void addSurfaceItem(const SurfaceItem& item);
+    const QStaticText& staticText(const SurfaceItem& item);
     // Lets go of every sound slot and of the sound manager.
     void ReleaseSoundManager();
     // Makes this window the sound manager's one listener.

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QStaticText>
 #include <QString>
 #include <bitset>
 #include <optional>
@@ -46,6 +47,8 @@ inline constexpr int kPerString = 16;
 struct frmGamutor::Private {
     // The window's own drawing, replayed by every paint of the client area.
     QVector<SurfaceItem> surface;
+    QRect surfaceBounds;
+    QHash<QString, QStaticText> staticTexts;
     // A staff drawing has been asked for and not yet made.
     bool staffPending = false;
     // The drawing on the window is older than the scale and key it should show.
@@ -61,6 +64,7 @@ struct frmGamutor::Private {
     bool inRedraw = false;
     bool scaleErrorReported = false;
     std::bitset<fretboard::kPositions> wantVisible;
+    QString stepLabel;
 
     // The note-name font, settled at the first name written (fonts are not installed while
     // the program runs).

@@ -176,6 +176,8 @@ void frmGamutor::ScoreHandler()
     if (!ScoreTarget)
         return;
     DrawingSurface& target = *ScoreTarget;
+    if (ScoreTarget == this)
+        d->staffStale = false;
     target.cls();
 
     const int root = cmbTranspose->currentIndex();
@@ -217,13 +219,12 @@ void frmGamutor::ScoreHandler()
     }
     }
 
-    lblScaleNotes->setText(QString());
-    if (!steps)
+    // The names are set once, whole, at the end: an unchanged caption is not repainted.
+    if (!steps || steps->isEmpty()) {
+        lblScaleNotes->setText(QString());
         return;
-
+    }
     const int L = steps->size();
-    if (L == 0)
-        return;
     std::vector<int> q(static_cast<size_t>(L));
     q[0] = root;
     for (int i = 0; i + 1 < L; ++i)

@@ -33,7 +33,10 @@ QImage composeBare(const QPixmap& picture, QSize size, const QColor& background)
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    // An opaque ground needs no alpha, and an opaque image is copied, not blended, on paint.
+    const QImage::Format format
+        = background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    QImage image(size.expandedTo(QSize(1, 1)), format);
     image.fill(background);
     if (!picture.isNull()) {
         QPainter p(&image);
@@ -189,7 +192,7 @@ void PictureBox::resizeEvent(QResizeEvent* event)
         return;
     }
     // Keep what was drawn, at the top left, on the box's background.
-    QImage grown(target, QImage::Format_ARGB32_Premultiplied);
+    QImage grown(target, m_image.format());
     grown.fill(m_background);
     QPainter p(&grown);
     p.drawImage(0, 0, m_image);

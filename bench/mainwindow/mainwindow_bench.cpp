@@ -1,0 +1,188 @@
+// Figures for what every key release and every move through the library costs: the
+// fretboard redraw, the staff, a full repaint; and the start-up to the first painted window.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+#include "libraryfixture.h"
+#include "platform/messageservice.h"
+
+using namespace gamutor;
+
+namespace {
+
+frmGamutor* g_window = nullptr;
+
+// Alternates the key between two names a fifth apart, as a user stepping through keys does.
+void nextKey(int& k)
+{
+    k = (k + 7) % 12;
+    const QSignalBlocker block(g_window->cmbTranspose);
+    g_window->cmbTranspose->setCurrentIndex(k);
+}
+
+void BM_UpdateFormKeyChangeNamesOn(benchmark::State& state)
+{
+    mMain::ShowNoteNames = true;
+    int k = 0;
+    for (auto _ : state) {
+        nextKey(k);
+        g_window->cmbTranspose_Click(); // the chooser's click: takes the key, runs UpdateForm
+    }
+    QCoreApplication::processEvents();
+}
+
+void BM_UpdateFormKeyChangeNamesOff(benchmark::State& state)
+{
+    mMain::ShowNoteNames = false;
+    g_window->ClearNoteNames();
+    int k = 0;
+    for (auto _ : state) {
+        nextKey(k);
+        g_window->cmbTranspose_Click();
+    }
+    mMain::ShowNoteNames = true;
+    g_window->UpdateForm();
+    QCoreApplication::processEvents();
+}
+
+// The staff of one redraw: the look-up of the pattern by name on a connection of its own,
+// and the drawing.
+void BM_StaffForKeyChange(benchmark::State& state)
+{
+    int k = 0;
+    for (auto _ : state) {
+        nextKey(k);
+        g_window->Form_Paint();
+    }
+}
+
+// Everything one key release costs: redraw, staff and the repaint of the window.
+void BM_KeyChangeEndToEnd(benchmark::State& state)
+{
+    int k = 0;
+    for (auto _ : state) {
+        nextKey(k);
+        g_window->cmbTranspose_Click();
+        QCoreApplication::processEvents();
+        g_window->repaint();
+    }
+}
+
+// The events a key change leaves: the staff drawing and the paint of what changed.
+void BM_KeyChangePendingEvents(benchmark::State& state)
+{
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        nextKey(k);
+        g_window->cmbTranspose_Click();
+        state.ResumeTiming();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Every widget of the window painted again into its backing store.
+void BM_FullRepaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        g_window->client->repaint();
+        g_window->menuBar()->repaint();
+    }
+}
+
+void BM_WindowGrab(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_window->grab());
+}
+
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+BENCHMARK(BM_UpdateFormKeyChangeNamesOn)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateFormKeyChangeNamesOff)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StaffForKeyChange)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyChangeEndToEnd)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyChangePendingEvents)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullRepaint)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WindowGrab)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QTemporaryDir folder;
+    const QString problem = testing::createLibrary(folder.path(), testing::standardScales());
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "cannot build the library: %s\n", qPrintable(problem));
+        return 1;
+    }
+    ScopedMessageRecorder messages;
+    const qint64 beforeStart = sinceStart.elapsed();
+
+    // Start-up as the program runs it, to the first paint of the window's client area.
+    QElapsedTimer startUp;
+    startUp.start();
+    FirstPaint watcher;
+    QObject::connect(&app, &QApplication::focusChanged, [] {});
+    mMain::ShowNoteNames = true;
+    QDir::setCurrent(folder.path());
+    mMain::ProgramFolder = folder.path();
+    mMain::DatabasePath = folder.path() + QDir::separator() + mMain::kLibraryFileName;
+    app.installEventFilter(&watcher);
+    mMain::StartApplication();
+    g_window = frmGamutor::instance();
+    while (!watcher.painted && startUp.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    app.removeEventFilter(&watcher);
+    const qint64 toFirstPaint = startUp.elapsed();
+    std::printf("start-up to the first painted window: %lld ms (StartApplication to paint), "
+                "%lld ms from the process's main() with the QApplication and the fixture library\n",
+        static_cast<long long>(toFirstPaint), static_cast<long long>(beforeStart + toFirstPaint));
+    if (!messages->texts().isEmpty())
+        std::printf("messages: %s\n", qPrintable(messages->texts().join(QStringLiteral(" | "))));
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    testing::stopProgram();
+    return 0;
+}
