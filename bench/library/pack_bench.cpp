@@ -193,7 +193,22 @@ int benchSearch(const QTemporaryDir& dir, int steps)
     // Every hit lies 50,000 rows on (the names end in 0 .. 99999).
     data.moveFirst();
     const double half = measure(QStringLiteral("scale 50000"));
+    // What any step pays before matching: one walk of a clone of the cursor.
+    std::vector<double> walks;
+    for (int i = 0; i < steps; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const std::shared_ptr<Recordset> clone = data.recordset()->clone();
+        const int column = clone->fieldIndex(QStringLiteral("ScaleName"));
+        qsizetype characters = 0;
+        for (clone->moveFirst(); !clone->eof(); clone->moveNext())
+            characters += clone->value(column).toString().size();
+        walks.push_back(timer.nsecsElapsed() / 1e6);
+        if (characters == 0)
+            return 1;
+    }
     std::printf("search step over 100,000 scales (median of %d, goal under 20 ms):\n", steps);
+    std::printf("  cursor walk alone        %8.2f ms\n", median(walks));
     std::printf("  no match, plain text     %8.2f ms\n", none);
     std::printf("  no match, lists          %8.2f ms\n", classes);
     std::printf("  one match, far away      %8.2f ms\n", half);
