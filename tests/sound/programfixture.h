@@ -110,6 +110,10 @@ inline frmGamutor* startProgramIn(const QString& folder)
 
 inline void stopProgram()
 {
+    // Hidden first: the key chooser's line edit then loses the focus while the window is
+    // still whole.
+    if (frmGamutor* w = frmGamutor::instance())
+        w->hide();
     delete frmGamutor::instance();
     mMain::SharedConnection.reset();
 }
