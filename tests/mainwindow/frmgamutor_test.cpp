@@ -679,6 +679,23 @@ private slots:
         QCOMPARE(w->fretPosition3->toolTip(), QStringLiteral("The 3rd Fret"));
     }
 
+    void f1OpensTheHelpFromAnyControl()
+    {
+        QApplication::setActiveWindow(w);
+        w->cmbTranspose->setFocus();
+        QTest::keyClick(w->cmbTranspose->lineEdit(), Qt::Key_F1);
+        // The fixture's folder has no help file: the help command says so.
+        QCOMPARE((*m_messages)->texts().size(), 1);
+        QVERIFY(
+            (*m_messages)->texts().front().startsWith(QStringLiteral("Cannot find help file:")));
+    }
+
+    void windowKeepsItsSize()
+    {
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QCOMPARE(w->size(), QSize(1069, 585 + w->menuBar()->height()));
+    }
+
     void activationRunsNoFocusHandler()
     {
         w->cmdEdit->click();

@@ -1,0 +1,66 @@
+// Start-up from the program's own folder: the folders it records and the window it opens.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include "app/mmain.h"
+#include "mainwindow/frmgamutor.h"
+#include "platform/messageservice.h"
+#include "platform/recordset.h"
+
+using namespace gamutor;
+
+class MMainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mainStartsFromTheExecutablesFolder()
+    {
+        // The test's own folder holds no library: start-up says nothing, the staff's look-up
+        // reports the missing file once.
+        const QString folder = QCoreApplication::applicationDirPath();
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/GamutorDB97.mdb")));
+        QDir::setCurrent(QDir::rootPath());
+        ScopedMessageRecorder messages;
+        mMain::ShowNoteNames = false;
+
+        mMain::Main();
+
+        QCOMPARE(mMain::ProgramFolder, folder);
+        QCOMPARE(mMain::DatabasePath, folder + QStringLiteral("/GamutorDB97.mdb"));
+        QCOMPARE(QDir::currentPath(), QDir(folder).canonicalPath());
+        QVERIFY(mMain::ShowNoteNames);
+        QVERIFY(mMain::SharedConnection);
+        QVERIFY(!mMain::SharedConnection->isOpen());
+        frmGamutor* window = frmGamutor::instance();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->AudioFolder, folder + QStringLiteral("/Audio/"));
+        QCOMPARE(messages->texts(), QStringList());
+
+        QCoreApplication::processEvents();
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY(
+            messages->texts().front().startsWith(QStringLiteral("Database connection failed: ")));
+        QVERIFY(!QFileInfo::exists(mMain::DatabasePath));
+        delete window;
+        mMain::SharedConnection.reset();
+    }
+
+    void noDriveIsMappedHere()
+    {
+        QCOMPARE(mMain::GetMappedDrive(QStringLiteral("\\\\server\\share")), QString());
+        QCOMPARE(mMain::GetMappedDrive(QCoreApplication::applicationDirPath()), QString());
+    }
+
+    void fontExistsIgnoresLetterCase()
+    {
+        QVERIFY(mMain::FontExists(QStringLiteral("DejaVu Sans")));
+        QVERIFY(mMain::FontExists(QStringLiteral("DEJAVU SANS")));
+        QVERIFY(!mMain::FontExists(QStringLiteral("Maestro Of Nowhere")));
+    }
+};
+
+QTEST_MAIN(MMainTest)
+#include "mmain_test.moc"
