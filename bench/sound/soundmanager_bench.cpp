@@ -34,7 +34,8 @@ void loadSample(benchmark::State& state)
         }
     }
     state.SetLabel(sm::Buffers(1).hWaveOut ? "device opened" : "no device");
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(sm::Buffers(1).Data.size()));
+    state.SetBytesProcessed(
+        std::int64_t(state.iterations()) * std::int64_t(sm::Buffers(1).Data.size()));
     sm::ShutdownSoundManager();
 }
 
@@ -45,7 +46,10 @@ void BM_LoadSoundBuffer_FakeOutput(benchmark::State& state)
 }
 BENCHMARK(BM_LoadSoundBuffer_FakeOutput)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadSoundBuffer_QtOutput(benchmark::State& state) { loadSample(state); }
+void BM_LoadSoundBuffer_QtOutput(benchmark::State& state)
+{
+    loadSample(state);
+}
 BENCHMARK(BM_LoadSoundBuffer_QtOutput)->Unit(benchmark::kMicrosecond);
 
 // From the call to the first frames the device has taken; the sound is then stopped and its
@@ -72,7 +76,10 @@ void BM_PlayToFirstFrames_QtOutput(benchmark::State& state)
     }
     sm::ShutdownSoundManager();
 }
-BENCHMARK(BM_PlayToFirstFrames_QtOutput)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_PlayToFirstFrames_QtOutput)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 void BM_PlaySoundBuffer_FakeOutput(benchmark::State& state)
 {
@@ -89,7 +96,7 @@ void BM_PlaySoundBuffer_FakeOutput(benchmark::State& state)
 }
 BENCHMARK(BM_PlaySoundBuffer_FakeOutput)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

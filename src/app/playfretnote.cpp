@@ -11,10 +11,13 @@ void PlayFretNote(const QString& noteName, int octave)
     int m = theory::CNoteToNumber(noteName.toStdString());
     if (octave >= 3 && octave <= 5)
         m += 12 * (octave - 2);
-    SamplePlayer::PlayFile(ProgramFolder + QStringLiteral("/Octaves/") + QString::number(m) +
-                           QStringLiteral(".wav"));
+    SamplePlayer::PlayFile(
+        ProgramFolder + QStringLiteral("/Octaves/") + QString::number(m) + QStringLiteral(".wav"));
 }
 
-void StopFretNote() { SamplePlayer::Stop(); }
+void StopFretNote()
+{
+    SamplePlayer::Stop();
+}
 
-}  // namespace gamutor::mMain
+} // namespace gamutor::mMain

@@ -60,11 +60,14 @@ const QColor kStatusBlue(0, 0, 255);
 const QColor kStatusGrey(127, 127, 127);
 
 // Sounding pitch of each open string (MIDI numbers), string 1 (high E) first.
-constexpr std::array<int, 6> kOpenStrings = {64, 59, 55, 50, 45, 40};
+constexpr std::array<int, 6> kOpenStrings = { 64, 59, 55, 50, 45, 40 };
 
-}  // namespace
+} // namespace
 
-void frmGamutor::cmdListen_Click() { PlayToneNotes(); }
+void frmGamutor::cmdListen_Click()
+{
+    PlayToneNotes();
+}
 
 void frmGamutor::PlayToneNotes()
 {
@@ -218,4 +221,4 @@ int frmGamutor::OctaveOfPosition(int index)
     return midi / 12 - 1;
 }
 
-}  // namespace gamutor
+} // namespace gamutor

@@ -50,7 +50,8 @@ public:
         m_durationUs = m_format.durationForBytes(m_length);
         m_io = m_sink->start();
         // Without a sound server start() fails at once and never reports a state change.
-        if (!m_io || m_sink->error() != QAudio::NoError || m_sink->state() == QAudio::StoppedState) {
+        if (!m_io || m_sink->error() != QAudio::NoError
+            || m_sink->state() == QAudio::StoppedState) {
             m_sink->stop();
             m_io = nullptr;
             return false;
@@ -127,18 +128,25 @@ bool toQtFormat(const wav::WaveFormat& f, QAudioFormat& out)
     QAudioFormat::SampleFormat sample = QAudioFormat::Unknown;
     if (f.formatTag == wav::kFormatPcm) {
         switch (f.bitsPerSample) {
-        case 8: sample = QAudioFormat::UInt8; break;
-        case 16: sample = QAudioFormat::Int16; break;
-        case 32: sample = QAudioFormat::Int32; break;
-        default: return false;
+        case 8:
+            sample = QAudioFormat::UInt8;
+            break;
+        case 16:
+            sample = QAudioFormat::Int16;
+            break;
+        case 32:
+            sample = QAudioFormat::Int32;
+            break;
+        default:
+            return false;
         }
     } else if (f.formatTag == wav::kFormatIeeeFloat && f.bitsPerSample == 32) {
         sample = QAudioFormat::Float;
     } else {
         return false;
     }
-    if (f.channels < 1 || f.channels > 8 || f.samplesPerSec < 1000 || f.samplesPerSec > 384000 ||
-        f.blockAlign != f.channels * (f.bitsPerSample / 8))
+    if (f.channels < 1 || f.channels > 8 || f.samplesPerSec < 1000 || f.samplesPerSec > 384000
+        || f.blockAlign != f.channels * (f.bitsPerSample / 8))
         return false;
     out.setSampleFormat(sample);
     out.setChannelCount(f.channels);
@@ -166,9 +174,12 @@ std::unique_ptr<AudioBackend>& current()
     return backend;
 }
 
-}  // namespace
+} // namespace
 
-AudioBackend& audioBackend() { return *current(); }
+AudioBackend& audioBackend()
+{
+    return *current();
+}
 
 std::unique_ptr<AudioBackend> setAudioBackend(std::unique_ptr<AudioBackend> backend)
 {
@@ -178,4 +189,4 @@ std::unique_ptr<AudioBackend> setAudioBackend(std::unique_ptr<AudioBackend> back
     return backend;
 }
 
-}  // namespace gamutor
+} // namespace gamutor

@@ -44,4 +44,4 @@ AudioBackend& audioBackend();
 // Installs a backend (nullptr restores the Qt one) and returns the previous one.
 std::unique_ptr<AudioBackend> setAudioBackend(std::unique_ptr<AudioBackend> backend);
 
-}  // namespace gamutor
+} // namespace gamutor

@@ -13,7 +13,7 @@ class FakeAudioDevice;
 struct FakeAudioBackend::State {
     struct Device {
         QPointer<QObject> object;
-        FakeAudioDevice* device = nullptr;  // valid while `object` is
+        FakeAudioDevice* device = nullptr; // valid while `object` is
         bool open = true;
         bool playing = false;
         int writes = 0;
@@ -34,7 +34,8 @@ namespace {
 class FakeAudioDevice : public AudioOutputDevice {
 public:
     FakeAudioDevice(std::shared_ptr<FakeAudioBackend::State> state, int id)
-        : m_state(std::move(state)), m_id(id)
+        : m_state(std::move(state))
+        , m_id(id)
     {
     }
 
@@ -43,7 +44,7 @@ public:
         auto& dev = m_state->devices[m_id];
         dev.open = false;
         dev.playing = false;
-        m_state->events.push_back({FakeAudioBackend::Kind::Close, m_id, 0});
+        m_state->events.push_back({ FakeAudioBackend::Kind::Close, m_id, 0 });
     }
 
     bool write(const std::uint8_t* data, std::size_t length) override
@@ -55,7 +56,7 @@ public:
         const int write = ++dev.writes;
         dev.lastWrite = QByteArray(reinterpret_cast<const char*>(data), qsizetype(length));
         m_handed = qint64(length);
-        m_state->events.push_back({FakeAudioBackend::Kind::Write, m_id, qsizetype(length)});
+        m_state->events.push_back({ FakeAudioBackend::Kind::Write, m_id, qsizetype(length) });
         if (m_state->autoFinish) {
             QTimer::singleShot(0, this, [this, write] {
                 if (m_state->devices[m_id].writes == write)
@@ -69,7 +70,7 @@ public:
 
     void reset() override
     {
-        m_state->events.push_back({FakeAudioBackend::Kind::Reset, m_id, 0});
+        m_state->events.push_back({ FakeAudioBackend::Kind::Reset, m_id, 0 });
         complete();
     }
 
@@ -91,9 +92,12 @@ private:
     qint64 m_handed = 0;
 };
 
-}  // namespace
+} // namespace
 
-FakeAudioBackend::FakeAudioBackend() : d(std::make_shared<State>()) {}
+FakeAudioBackend::FakeAudioBackend()
+    : d(std::make_shared<State>())
+{
+}
 
 FakeAudioBackend::~FakeAudioBackend() = default;
 
@@ -107,13 +111,22 @@ std::unique_ptr<AudioOutputDevice> FakeAudioBackend::open(const wav::WaveFormat&
     entry.object = device.get();
     entry.device = device.get();
     entry.format = format;
-    d->events.push_back({Kind::Open, id, 0});
+    d->events.push_back({ Kind::Open, id, 0 });
     return device;
 }
 
-void FakeAudioBackend::setFailOpen(bool on) { d->failOpen = on; }
-void FakeAudioBackend::setFailWrite(bool on) { d->failWrite = on; }
-void FakeAudioBackend::setAutoFinish(bool on) { d->autoFinish = on; }
+void FakeAudioBackend::setFailOpen(bool on)
+{
+    d->failOpen = on;
+}
+void FakeAudioBackend::setFailWrite(bool on)
+{
+    d->failWrite = on;
+}
+void FakeAudioBackend::setAutoFinish(bool on)
+{
+    d->autoFinish = on;
+}
 
 void FakeAudioBackend::setOnWrite(WriteHook hook)
 {
@@ -152,11 +165,20 @@ bool FakeAudioBackend::isOpen(int device) const
     return it != d->devices.cend() && it->open && it->object;
 }
 
-QByteArray FakeAudioBackend::lastWrite(int device) const { return d->devices.value(device).lastWrite; }
+QByteArray FakeAudioBackend::lastWrite(int device) const
+{
+    return d->devices.value(device).lastWrite;
+}
 
-wav::WaveFormat FakeAudioBackend::formatOf(int device) const { return d->devices.value(device).format; }
+wav::WaveFormat FakeAudioBackend::formatOf(int device) const
+{
+    return d->devices.value(device).format;
+}
 
-const QVector<FakeAudioBackend::Event>& FakeAudioBackend::events() const { return d->events; }
+const QVector<FakeAudioBackend::Event>& FakeAudioBackend::events() const
+{
+    return d->events;
+}
 
 QVector<FakeAudioBackend::Event> FakeAudioBackend::eventsOf(Kind kind) const
 {
@@ -168,9 +190,15 @@ QVector<FakeAudioBackend::Event> FakeAudioBackend::eventsOf(Kind kind) const
     return out;
 }
 
-int FakeAudioBackend::openCount() const { return d->nextId - 1; }
+int FakeAudioBackend::openCount() const
+{
+    return d->nextId - 1;
+}
 
-void FakeAudioBackend::clearEvents() { d->events.clear(); }
+void FakeAudioBackend::clearEvents()
+{
+    d->events.clear();
+}
 
 ScopedFakeAudio::ScopedFakeAudio()
 {
@@ -179,6 +207,9 @@ ScopedFakeAudio::ScopedFakeAudio()
     m_previous = setAudioBackend(std::move(fake));
 }
 
-ScopedFakeAudio::~ScopedFakeAudio() { setAudioBackend(std::move(m_previous)); }
+ScopedFakeAudio::~ScopedFakeAudio()
+{
+    setAudioBackend(std::move(m_previous));
+}
 
-}  // namespace gamutor
+} // namespace gamutor

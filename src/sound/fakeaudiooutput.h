@@ -17,7 +17,7 @@ public:
     enum class Kind { Open, Write, Reset, Close };
     struct Event {
         Kind kind;
-        int device;       // 1, 2, ... in the order of opening
+        int device; // 1, 2, ... in the order of opening
         qsizetype length; // bytes of a write
     };
 
@@ -34,7 +34,8 @@ public:
     void setAutoFinish(bool on);
     // Runs right after every successful write, with the device (its number and itself) and
     // the bytes written.
-    using WriteHook = std::function<void(int id, const AudioOutputDevice* device, const QByteArray& bytes)>;
+    using WriteHook
+        = std::function<void(int id, const AudioOutputDevice* device, const QByteArray& bytes)>;
     void setOnWrite(WriteHook hook);
 
     // Ends the playing buffer of a device as if it had been played to its end; false when
@@ -73,4 +74,4 @@ private:
     std::unique_ptr<AudioBackend> m_previous;
 };
 
-}  // namespace gamutor
+} // namespace gamutor

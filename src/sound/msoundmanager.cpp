@@ -23,7 +23,10 @@ QPointer<QObject> g_soundWindow;
 std::int32_t g_lastHandle = 0;
 int g_shutdowns = 0;
 
-bool validIndex(int index) { return index >= 1 && index <= kBufferCount; }
+bool validIndex(int index)
+{
+    return index >= 1 && index <= kBufferCount;
+}
 
 void notify(void (SoundManagerNotifier::*operation)(int), int index)
 {
@@ -31,7 +34,10 @@ void notify(void (SoundManagerNotifier::*operation)(int), int index)
         (SoundNotifier->*operation)(index);
 }
 
-void show(const std::string& text) { showMessage(QString::fromStdString(text)); }
+void show(const std::string& text)
+{
+    showMessage(QString::fromStdString(text));
+}
 
 void releaseDevice(int index)
 {
@@ -40,9 +46,12 @@ void releaseDevice(int index)
     g_buffers[std::size_t(index)].hWaveOut = 0;
 }
 
-}  // namespace
+} // namespace
 
-const SoundBuffer& Buffers(int Index) { return g_buffers[validIndex(Index) ? std::size_t(Index) : 0]; }
+const SoundBuffer& Buffers(int Index)
+{
+    return g_buffers[validIndex(Index) ? std::size_t(Index) : 0];
+}
 
 bool LoadSoundBuffer(int Index, const QString& FileName, std::int32_t Flags)
 {
@@ -87,7 +96,7 @@ bool LoadSoundBuffer(int Index, const QString& FileName, std::int32_t Flags)
         g_devices[std::size_t(Index)] = device.release();
         buffer.hWaveOut = handle;
     }
-    buffer.Header = WaveHeader{};
+    buffer.Header = WaveHeader {};
     buffer.Header.lpData = buffer.Data.data();
     buffer.Header.dwBufferLength = std::uint32_t(buffer.Data.size());
     buffer.State = BufferLoaded;
@@ -147,7 +156,7 @@ void UnloadSoundBuffer(int Index)
     releaseDevice(Index);
     SoundBuffer& buffer = g_buffers[std::size_t(Index)];
     std::vector<std::uint8_t>().swap(buffer.Data);
-    buffer.Header = WaveHeader{};
+    buffer.Header = WaveHeader {};
     buffer.State = BufferEmpty;
     notify(&SoundManagerNotifier::SoundUnloaded, Index);
 }
@@ -170,7 +179,10 @@ bool CreateSoundWindow()
     return true;
 }
 
-bool HasSoundWindow() { return !g_soundWindow.isNull(); }
+bool HasSoundWindow()
+{
+    return !g_soundWindow.isNull();
+}
 
 void SoundWindowProc(std::int32_t hWaveOut)
 {
@@ -207,11 +219,14 @@ bool AnyBufferPlaying()
     return false;
 }
 
-int ShutdownCount() { return g_shutdowns; }
+int ShutdownCount()
+{
+    return g_shutdowns;
+}
 
 AudioOutputDevice* DeviceOf(int Index)
 {
     return validIndex(Index) ? g_devices[std::size_t(Index)].data() : nullptr;
 }
 
-}  // namespace gamutor::mSoundManager
+} // namespace gamutor::mSoundManager

@@ -39,11 +39,11 @@ struct WaveHeader {
 };
 
 struct SoundBuffer {
-    std::int32_t hWaveOut = 0;  // the slot's device; 0 when none. Handles are never reused.
+    std::int32_t hWaveOut = 0; // the slot's device; 0 when none. Handles are never reused.
     WaveHeader Header;
-    std::vector<std::uint8_t> Data;  // the file's "data" chunk, exactly its declared size
+    std::vector<std::uint8_t> Data; // the file's "data" chunk, exactly its declared size
     std::int32_t State = BufferEmpty;
-    std::int32_t Flags = 0;  // kept after an unload until the next load replaces them
+    std::int32_t Flags = 0; // kept after an unload until the next load replaces them
 };
 
 // The one listener; nullptr sends no notification. Its owner clears it before it goes.
@@ -81,4 +81,4 @@ int ShutdownCount();
 // The device of a slot, nullptr when none (for measurements).
 AudioOutputDevice* DeviceOf(int Index);
 
-}  // namespace gamutor::mSoundManager
+} // namespace gamutor::mSoundManager

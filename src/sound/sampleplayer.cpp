@@ -17,7 +17,7 @@ QPointer<AudioOutputDevice> g_device;
 std::vector<std::uint8_t> g_data;
 bool g_playing = false;
 
-}  // namespace
+} // namespace
 
 void Stop()
 {
@@ -40,12 +40,15 @@ void PlayFile(const QString& fileName)
         return;
     g_data = std::move(file.data);
     device->setParent(QCoreApplication::instance());
-    QObject::connect(device.get(), &AudioOutputDevice::bufferDone, device.get(),
-                     [] { g_playing = false; });
+    QObject::connect(
+        device.get(), &AudioOutputDevice::bufferDone, device.get(), [] { g_playing = false; });
     g_playing = device->write(g_data.data(), g_data.size());
     g_device = device.release();
 }
 
-bool IsPlaying() { return g_playing && g_device; }
+bool IsPlaying()
+{
+    return g_playing && g_device;
+}
 
-}  // namespace gamutor::SamplePlayer
+} // namespace gamutor::SamplePlayer

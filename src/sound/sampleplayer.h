@@ -12,4 +12,4 @@ void Stop();
 // True while a file started here is sounding.
 bool IsPlaying();
 
-}  // namespace gamutor::SamplePlayer
+} // namespace gamutor::SamplePlayer

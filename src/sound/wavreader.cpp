@@ -13,8 +13,8 @@ using FourCC = std::uint32_t;
 
 constexpr FourCC fourCC(const char (&c)[5])
 {
-    return FourCC(std::uint8_t(c[0])) | FourCC(std::uint8_t(c[1])) << 8 |
-           FourCC(std::uint8_t(c[2])) << 16 | FourCC(std::uint8_t(c[3])) << 24;
+    return FourCC(std::uint8_t(c[0])) | FourCC(std::uint8_t(c[1])) << 8
+        | FourCC(std::uint8_t(c[2])) << 16 | FourCC(std::uint8_t(c[3])) << 24;
 }
 
 constexpr FourCC kRiff = fourCC("RIFF");
@@ -23,17 +23,20 @@ constexpr FourCC kWave = fourCC("WAVE");
 constexpr FourCC kFmt = fourCC("fmt ");
 constexpr FourCC kData = fourCC("data");
 
-std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
+std::uint16_t le16(const std::uint8_t* p)
+{
+    return std::uint16_t(p[0] | p[1] << 8);
+}
 std::uint32_t le32(const std::uint8_t* p)
 {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
+        | std::uint32_t(p[3]) << 24;
 }
 
 struct Chunk {
     FourCC id = 0;
     std::uint32_t size = 0;
-    FourCC formType = 0;          // RIFF and LIST only
+    FourCC formType = 0; // RIFF and LIST only
     std::uint64_t dataOffset = 0; // behind the header (and the form type)
 };
 
@@ -62,8 +65,8 @@ bool descend(ByteSource& in, Chunk& chunk)
 // only as far as the file reaches.
 bool findChunk(ByteSource& in, const Chunk& parent, FourCC id, Chunk& found)
 {
-    const std::uint64_t parentEnd =
-        std::min<std::uint64_t>(parent.dataOffset - 4 + std::uint64_t(parent.size), in.size());
+    const std::uint64_t parentEnd
+        = std::min<std::uint64_t>(parent.dataOffset - 4 + std::uint64_t(parent.size), in.size());
     std::uint64_t pos = in.position();
     while (pos + 8 <= parentEnd) {
         if (!in.seek(pos))
@@ -84,22 +87,31 @@ bool findChunk(ByteSource& in, const Chunk& parent, FourCC id, Chunk& found)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::string ErrorMessage(WavError error, std::uint32_t fmtChunkSize)
 {
     switch (error) {
-    case WavError::None: return {};
-    case WavError::CannotOpen: return "Cannot open file";
-    case WavError::CannotDescend: return "Cannot descend";
-    case WavError::IncorrectFormat: return "Incorrect format";
-    case WavError::NoFmtChunk: return "Could not find fmt chunk";
+    case WavError::None:
+        return {};
+    case WavError::CannotOpen:
+        return "Cannot open file";
+    case WavError::CannotDescend:
+        return "Cannot descend";
+    case WavError::IncorrectFormat:
+        return "Incorrect format";
+    case WavError::NoFmtChunk:
+        return "Could not find fmt chunk";
     case WavError::FmtChunkTooShort:
         return "Not enough data, only " + std::to_string(fmtChunkSize) + ", wanted " + "16";
-    case WavError::FormatReadShort: return "Not enough data read";
-    case WavError::CannotSeek: return "Could not seek";
-    case WavError::NoDataChunk: return "Could not descend into data";
-    case WavError::DataReadShort: return "Could not read full buffer";
+    case WavError::FormatReadShort:
+        return "Not enough data read";
+    case WavError::CannotSeek:
+        return "Could not seek";
+    case WavError::NoDataChunk:
+        return "Could not descend into data";
+    case WavError::DataReadShort:
+        return "Could not read full buffer";
     }
     return {};
 }
@@ -127,7 +139,7 @@ std::unique_ptr<FileSource> FileSource::open(const std::string& path)
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return nullptr;
-    struct stat st {};
+    struct stat st { };
     if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
         std::fclose(f);
         return nullptr;
@@ -135,7 +147,10 @@ std::unique_ptr<FileSource> FileSource::open(const std::string& path)
     return std::unique_ptr<FileSource>(new FileSource(f, std::uint64_t(st.st_size)));
 }
 
-FileSource::~FileSource() { std::fclose(m_file); }
+FileSource::~FileSource()
+{
+    std::fclose(m_file);
+}
 
 std::size_t FileSource::read(void* into, std::size_t count)
 {
@@ -204,8 +219,8 @@ WaveHeader ReadWaveHeader(ByteSource& in)
 WavError ReadWaveData(ByteSource& in, const WaveHeader& header, std::vector<std::uint8_t>& data)
 {
     data.clear();
-    const std::uint64_t available =
-        header.dataOffset <= in.size() ? in.size() - header.dataOffset : 0;
+    const std::uint64_t available
+        = header.dataOffset <= in.size() ? in.size() - header.dataOffset : 0;
     if (available < header.dataSize || !in.seek(header.dataOffset))
         return WavError::DataReadShort;
     try {
@@ -235,4 +250,4 @@ WaveFile ReadWaveFile(const std::string& path)
     return out;
 }
 
-}  // namespace gamutor::wav
+} // namespace gamutor::wav

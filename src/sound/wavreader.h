@@ -30,36 +30,39 @@ inline constexpr std::uint16_t kFormatIeeeFloat = 3;
 
 enum class WavError {
     None,
-    CannotOpen,         // "Cannot open file"
-    CannotDescend,      // "Cannot descend"
-    IncorrectFormat,    // "Incorrect format"
-    NoFmtChunk,         // "Could not find fmt chunk"
-    FmtChunkTooShort,   // "Not enough data, only <size>, wanted 16"
-    FormatReadShort,    // "Not enough data read"
-    CannotSeek,         // "Could not seek"
-    NoDataChunk,        // "Could not descend into data"
-    DataReadShort,      // "Could not read full buffer"
+    CannotOpen, // "Cannot open file"
+    CannotDescend, // "Cannot descend"
+    IncorrectFormat, // "Incorrect format"
+    NoFmtChunk, // "Could not find fmt chunk"
+    FmtChunkTooShort, // "Not enough data, only <size>, wanted 16"
+    FormatReadShort, // "Not enough data read"
+    CannotSeek, // "Could not seek"
+    NoDataChunk, // "Could not descend into data"
+    DataReadShort, // "Could not read full buffer"
 };
 
 // What the file gives up to its "data" chunk; the samples are read by ReadWaveData.
 struct WaveHeader {
     WavError error = WavError::None;
-    std::uint32_t fmtChunkSize = 0;  // declared size of the "fmt " chunk
+    std::uint32_t fmtChunkSize = 0; // declared size of the "fmt " chunk
     WaveFormat format;
-    std::uint64_t dataOffset = 0;    // first byte of the "data" chunk's content
-    std::uint32_t dataSize = 0;      // as declared, not yet checked against the file
+    std::uint64_t dataOffset = 0; // first byte of the "data" chunk's content
+    std::uint32_t dataSize = 0; // as declared, not yet checked against the file
 };
 
 // The message the program shows for an error; "" for None.
 std::string ErrorMessage(WavError error, std::uint32_t fmtChunkSize = 0);
-inline std::string ErrorMessage(const WaveHeader& h) { return ErrorMessage(h.error, h.fmtChunkSize); }
+inline std::string ErrorMessage(const WaveHeader& h)
+{
+    return ErrorMessage(h.error, h.fmtChunkSize);
+}
 
 // Random-access input. read() returns how many bytes it delivered (fewer at the end).
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
     virtual std::size_t read(void* into, std::size_t count) = 0;
-    virtual bool seek(std::uint64_t position) = 0;  // false stands for a failed seek
+    virtual bool seek(std::uint64_t position) = 0; // false stands for a failed seek
     virtual std::uint64_t position() const = 0;
     virtual std::uint64_t size() const = 0;
 };
@@ -67,7 +70,11 @@ public:
 // Bytes held by the caller; they must outlive the source.
 class MemorySource : public ByteSource {
 public:
-    MemorySource(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+    MemorySource(const std::uint8_t* data, std::size_t size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
     std::size_t read(void* into, std::size_t count) override;
     bool seek(std::uint64_t position) override;
     std::uint64_t position() const override { return m_pos; }
@@ -91,7 +98,11 @@ public:
     std::uint64_t size() const override { return m_size; }
 
 private:
-    FileSource(std::FILE* file, std::uint64_t size) : m_file(file), m_size(size) {}
+    FileSource(std::FILE* file, std::uint64_t size)
+        : m_file(file)
+        , m_size(size)
+    {
+    }
     std::FILE* m_file;
     std::uint64_t m_size;
     std::uint64_t m_pos = 0;
@@ -103,7 +114,8 @@ WaveHeader ReadWaveHeader(ByteSource& source);
 
 // Reads the "data" chunk found by ReadWaveHeader. DataReadShort when the file holds
 // fewer bytes than declared; then `data` is left empty.
-WavError ReadWaveData(ByteSource& source, const WaveHeader& header, std::vector<std::uint8_t>& data);
+WavError ReadWaveData(
+    ByteSource& source, const WaveHeader& header, std::vector<std::uint8_t>& data);
 
 // Both steps on a file; CannotOpen when it does not open.
 struct WaveFile {
@@ -113,4 +125,4 @@ struct WaveFile {
 };
 WaveFile ReadWaveFile(const std::string& path);
 
-}  // namespace gamutor::wav
+} // namespace gamutor::wav

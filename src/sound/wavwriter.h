@@ -18,17 +18,15 @@ inline void appendLe(std::vector<std::uint8_t>& out, std::uint32_t value, int by
 
 // The whole file as bytes: PCM with the given layout around `data`.
 inline std::vector<std::uint8_t> MakePcmWave(const std::vector<std::uint8_t>& data,
-                                             std::uint32_t sampleRate = 44100,
-                                             std::uint16_t channels = 1,
-                                             std::uint16_t bitsPerSample = 16)
+    std::uint32_t sampleRate = 44100, std::uint16_t channels = 1, std::uint16_t bitsPerSample = 16)
 {
     const std::uint16_t blockAlign = std::uint16_t(channels * (bitsPerSample / 8));
     std::vector<std::uint8_t> out;
     out.reserve(44 + data.size() + 1);
     const auto pad = std::uint32_t(data.size() & 1u);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    out.insert(out.end(), { 'R', 'I', 'F', 'F' });
     appendLe(out, std::uint32_t(4 + 8 + 16 + 8 + data.size() + pad), 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    out.insert(out.end(), { 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ' });
     appendLe(out, 16, 4);
     appendLe(out, 1, 2);
     appendLe(out, channels, 2);
@@ -36,7 +34,7 @@ inline std::vector<std::uint8_t> MakePcmWave(const std::vector<std::uint8_t>& da
     appendLe(out, sampleRate * blockAlign, 4);
     appendLe(out, blockAlign, 2);
     appendLe(out, bitsPerSample, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    out.insert(out.end(), { 'd', 'a', 't', 'a' });
     appendLe(out, std::uint32_t(data.size()), 4);
     out.insert(out.end(), data.begin(), data.end());
     if (pad)
@@ -63,4 +61,4 @@ inline bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>&
     return std::fclose(f) == 0 && ok;
 }
 
-}  // namespace gamutor::wav
+} // namespace gamutor::wav

@@ -60,7 +60,10 @@ public:
     }
 
 private:
-    void note() { status << window->lblStatus->text() + QLatin1Char('|') + colourName(window->lblStatus); }
+    void note()
+    {
+        status << window->lblStatus->text() + QLatin1Char('|') + colourName(window->lblStatus);
+    }
     int markedImage() const
     {
         if (!window->Picture1->isVisible())
@@ -73,7 +76,7 @@ private:
     }
 };
 
-}  // namespace
+} // namespace
 
 class PlaybackTest : public QObject {
     Q_OBJECT
@@ -84,8 +87,8 @@ private:
     std::unique_ptr<ScopedMessageRecorder> m_messages;
     frmGamutor* w = nullptr;
     StatusSpy m_spy;
-    QVector<int> m_files;  // every sample written to a device, by the number it carries
-    QVector<int> m_slots;  // the slot each of them was played in (0: not a slot's device)
+    QVector<int> m_files; // every sample written to a device, by the number it carries
+    QVector<int> m_slots; // the slot each of them was played in (0: not a slot's device)
     std::function<void(int writes)> m_afterWrite;
 
     MessageRecorder& msgs() { return **m_messages; }
@@ -168,15 +171,17 @@ private slots:
     void cMajorRisesThroughItsFilesInSlotOneWithMarkerAndStatus()
     {
         w->cmdListen_Click();
-        QCOMPARE(audioFiles(), (QVector<int>{0, 2, 4, 5, 7, 9, 11, 12}));
+        QCOMPARE(audioFiles(), (QVector<int> { 0, 2, 4, 5, 7, 9, 11, 12 }));
         QCOMPARE(m_slots, QVector<int>(8, 1));
-        QCOMPARE(m_spy.markers, (QVector<int>{8, 10, 0, 1, 3, 5, 7, 8}));
+        QCOMPARE(m_spy.markers, (QVector<int> { 8, 10, 0, 1, 3, 5, 7, 8 }));
         QStringList expected;
-        const QStringList notes = {"C", "D", "E", "F", "G", "A", "B", "C"};
+        const QStringList notes = { "C", "D", "E", "F", "G", "A", "B", "C" };
         for (int i = 0; i < notes.size(); ++i) {
             if (i > 0)
                 expected << "Standby|grey";
-            expected << "Loaded|blue" << "Playing: " + notes[i] + "|blue" << "Stopped|blue";
+            expected << "Loaded|blue"
+                     << "Playing: " + notes[i] + "|blue"
+                     << "Stopped|blue";
         }
         expected << "Standby|grey";
         QCOMPARE(m_spy.status, expected);
@@ -193,16 +198,22 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVector<int>>("files");
         QTest::addColumn<QVector<int>>("markers");
-        QTest::newRow("G major") << "Major" << "G" << QVector<int>{7, 9, 11, 12, 14, 16, 18, 19}
-                                 << QVector<int>{3, 5, 7, 8, 10, 0, 2, 3};
-        QTest::newRow("A triad, closing the octave") << "Major Triad" << "A" << QVector<int>{9, 13, 16, 21}
-                                                     << QVector<int>{5, 9, 0, 5};
-        QTest::newRow("D 221 ends on the low root") << "Short Run" << "D" << QVector<int>{2, 4, 6, 7, 2}
-                                                    << QVector<int>{10, 0, 2, 3, 10};
+        QTest::newRow("G major") << "Major"
+                                 << "G" << QVector<int> { 7, 9, 11, 12, 14, 16, 18, 19 }
+                                 << QVector<int> { 3, 5, 7, 8, 10, 0, 2, 3 };
+        QTest::newRow("A triad, closing the octave")
+            << "Major Triad"
+            << "A" << QVector<int> { 9, 13, 16, 21 } << QVector<int> { 5, 9, 0, 5 };
+        QTest::newRow("D 221 ends on the low root")
+            << "Short Run"
+            << "D" << QVector<int> { 2, 4, 6, 7, 2 } << QVector<int> { 10, 0, 2, 3, 10 };
         QTest::newRow("a zero step plays the name once")
-            << "Repeated Step" << "C" << QVector<int>{0, 2, 3, 5, 7, 9, 10, 0} << QVector<int>{8, 10, 11, 1, 3, 5, 6, 8};
-        QTest::newRow("empty pattern plays the root once") << "Empty Pattern" << "C" << QVector<int>{0}
-                                                           << QVector<int>{8};
+            << "Repeated Step"
+            << "C" << QVector<int> { 0, 2, 3, 5, 7, 9, 10, 0 }
+            << QVector<int> { 8, 10, 11, 1, 3, 5, 6, 8 };
+        QTest::newRow("empty pattern plays the root once")
+            << "Empty Pattern"
+            << "C" << QVector<int> { 0 } << QVector<int> { 8 };
     }
     void everyNoteSoundsAtItsPitch()
     {
@@ -251,7 +262,8 @@ private slots:
                 QTimer::singleShot(0, w, [this] { w->cmdListen_Click(); });
         };
         w->cmdListen_Click();
-        QCOMPARE(audioFiles(), (QVector<int>{0, 2, 4, 0, 2, 4, 5, 7, 9, 11, 12, 5, 7, 9, 11, 12}));
+        QCOMPARE(
+            audioFiles(), (QVector<int> { 0, 2, 4, 0, 2, 4, 5, 7, 9, 11, 12, 5, 7, 9, 11, 12 }));
         QCOMPARE(m_spy.status.last(), QStringLiteral("Standby|grey"));
         QVERIFY(msgs().texts().isEmpty());
         expectNothingLoaded();
@@ -264,7 +276,7 @@ private slots:
                 QTimer::singleShot(0, w, [this] { w->cmbTranspose->setCurrentIndex(7); });
         };
         w->cmdListen_Click();
-        QCOMPARE(audioFiles(), (QVector<int>{0, 2, 4, 5, 7, 9, 11, 12}));
+        QCOMPARE(audioFiles(), (QVector<int> { 0, 2, 4, 5, 7, 9, 11, 12 }));
         QCOMPARE(w->KeyName(), QStringLiteral("G"));
         expectNothingLoaded();
     }
@@ -276,7 +288,7 @@ private slots:
                 QTimer::singleShot(0, w, [this] { w->img_Click(0); });
         };
         w->cmdListen_Click();
-        QCOMPARE(audioFiles(), (QVector<int>{0, 2, 4, 5, 7, 9, 11, 12}));
+        QCOMPARE(audioFiles(), (QVector<int> { 0, 2, 4, 5, 7, 9, 11, 12 }));
         QVERIFY(m_files.contains(kOctavesTag + 28));
         QCOMPARE(m_slots.at(m_files.indexOf(kOctavesTag + 28)), 0);
     }
@@ -290,7 +302,7 @@ private slots:
                 QTimer::singleShot(0, w, [this] { w->Form_LostFocus(); });
         };
         w->cmdListen_Click();
-        QCOMPARE(audioFiles(), (QVector<int>{0, 2, 4}));
+        QCOMPARE(audioFiles(), (QVector<int> { 0, 2, 4 }));
         QVERIFY(!sm::HasSoundWindow());
         expectNothingLoaded();
 
@@ -298,7 +310,7 @@ private slots:
         m_files.clear();
         m_slots.clear();
         w->cmdListen_Click();
-        QCOMPARE(audioFiles(), (QVector<int>{0, 2, 4, 5, 7, 9, 11, 12}));
+        QCOMPARE(audioFiles(), (QVector<int> { 0, 2, 4, 5, 7, 9, 11, 12 }));
     }
 
     void fretClickPlaysTheNoteInItsOctave_data()
@@ -322,7 +334,7 @@ private slots:
         PictureBox* pic = w->img[std::size_t(image)];
         pic->show();
         QTest::mouseClick(pic, Qt::LeftButton);
-        QCOMPARE(m_files, QVector<int>{kOctavesTag + file});
+        QCOMPARE(m_files, QVector<int> { kOctavesTag + file });
         QVERIFY(SamplePlayer::IsPlaying());
         QVERIFY(msgs().texts().isEmpty());
     }
@@ -351,8 +363,8 @@ private slots:
 
     void octaveOfEveryPositionFollowsTheGuitar()
     {
-        const QStringList table = {"4444444455555555", "3444444444444555", "3333344444444444",
-                                   "3333333333444444", "2223333333333334", "2222222233333333"};
+        const QStringList table = { "4444444455555555", "3444444444444555", "3333344444444444",
+            "3333333333444444", "2223333333333334", "2222222233333333" };
         for (int i = 0; i < 96; ++i)
             QCOMPARE(frmGamutor::OctaveOfPosition(i), table[i / 16].at(i % 16).digitValue());
     }

@@ -32,11 +32,11 @@ struct LibraryRow {
 
 inline std::vector<LibraryRow> playbackScales()
 {
-    return {{QStringLiteral("Major"), QStringLiteral("2212221")},
-            {QStringLiteral("Major Triad"), QStringLiteral("435")},
-            {QStringLiteral("Short Run"), QStringLiteral("221")},
-            {QStringLiteral("Repeated Step"), QStringLiteral("2012221")},
-            {QStringLiteral("Empty Pattern"), QString(QLatin1String(""))}};
+    return { { QStringLiteral("Major"), QStringLiteral("2212221") },
+        { QStringLiteral("Major Triad"), QStringLiteral("435") },
+        { QStringLiteral("Short Run"), QStringLiteral("221") },
+        { QStringLiteral("Repeated Step"), QStringLiteral("2012221") },
+        { QStringLiteral("Empty Pattern"), QString(QLatin1String("")) } };
 }
 
 // "" when the library was written, otherwise what went wrong.
@@ -47,18 +47,21 @@ inline QString writeLibrary(const QString& folder, const std::vector<LibraryRow>
         return e.description;
     QString problem;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("soundfixture"));
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("soundfixture"));
         db.setDatabaseName(path);
         if (!db.open())
             return db.lastError().text();
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) "
-                                   "VALUES (1, 1, 'Major Modes')")))
+        if (!q.exec(
+                QStringLiteral("INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) "
+                               "VALUES (1, 1, 'Major Modes')")))
             problem = q.lastError().text();
         int sort = 0;
         for (const LibraryRow& row : rows) {
-            q.prepare(QStringLiteral("INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
-                                     "ScaleIntervals, Chord, Sort) VALUES (?, 1, '', 'C', ?, 0, ?)"));
+            q.prepare(QStringLiteral(
+                "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
+                "ScaleIntervals, Chord, Sort) VALUES (?, 1, '', 'C', ?, 0, ?)"));
             q.addBindValue(row.name);
             q.addBindValue(row.intervals);
             q.addBindValue(++sort);
@@ -74,19 +77,23 @@ inline QString writeLibrary(const QString& folder, const std::vector<LibraryRow>
 inline bool writeFile(const QString& path, const Bytes& bytes)
 {
     QFile f(path);
-    return f.open(QIODevice::WriteOnly) &&
-           f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
+    return f.open(QIODevice::WriteOnly)
+        && f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()))
+        == qint64(bytes.size());
 }
 
 inline bool writeTaggedSamples(const QString& folder)
 {
-    bool ok = QDir(folder).mkpath(QStringLiteral("Audio")) && QDir(folder).mkpath(QStringLiteral("Octaves"));
+    bool ok = QDir(folder).mkpath(QStringLiteral("Audio"))
+        && QDir(folder).mkpath(QStringLiteral("Octaves"));
     for (int n = 0; n <= 47; ++n)
-        ok = ok && writeFile(folder + QStringLiteral("/Audio/%1.wav").arg(n),
-                             pcmWave(taggedSamples(std::uint16_t(kAudioTag + n))));
+        ok = ok
+            && writeFile(folder + QStringLiteral("/Audio/%1.wav").arg(n),
+                pcmWave(taggedSamples(std::uint16_t(kAudioTag + n))));
     for (int m = 4; m <= 43; ++m)
-        ok = ok && writeFile(folder + QStringLiteral("/Octaves/%1.wav").arg(m),
-                             pcmWave(taggedSamples(std::uint16_t(kOctavesTag + m))));
+        ok = ok
+            && writeFile(folder + QStringLiteral("/Octaves/%1.wav").arg(m),
+                pcmWave(taggedSamples(std::uint16_t(kOctavesTag + m))));
     return ok;
 }
 
@@ -133,4 +140,4 @@ inline bool selectScale(frmGamutor* w, const QString& name)
     return false;
 }
 
-}  // namespace gamutor::testing
+} // namespace gamutor::testing

@@ -29,9 +29,8 @@ class MonitorRecording {
 public:
     MonitorRecording()
     {
-        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
-            m_bytes += m_process.readAllStandardOutput();
-        });
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput,
+            [this] { m_bytes += m_process.readAllStandardOutput(); });
     }
     ~MonitorRecording()
     {
@@ -43,9 +42,10 @@ public:
     bool start()
     {
         m_process.start(QStringLiteral("parec"),
-                        {QStringLiteral("-d"), QStringLiteral("ci_null.monitor"), QStringLiteral("--latency-msec=10"),
-                         QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                         QStringLiteral("--channels=1")});
+            { QStringLiteral("-d"), QStringLiteral("ci_null.monitor"),
+                QStringLiteral("--latency-msec=10"), QStringLiteral("--raw"),
+                QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                QStringLiteral("--channels=1") });
         return m_process.waitForStarted(5000);
     }
     qint64 samples() const { return m_bytes.size() / 2; }
@@ -86,7 +86,8 @@ double yinFrequency(const float* x, int window, int minLag, int maxLag)
     }
     for (int lag = minLag; lag <= maxLag; ++lag) {
         if (cmnd[std::size_t(lag)] < 0.15 && cmnd[std::size_t(lag)] <= cmnd[std::size_t(lag + 1)]) {
-            const double a = cmnd[std::size_t(lag - 1)], b = cmnd[std::size_t(lag)], c = cmnd[std::size_t(lag + 1)];
+            const double a = cmnd[std::size_t(lag - 1)], b = cmnd[std::size_t(lag)],
+                         c = cmnd[std::size_t(lag + 1)];
             const double denominator = a - 2.0 * b + c;
             const double shift = denominator != 0.0 ? 0.5 * (a - c) / denominator : 0.0;
             return kRate / (lag + shift);
@@ -100,7 +101,8 @@ double pitchOf(const std::vector<float>& x, std::size_t from, std::size_t to)
 {
     constexpr int window = 1024, minLag = kRate / 2000, maxLag = kRate / 60;
     std::vector<double> found;
-    for (std::size_t at = from; at + window + maxLag + 2 < std::min(to, x.size()); at += kRate / 50) {
+    for (std::size_t at = from; at + window + maxLag + 2 < std::min(to, x.size());
+         at += kRate / 50) {
         const double f = yinFrequency(x.data() + at, window, minLag, maxLag);
         if (f > 0.0)
             found.push_back(f);
@@ -124,8 +126,8 @@ std::vector<std::size_t> onsets(const std::vector<float>& x)
     }
     std::vector<std::size_t> out;
     for (std::size_t i = 3; i < level.size(); ++i) {
-        const double before = std::max({level[i - 1], level[i - 2], level[i - 3]});
-        const bool loud = level[i] > 0.01;  // -40 dBFS
+        const double before = std::max({ level[i - 1], level[i - 2], level[i - 3] });
+        const bool loud = level[i] > 0.01; // -40 dBFS
         const bool far = out.empty() || (i * frame - out.back()) > std::size_t(kRate * 3 / 10);
         if (loud && level[i] > 4.0 * before && far)
             out.push_back(i * frame);
@@ -133,7 +135,10 @@ std::vector<std::size_t> onsets(const std::vector<float>& x)
     return out;
 }
 
-double midiOf(double frequency) { return 69.0 + 12.0 * std::log2(frequency / 440.0); }
+double midiOf(double frequency)
+{
+    return 69.0 + 12.0 * std::log2(frequency / 440.0);
+}
 
 QString describe(const std::vector<double>& midi)
 {
@@ -143,7 +148,7 @@ QString describe(const std::vector<double>& midi)
     return parts.join(QStringLiteral(", "));
 }
 
-}  // namespace
+} // namespace
 
 class RealSoundTest : public QObject {
     Q_OBJECT
@@ -172,12 +177,18 @@ private slots:
         if (qEnvironmentVariableIsEmpty("GAMUTOR_TEST_PULSE"))
             QSKIP("GAMUTOR_TEST_PULSE is not set: no PulseAudio server with the null sink ci_null");
         const QString program = qEnvironmentVariable("GAMUTOR_PROGRAM_DIR");
-        QVERIFY2(QFile::exists(program + QStringLiteral("/Audio/0.wav")), "the build writes the samples");
+        QVERIFY2(QFile::exists(program + QStringLiteral("/Audio/0.wav")),
+            "the build writes the samples");
         QVERIFY(m_dir.isValid());
         QCOMPARE(writeLibrary(m_dir.path(), playbackScales()), QString());
-        QVERIFY(QFile::link(program + QStringLiteral("/Audio"), m_dir.filePath(QStringLiteral("Audio"))));
-        QVERIFY(QFile::link(program + QStringLiteral("/Octaves"), m_dir.filePath(QStringLiteral("Octaves"))));
+        QVERIFY(QFile::link(
+            program + QStringLiteral("/Audio"), m_dir.filePath(QStringLiteral("Audio"))));
+        QVERIFY(QFile::link(
+            program + QStringLiteral("/Octaves"), m_dir.filePath(QStringLiteral("Octaves"))));
         m_messages = std::make_unique<ScopedMessageRecorder>();
+        // The program plays on the default output; make it the sink that is recorded.
+        QProcess::execute(QStringLiteral("pactl"),
+            { QStringLiteral("set-default-sink"), QStringLiteral("ci_null") });
     }
 
     void cleanupTestCase() { m_messages.reset(); }
@@ -221,7 +232,8 @@ private slots:
         QVERIFY2(last > 0, "nothing was recorded");
         const double reportedAfterMs = (double(watch.endedAt) - double(last)) * 1000.0 / kRate;
         qInfo("end reported %.0f ms after the last audible frame was recorded", reportedAfterMs);
-        QVERIFY2(reportedAfterMs > -30.0, qPrintable(QStringLiteral("end reported %1 ms early").arg(-reportedAfterMs)));
+        QVERIFY2(reportedAfterMs > -30.0,
+            qPrintable(QStringLiteral("end reported %1 ms early").arg(-reportedAfterMs)));
         QVERIFY2(reportedAfterMs < 300.0, "end reported far too late");
     }
 
@@ -250,13 +262,14 @@ private slots:
                 heard.push_back(midiOf(f));
         }
         qInfo("heard MIDI notes %s", qPrintable(describe(heard)));
-        const std::vector<double> expected = {48, 50, 52, 53, 55, 57, 59, 60, 64};
-        QVERIFY2(heard.size() == expected.size(), qPrintable(QStringLiteral("heard %1").arg(describe(heard))));
+        const std::vector<double> expected = { 48, 50, 52, 53, 55, 57, 59, 60, 64 };
+        QVERIFY2(heard.size() == expected.size(),
+            qPrintable(QStringLiteral("heard %1").arg(describe(heard))));
         for (std::size_t i = 0; i < expected.size(); ++i) {
             QVERIFY2(std::abs(heard[i] - expected[i]) < 0.3,
-                     qPrintable(QStringLiteral("note %1: heard %2").arg(i).arg(describe(heard))));
+                qPrintable(QStringLiteral("note %1: heard %2").arg(i).arg(describe(heard))));
         }
-        const int steps[] = {2, 2, 1, 2, 2, 2, 1};
+        const int steps[] = { 2, 2, 1, 2, 2, 2, 1 };
         for (int i = 0; i < 7; ++i)
             QCOMPARE(int(std::lround(heard[std::size_t(i) + 1] - heard[std::size_t(i)])), steps[i]);
         // img0 is the open high E string: E4, 329.6 Hz.

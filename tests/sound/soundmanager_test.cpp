@@ -36,9 +36,12 @@ private:
     }
 };
 
-QByteArray toQByteArray(const Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())); }
+QByteArray toQByteArray(const Bytes& b)
+{
+    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+}
 
-}  // namespace
+} // namespace
 
 class SoundManagerTest : public QObject {
     Q_OBJECT
@@ -58,10 +61,14 @@ private:
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }
-    QString sample(int tag) { return write(QStringLiteral("tag%1.wav").arg(tag), pcmWave(taggedSamples(std::uint16_t(tag)))); }
+    QString sample(int tag)
+    {
+        return write(
+            QStringLiteral("tag%1.wav").arg(tag), pcmWave(taggedSamples(std::uint16_t(tag))));
+    }
     // Lets the event loop deliver what is on its way (the ends of buffers).
     static void deliver() { QCoreApplication::processEvents(); }
-    QMap<int, int> m_slotDevice;  // slot -> fake device id, noted at each load
+    QMap<int, int> m_slotDevice; // slot -> fake device id, noted at each load
     int lastOpenedFor(int slot) const { return m_slotDevice.value(slot); }
     bool load(int slot, const QString& file, int flags = 0)
     {
@@ -104,7 +111,8 @@ private slots:
     void loadKeepsTheDataChunkAndHandsTheFormatToTheDevice()
     {
         const Bytes samples = taggedSamples(7, 100);
-        const QString file = write("s.wav", riff("WAVE", {chunk("fmt ", fmtBody(1, 2, 22050, 16)), chunk("data", samples)}));
+        const QString file = write("s.wav",
+            riff("WAVE", { chunk("fmt ", fmtBody(1, 2, 22050, 16)), chunk("data", samples) }));
         QVERIFY(load(5, file));
         const sm::SoundBuffer& b = sm::Buffers(5);
         QCOMPARE(b.State, sm::BufferLoaded);
@@ -116,7 +124,7 @@ private slots:
         const auto format = (*m_fake)->formatOf(lastOpenedFor(5));
         QCOMPARE(format.channels, 2);
         QCOMPARE(format.samplesPerSec, 22050u);
-        QCOMPARE(m_listener.log, QStringList{"Loaded 5"});
+        QCOMPARE(m_listener.log, QStringList { "Loaded 5" });
         QVERIFY(msgs().texts().isEmpty());
     }
 
@@ -148,7 +156,7 @@ private slots:
         QVERIFY(load(3, sample(1)));
         const int first = sm::Buffers(3).hWaveOut;
         QVERIFY(load(3, sample(2)));
-        QCOMPARE(m_listener.log, (QStringList{"Loaded 3", "Unloaded 3", "Loaded 3"}));
+        QCOMPARE(m_listener.log, (QStringList { "Loaded 3", "Unloaded 3", "Loaded 3" }));
         QVERIFY(sm::Buffers(3).hWaveOut != first);
         QVERIFY(sm::Buffers(3).Data == taggedSamples(2));
     }
@@ -157,9 +165,9 @@ private slots:
     {
         QVERIFY(load(3, sample(1)));
         QVERIFY(!load(3, m_dir.filePath("absent.wav")));
-        QCOMPARE(m_listener.log, (QStringList{"Loaded 3", "Unloaded 3"}));
+        QCOMPARE(m_listener.log, (QStringList { "Loaded 3", "Unloaded 3" }));
         QCOMPARE(sm::Buffers(3).State, sm::BufferEmpty);
-        QCOMPARE(msgs().texts(), QStringList{"Cannot open file"});
+        QCOMPARE(msgs().texts(), QStringList { "Cannot open file" });
     }
 
     // Each check of the file has its message; the slot stays empty and nothing is sent.
@@ -173,13 +181,16 @@ private slots:
             QTest::newRow(name) << toQByteArray(b) << QString::fromLatin1(message);
         };
         row("empty file", {}, "Cannot descend");
-        row("RIFX", riff("WAVE", {chunk("fmt ", fmtBody()), chunk("data", samples)}, {}, "RIFX"), "Incorrect format");
-        row("AVI", riff("AVI ", {chunk("LIST", Bytes(16, 0))}), "Incorrect format");
-        row("no fmt", riff("WAVE", {chunk("data", samples)}), "Could not find fmt chunk");
-        row("fmt of 14", riff("WAVE", {chunk("fmt ", truncated(fmtBody(), 14)), chunk("data", samples)}),
+        row("RIFX", riff("WAVE", { chunk("fmt ", fmtBody()), chunk("data", samples) }, {}, "RIFX"),
+            "Incorrect format");
+        row("AVI", riff("AVI ", { chunk("LIST", Bytes(16, 0)) }), "Incorrect format");
+        row("no fmt", riff("WAVE", { chunk("data", samples) }), "Could not find fmt chunk");
+        row("fmt of 14",
+            riff("WAVE", { chunk("fmt ", truncated(fmtBody(), 14)), chunk("data", samples) }),
             "Not enough data, only 14, wanted 16");
-        row("format cut short", truncated(riff("WAVE", {chunk("fmt ", fmtBody())}), 28), "Not enough data read");
-        row("no data", riff("WAVE", {chunk("fmt ", fmtBody())}), "Could not descend into data");
+        row("format cut short", truncated(riff("WAVE", { chunk("fmt ", fmtBody()) }), 28),
+            "Not enough data read");
+        row("no data", riff("WAVE", { chunk("fmt ", fmtBody()) }), "Could not descend into data");
         row("data cut short", truncated(good, good.size() - 2), "Could not read full buffer");
     }
     void badFileShowsItsMessageAndLeavesTheSlotEmpty()
@@ -188,7 +199,7 @@ private slots:
         QFETCH(QString, message);
         const Bytes bytes(file.begin(), file.end());
         QVERIFY(!load(9, write("bad.wav", bytes)));
-        QCOMPARE(msgs().texts(), QStringList{message});
+        QCOMPARE(msgs().texts(), QStringList { message });
         const Message& shown = msgs().recorded().first();
         QCOMPARE(shown.title, QStringLiteral("Gamutor"));
         QCOMPARE(shown.buttons, MessageButtons::Ok);
@@ -205,10 +216,10 @@ private slots:
         QVERIFY(sm::AnyBufferPlaying());
         QVERIFY((*m_fake)->finish(lastOpenedFor(2)));
         // Not inside the device's own call: only once the loop runs.
-        QCOMPARE(m_listener.log, (QStringList{"Loaded 2", "PlayStart 2"}));
+        QCOMPARE(m_listener.log, (QStringList { "Loaded 2", "PlayStart 2" }));
         QCOMPARE(sm::Buffers(2).State, sm::BufferPlaying);
         deliver();
-        QCOMPARE(m_listener.log, (QStringList{"Loaded 2", "PlayStart 2", "PlayEnd 2"}));
+        QCOMPARE(m_listener.log, (QStringList { "Loaded 2", "PlayStart 2", "PlayEnd 2" }));
         QCOMPARE(sm::Buffers(2).State, sm::BufferLoaded);
         QVERIFY(!sm::AnyBufferPlaying());
         QCOMPARE((*m_fake)->lastWrite(lastOpenedFor(2)), toQByteArray(taggedSamples(1)));
@@ -222,12 +233,13 @@ private slots:
         QCOMPARE((*m_fake)->eventsOf(FakeAudioBackend::Kind::Reset).size(), 1);
         QCOMPARE(sm::Buffers(4).State, sm::BufferPlaying);
         deliver();
-        QCOMPARE(m_listener.log, (QStringList{"Loaded 4", "PlayStart 4", "PlayEnd 4"}));
+        QCOMPARE(m_listener.log, (QStringList { "Loaded 4", "PlayStart 4", "PlayEnd 4" }));
         QCOMPARE(sm::Buffers(4).State, sm::BufferLoaded);
         // After the end has been handled it starts again, from the beginning.
         QVERIFY(sm::PlaySoundBuffer(4));
         QCOMPARE((*m_fake)->eventsOf(FakeAudioBackend::Kind::Write).size(), 2);
-        QCOMPARE((*m_fake)->eventsOf(FakeAudioBackend::Kind::Write).last().length, qsizetype(taggedSamples(1).size()));
+        QCOMPARE((*m_fake)->eventsOf(FakeAudioBackend::Kind::Write).last().length,
+            qsizetype(taggedSamples(1).size()));
     }
 
     void playingAnEmptySlotSendsNothing()
@@ -244,12 +256,14 @@ private slots:
     {
         QTest::addColumn<int>("flags");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("none") << 0 << QStringList{"Loaded 1"};
-        QTest::newRow("play when loaded") << sm::FlagPlayWhenLoaded << QStringList{"Loaded 1", "PlayStart 1", "PlayEnd 1"};
+        QTest::newRow("none") << 0 << QStringList { "Loaded 1" };
+        QTest::newRow("play when loaded")
+            << sm::FlagPlayWhenLoaded << QStringList { "Loaded 1", "PlayStart 1", "PlayEnd 1" };
         QTest::newRow("play, unload when done")
             << (sm::FlagPlayWhenLoaded | sm::FlagUnloadWhenDone)
-            << QStringList{"Loaded 1", "PlayStart 1", "PlayEnd 1", "Unloaded 1"};
-        QTest::newRow("silent") << (sm::FlagPlayWhenLoaded | sm::FlagUnloadWhenDone | sm::FlagSilent) << QStringList{};
+            << QStringList { "Loaded 1", "PlayStart 1", "PlayEnd 1", "Unloaded 1" };
+        QTest::newRow("silent") << (sm::FlagPlayWhenLoaded | sm::FlagUnloadWhenDone
+            | sm::FlagSilent) << QStringList {};
     }
     void flagsOfALoad()
     {
@@ -272,9 +286,9 @@ private slots:
         QVERIFY(load(1, sample(1)));
         QVERIFY(sm::PlaySoundBuffer(1));
         const int device = lastOpenedFor(1);
-        (*m_fake)->finish(device);  // on its way
+        (*m_fake)->finish(device); // on its way
         sm::UnloadSoundBuffer(1);
-        QVERIFY(load(1, sample(2)));  // the slot holds another device now
+        QVERIFY(load(1, sample(2))); // the slot holds another device now
         m_listener.log.clear();
         deliver();
         QVERIFY(m_listener.log.isEmpty());
@@ -287,19 +301,20 @@ private slots:
         QVERIFY(sm::PlaySoundBuffer(1));
         sm::UnloadSoundBuffer(1);
         deliver();
-        QCOMPARE(m_listener.log, (QStringList{"Loaded 1", "PlayStart 1", "Unloaded 1"}));
+        QCOMPARE(m_listener.log, (QStringList { "Loaded 1", "PlayStart 1", "Unloaded 1" }));
         QVERIFY(!(*m_fake)->isOpen(lastOpenedFor(1)));
         QVERIFY(!sm::AnyBufferPlaying());
     }
 
     void unloadAllGoesInIndexOrderOverTheFullSlotsOnly()
     {
-        for (int slot : {7, 1, 32, 3})
+        for (int slot : { 7, 1, 32, 3 })
             QVERIFY(load(slot, sample(slot)));
         QVERIFY(sm::PlaySoundBuffer(3));
         m_listener.log.clear();
         sm::UnloadSoundBuffer(-1);
-        QCOMPARE(m_listener.log, (QStringList{"Unloaded 1", "Unloaded 3", "Unloaded 7", "Unloaded 32"}));
+        QCOMPARE(m_listener.log,
+            (QStringList { "Unloaded 1", "Unloaded 3", "Unloaded 7", "Unloaded 32" }));
         expectAllEmpty();
         QCOMPARE((*m_fake)->openCount(), 4);
         for (int id = 1; id <= 4; ++id)
@@ -308,7 +323,7 @@ private slots:
 
     void stopAllStopsEveryPlayingSlot()
     {
-        for (int slot : {2, 5, 9})
+        for (int slot : { 2, 5, 9 })
             QVERIFY(load(slot, sample(slot)));
         QVERIFY(sm::PlaySoundBuffer(2));
         QVERIFY(sm::PlaySoundBuffer(9));
@@ -316,7 +331,7 @@ private slots:
         sm::StopSoundBuffer(-1);
         QCOMPARE((*m_fake)->eventsOf(FakeAudioBackend::Kind::Reset).size(), 2);
         deliver();
-        QCOMPARE(m_listener.log, (QStringList{"PlayEnd 2", "PlayEnd 9"}));
+        QCOMPARE(m_listener.log, (QStringList { "PlayEnd 2", "PlayEnd 9" }));
         QVERIFY(!sm::AnyBufferPlaying());
     }
 
@@ -329,7 +344,7 @@ private slots:
         sm::ShutdownSoundManager();
         QVERIFY(!sm::HasSoundWindow());
         deliver();
-        QCOMPARE(m_listener.log, (QStringList{"Loaded 1", "PlayStart 1", "Unloaded 1"}));
+        QCOMPARE(m_listener.log, (QStringList { "Loaded 1", "PlayStart 1", "Unloaded 1" }));
         expectAllEmpty();
 
         m_listener.log.clear();
@@ -338,7 +353,7 @@ private slots:
         QVERIFY(sm::PlaySoundBuffer(1));
         (*m_fake)->finish(lastOpenedFor(1));
         deliver();
-        QCOMPARE(m_listener.log, (QStringList{"Loaded 1", "PlayStart 1", "PlayEnd 1"}));
+        QCOMPARE(m_listener.log, (QStringList { "Loaded 1", "PlayStart 1", "PlayEnd 1" }));
     }
 
     void deviceThatCannotBeOpenedLeavesTheSlotLoadedButMute()
@@ -348,7 +363,7 @@ private slots:
         QCOMPARE(sm::Buffers(2).State, sm::BufferLoaded);
         QCOMPARE(sm::Buffers(2).hWaveOut, 0);
         QVERIFY(!sm::PlaySoundBuffer(2));
-        QCOMPARE(m_listener.log, QStringList{"Loaded 2"});
+        QCOMPARE(m_listener.log, QStringList { "Loaded 2" });
         QVERIFY(msgs().texts().isEmpty());
         QVERIFY(!sm::AnyBufferPlaying());
     }
@@ -364,9 +379,9 @@ private slots:
         QCOMPARE(sm::Buffers(2).State, sm::BufferLoaded);
         QVERIFY(!(*m_fake)->isOpen(lastOpenedFor(2)));
         QVERIFY(!sm::PlaySoundBuffer(2));
-        QCOMPARE(m_listener.log, QStringList{"Loaded 2"});
+        QCOMPARE(m_listener.log, QStringList { "Loaded 2" });
         sm::UnloadSoundBuffer(2);
-        QCOMPARE(m_listener.log, (QStringList{"Loaded 2", "Unloaded 2"}));
+        QCOMPARE(m_listener.log, (QStringList { "Loaded 2", "Unloaded 2" }));
     }
 
     // A listener that loads the slot again while it hears of the end must not have that
@@ -384,7 +399,8 @@ private slots:
         deliver();
         m_listener.then = nullptr;
         QCOMPARE(m_listener.log,
-                 (QStringList{"Loaded 1", "PlayStart 1", "PlayEnd 1", "Unloaded 1", "Loaded 1", "PlayStart 1"}));
+            (QStringList {
+                "Loaded 1", "PlayStart 1", "PlayEnd 1", "Unloaded 1", "Loaded 1", "PlayStart 1" }));
         QCOMPARE(sm::Buffers(1).State, sm::BufferPlaying);
         QVERIFY(sm::Buffers(1).Data == taggedSamples(2));
     }

@@ -44,7 +44,7 @@ inline Bytes chunk(const char* id, const Bytes& body, std::optional<std::uint32_
 
 // The content of a "fmt " chunk: 16 bytes of PCM layout, plus any extra bytes.
 inline Bytes fmtBody(std::uint16_t tag = 1, std::uint16_t channels = 1, std::uint32_t rate = 44100,
-                     std::uint16_t bits = 16, const Bytes& extra = {})
+    std::uint16_t bits = 16, const Bytes& extra = {})
 {
     Bytes out;
     const std::uint16_t align = std::uint16_t(channels * (bits / 8));
@@ -61,7 +61,7 @@ inline Bytes fmtBody(std::uint16_t tag = 1, std::uint16_t channels = 1, std::uin
 // A RIFF file of the given form type holding the chunks; the RIFF size is the true one
 // unless another is declared.
 inline Bytes riff(const char* form, std::initializer_list<Bytes> chunks,
-                  std::optional<std::uint32_t> declared = {}, const char* id = "RIFF")
+    std::optional<std::uint32_t> declared = {}, const char* id = "RIFF")
 {
     Bytes content;
     putId(content, form);
@@ -84,7 +84,10 @@ inline Bytes taggedSamples(std::uint16_t tag, int frames = 64)
     return out;
 }
 
-inline Bytes pcmWave(const Bytes& samples) { return riff("WAVE", {chunk("fmt ", fmtBody()), chunk("data", samples)}); }
+inline Bytes pcmWave(const Bytes& samples)
+{
+    return riff("WAVE", { chunk("fmt ", fmtBody()), chunk("data", samples) });
+}
 
 inline Bytes truncated(Bytes b, std::size_t size)
 {
@@ -92,4 +95,4 @@ inline Bytes truncated(Bytes b, std::size_t size)
     return b;
 }
 
-}  // namespace gamutor::testing
+} // namespace gamutor::testing

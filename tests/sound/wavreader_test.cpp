@@ -30,49 +30,57 @@ struct FailureCase {
     const char* message;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 std::vector<FailureCase> failureCases()
 {
     const Bytes good = pcmWave(kSamples);
     return {
-        {"emptyFile", {}, WavError::CannotDescend, "Cannot descend"},
-        {"shorterThanAChunkHeader", truncated(good, 6), WavError::CannotDescend, "Cannot descend"},
-        {"riffWithoutFormType", truncated(good, 10), WavError::CannotDescend, "Cannot descend"},
-        {"bigEndianRifx", riff("WAVE", {chunk("fmt ", fmtBody()), chunk("data", kSamples)}, {}, "RIFX"),
-         WavError::IncorrectFormat, "Incorrect format"},
-        {"aviFormType", riff("AVI ", {chunk("LIST", Bytes(20, 0))}), WavError::IncorrectFormat,
-         "Incorrect format"},
-        {"listFirstChunk", riff("WAVE", {chunk("fmt ", fmtBody())}, {}, "LIST"),
-         WavError::IncorrectFormat, "Incorrect format"},
-        {"textFile", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '\n'},
-         WavError::IncorrectFormat, "Incorrect format"},
-        {"noFmtChunk", riff("WAVE", {chunk("data", kSamples)}), WavError::NoFmtChunk,
-         "Could not find fmt chunk"},
-        {"fmtBehindTheDeclaredRiffEnd", riff("WAVE", {chunk("fmt ", fmtBody()), chunk("data", kSamples)}, 4),
-         WavError::NoFmtChunk, "Could not find fmt chunk"},
-        {"chunkSizeRunsPastTheFile",
-         riff("WAVE", {chunk("junk", Bytes(8, 0), 0xFFFFFFF0u), chunk("fmt ", fmtBody())}),
-         WavError::NoFmtChunk, "Could not find fmt chunk"},
-        {"fmtChunkOf14Bytes", riff("WAVE", {chunk("fmt ", truncated(fmtBody(), 14)), chunk("data", kSamples)}),
-         WavError::FmtChunkTooShort, "Not enough data, only 14, wanted 16"},
-        {"fmtChunkOf0Bytes", riff("WAVE", {chunk("fmt ", {}), chunk("data", kSamples)}),
-         WavError::FmtChunkTooShort, "Not enough data, only 0, wanted 16"},
-        {"fileEndsInsideTheFormat", truncated(riff("WAVE", {chunk("fmt ", fmtBody())}), 12 + 8 + 10),
-         WavError::FormatReadShort, "Not enough data read"},
-        {"noDataChunk", riff("WAVE", {chunk("fmt ", fmtBody()), chunk("LIST", Bytes(12, 'x'))}),
-         WavError::NoDataChunk, "Could not descend into data"},
-        {"fileEndsInsideTheDataHeader", truncated(good, 12 + 24 + 6), WavError::NoDataChunk,
-         "Could not descend into data"},
-        {"dataShorterThanDeclared", truncated(good, good.size() - 10), WavError::DataReadShort,
-         "Could not read full buffer"},
-        {"dataDeclaredAtFourGigabytes",
-         riff("WAVE", {chunk("fmt ", fmtBody()), chunk("data", kSamples, 0xFFFFFFFFu)}),
-         WavError::DataReadShort, "Could not read full buffer"},
+        { "emptyFile", {}, WavError::CannotDescend, "Cannot descend" },
+        { "shorterThanAChunkHeader", truncated(good, 6), WavError::CannotDescend,
+            "Cannot descend" },
+        { "riffWithoutFormType", truncated(good, 10), WavError::CannotDescend, "Cannot descend" },
+        { "bigEndianRifx",
+            riff("WAVE", { chunk("fmt ", fmtBody()), chunk("data", kSamples) }, {}, "RIFX"),
+            WavError::IncorrectFormat, "Incorrect format" },
+        { "aviFormType", riff("AVI ", { chunk("LIST", Bytes(20, 0)) }), WavError::IncorrectFormat,
+            "Incorrect format" },
+        { "listFirstChunk", riff("WAVE", { chunk("fmt ", fmtBody()) }, {}, "LIST"),
+            WavError::IncorrectFormat, "Incorrect format" },
+        { "textFile", Bytes { 'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '\n' },
+            WavError::IncorrectFormat, "Incorrect format" },
+        { "noFmtChunk", riff("WAVE", { chunk("data", kSamples) }), WavError::NoFmtChunk,
+            "Could not find fmt chunk" },
+        { "fmtBehindTheDeclaredRiffEnd",
+            riff("WAVE", { chunk("fmt ", fmtBody()), chunk("data", kSamples) }, 4),
+            WavError::NoFmtChunk, "Could not find fmt chunk" },
+        { "chunkSizeRunsPastTheFile",
+            riff("WAVE", { chunk("junk", Bytes(8, 0), 0xFFFFFFF0u), chunk("fmt ", fmtBody()) }),
+            WavError::NoFmtChunk, "Could not find fmt chunk" },
+        { "fmtChunkOf14Bytes",
+            riff("WAVE", { chunk("fmt ", truncated(fmtBody(), 14)), chunk("data", kSamples) }),
+            WavError::FmtChunkTooShort, "Not enough data, only 14, wanted 16" },
+        { "fmtChunkOf0Bytes", riff("WAVE", { chunk("fmt ", {}), chunk("data", kSamples) }),
+            WavError::FmtChunkTooShort, "Not enough data, only 0, wanted 16" },
+        { "fileEndsInsideTheFormat",
+            truncated(riff("WAVE", { chunk("fmt ", fmtBody()) }), 12 + 8 + 10),
+            WavError::FormatReadShort, "Not enough data read" },
+        { "noDataChunk", riff("WAVE", { chunk("fmt ", fmtBody()), chunk("LIST", Bytes(12, 'x')) }),
+            WavError::NoDataChunk, "Could not descend into data" },
+        { "fileEndsInsideTheDataHeader", truncated(good, 12 + 24 + 6), WavError::NoDataChunk,
+            "Could not descend into data" },
+        { "dataShorterThanDeclared", truncated(good, good.size() - 10), WavError::DataReadShort,
+            "Could not read full buffer" },
+        { "dataDeclaredAtFourGigabytes",
+            riff("WAVE", { chunk("fmt ", fmtBody()), chunk("data", kSamples, 0xFFFFFFFFu) }),
+            WavError::DataReadShort, "Could not read full buffer" },
     };
 }
 
-class ReaderFailure : public ::testing::TestWithParam<FailureCase> {};
+class ReaderFailure : public ::testing::TestWithParam<FailureCase> { };
 
 TEST_P(ReaderFailure, stopsAtTheFirstFailedCheckWithItsMessage)
 {
@@ -84,12 +92,13 @@ TEST_P(ReaderFailure, stopsAtTheFirstFailedCheckWithItsMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReaderFailure, ::testing::ValuesIn(failureCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Reader, readsTheFormatRecordAndExactlyTheDeclaredData)
 {
-    const Bytes file = riff("WAVE", {chunk("fmt ", fmtBody(1, 2, 22050, 16)), chunk("data", kSamples),
-                                     chunk("LIST", Bytes(6, 'i'))});
+    const Bytes file = riff("WAVE",
+        { chunk("fmt ", fmtBody(1, 2, 22050, 16)), chunk("data", kSamples),
+            chunk("LIST", Bytes(6, 'i')) });
     const WaveFile result = readBytes(file);
     ASSERT_EQ(result.error(), WavError::None);
     EXPECT_EQ(result.header.format.formatTag, 1);
@@ -111,8 +120,9 @@ TEST(Reader, sixteenByteFmtChunkTakesItsExtraSizeFromTheBytesBehindIt)
 
 TEST(Reader, findsChunksInAnyOrderAndSkipsOddOnesWithTheirPadByte)
 {
-    const Bytes file = riff("WAVE", {chunk("data", kSamples), chunk("note", Bytes(3, 'z')),
-                                     chunk("fmt ", fmtBody(1, 1, 8000, 8, Bytes{0, 0}))});
+    const Bytes file = riff("WAVE",
+        { chunk("data", kSamples), chunk("note", Bytes(3, 'z')),
+            chunk("fmt ", fmtBody(1, 1, 8000, 8, Bytes { 0, 0 })) });
     const WaveFile result = readBytes(file);
     ASSERT_EQ(result.error(), WavError::None);
     EXPECT_EQ(result.header.format.samplesPerSec, 8000u);
@@ -122,7 +132,8 @@ TEST(Reader, findsChunksInAnyOrderAndSkipsOddOnesWithTheirPadByte)
 
 TEST(Reader, riffSizeBeyondTheFileIsTrustedOnlyAsFarAsTheFileGoes)
 {
-    const Bytes file = riff("WAVE", {chunk("fmt ", fmtBody()), chunk("data", kSamples)}, 0xFFFFFFFFu);
+    const Bytes file
+        = riff("WAVE", { chunk("fmt ", fmtBody()), chunk("data", kSamples) }, 0xFFFFFFFFu);
     const WaveFile result = readBytes(file);
     ASSERT_EQ(result.error(), WavError::None);
     EXPECT_EQ(result.data, kSamples);
@@ -163,17 +174,17 @@ class ReaderFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("gamutor-wav-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = std::filesystem::temp_directory_path()
+            / ("gamutor-wav-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
+                + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_dir);
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
     std::string write(const std::string& name, const Bytes& bytes)
     {
         const auto path = m_dir / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    std::streamsize(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return path.string();
     }
     std::filesystem::path m_dir;
@@ -197,7 +208,7 @@ TEST_F(ReaderFiles, truncatedFileOnDiskIsShortData)
 {
     const Bytes good = pcmWave(kSamples);
     EXPECT_EQ(ReadWaveFile(write("cut.wav", truncated(good, good.size() - 1))).error(),
-              WavError::DataReadShort);
+        WavError::DataReadShort);
 }
 
-}  // namespace
+} // namespace

@@ -14,8 +14,11 @@ constexpr double kPi = std::numbers::pi;
 // Deterministic noise, so that the build always writes the same files.
 class Noise {
 public:
-    explicit Noise(std::uint32_t seed) : m_state(seed * 2654435761u + 12345u) {}
-    double next()  // uniform in [-1, 1)
+    explicit Noise(std::uint32_t seed)
+        : m_state(seed * 2654435761u + 12345u)
+    {
+    }
+    double next() // uniform in [-1, 1)
     {
         m_state = m_state * 1664525u + 1013904223u;
         return double(m_state >> 8) / double(1u << 23) - 1.0;
@@ -26,7 +29,10 @@ private:
 };
 
 // Phase delay in samples at w (radians per sample) of the one-pole loss filter.
-double lossPhaseDelay(double a, double w) { return std::atan2(a * std::sin(w), 1.0 - a * std::cos(w)) / w; }
+double lossPhaseDelay(double a, double w)
+{
+    return std::atan2(a * std::sin(w), 1.0 - a * std::cos(w)) / w;
+}
 
 // Phase delay of the first-order all-pass (C + z^-1) / (1 + C z^-1).
 double allpassPhaseDelay(double c, double w)
@@ -101,19 +107,21 @@ private:
 // A biquad in direct form I with the usual cookbook designs.
 class Biquad {
 public:
-    static Biquad bandPass(double f, double q)  // 0 dB at the peak
+    static Biquad bandPass(double f, double q) // 0 dB at the peak
     {
         const double w = 2.0 * kPi * f / kSampleRate, alpha = std::sin(w) / (2.0 * q);
         return Biquad(alpha, 0.0, -alpha, 1.0 + alpha, -2.0 * std::cos(w), 1.0 - alpha);
     }
     static Biquad highPass(double f, double q)
     {
-        const double w = 2.0 * kPi * f / kSampleRate, alpha = std::sin(w) / (2.0 * q), c = std::cos(w);
+        const double w = 2.0 * kPi * f / kSampleRate, alpha = std::sin(w) / (2.0 * q),
+                     c = std::cos(w);
         return Biquad((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
     }
     static Biquad lowPass(double f, double q)
     {
-        const double w = 2.0 * kPi * f / kSampleRate, alpha = std::sin(w) / (2.0 * q), c = std::cos(w);
+        const double w = 2.0 * kPi * f / kSampleRate, alpha = std::sin(w) / (2.0 * q),
+                     c = std::cos(w);
         return Biquad((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + alpha, -2 * c, 1 - alpha);
     }
     double process(double x)
@@ -128,7 +136,11 @@ public:
 
 private:
     Biquad(double b0, double b1, double b2, double a0, double a1, double a2)
-        : m_b0(b0 / a0), m_b1(b1 / a0), m_b2(b2 / a0), m_a1(a1 / a0), m_a2(a2 / a0)
+        : m_b0(b0 / a0)
+        , m_b1(b1 / a0)
+        , m_b2(b2 / a0)
+        , m_a1(a1 / a0)
+        , m_a2(a2 / a0)
     {
     }
     double m_b0, m_b1, m_b2, m_a1, m_a2;
@@ -139,12 +151,15 @@ private:
 struct Resonance {
     double frequency, q, gain;
 };
-constexpr Resonance kBody[] = {{102.0, 9.0, 0.55}, {205.0, 11.0, 0.45}, {395.0, 7.0, 0.25},
-                               {820.0, 5.0, 0.12}, {2600.0, 3.0, 0.08}};
+constexpr Resonance kBody[] = { { 102.0, 9.0, 0.55 }, { 205.0, 11.0, 0.45 }, { 395.0, 7.0, 0.25 },
+    { 820.0, 5.0, 0.12 }, { 2600.0, 3.0, 0.08 } };
 
-}  // namespace
+} // namespace
 
-double MidiFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
+double MidiFrequency(int midiNote)
+{
+    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
 
 std::vector<double> PluckedNote(double frequency, double seconds, std::uint32_t seed)
 {
@@ -163,8 +178,8 @@ std::vector<double> PluckedNote(double frequency, double seconds, std::uint32_t 
     std::vector<double> shape(static_cast<std::size_t>(n), 0.0);
     const int partials = std::max(1, std::min(n / 2, int(10000.0 / frequency)));
     for (int k = 1; k <= partials; ++k) {
-        const double amplitude =
-            std::pow(double(k), -0.85) * (0.15 + std::abs(std::sin(kPi * k * 0.14)));
+        const double amplitude
+            = std::pow(double(k), -0.85) * (0.15 + std::abs(std::sin(kPi * k * 0.14)));
         const double phase = kPi * (noise.next() + 1.0);
         for (int i = 0; i < n; ++i)
             shape[std::size_t(i)] += amplitude * std::sin(2.0 * kPi * k * i / n + phase);
@@ -217,4 +232,4 @@ std::vector<std::int16_t> ToPcm16(const std::vector<double>& note)
     return out;
 }
 
-}  // namespace gamutor::samplegen
+} // namespace gamutor::samplegen

@@ -19,4 +19,4 @@ std::vector<double> PluckedNote(double frequency, double seconds, std::uint32_t 
 // To 16-bit PCM with a common loudness across the range.
 std::vector<std::int16_t> ToPcm16(const std::vector<double>& note);
 
-}  // namespace gamutor::samplegen
+} // namespace gamutor::samplegen

@@ -23,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> samples;
     const WavError error = ReadWaveData(source, header, samples);
     if (error == WavError::None) {
-        if (samples.size() != header.dataSize || header.dataOffset + samples.size() > size ||
-            (!samples.empty() && std::memcmp(samples.data(), data + header.dataOffset, samples.size()) != 0))
+        if (samples.size() != header.dataSize || header.dataOffset + samples.size() > size
+            || (!samples.empty()
+                && std::memcmp(samples.data(), data + header.dataOffset, samples.size()) != 0))
             std::abort();
     } else if (error != WavError::DataReadShort || !samples.empty()) {
         std::abort();
