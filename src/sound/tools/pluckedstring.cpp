@@ -194,7 +194,7 @@ std::vector<double> PluckedNote(double frequency, double seconds, std::uint32_t 
     Biquad air = Biquad::lowPass(7500.0, 0.707);
 
     std::vector<double> out(total);
-    const auto fadeIn = std::size_t(0.001 * kSampleRate);
+    const auto fadeIn = std::size_t(0.003 * kSampleRate);
     const auto fadeOut = std::size_t(0.2 * kSampleRate);
     for (std::size_t i = 0; i < total; ++i) {
         const double s = horizontal.next() + vertical.next();
@@ -203,7 +203,7 @@ std::vector<double> PluckedNote(double frequency, double seconds, std::uint32_t 
             y += kBody[k].gain * body[k].process(s);
         y = air.process(rumble.process(y));
         if (i < fadeIn)
-            y *= double(i) / double(fadeIn);
+            y *= 0.5 - 0.5 * std::cos(kPi * double(i) / double(fadeIn));
         if (i + fadeOut >= total) {
             const double t = double(total - i) / double(fadeOut);
             y *= 0.5 - 0.5 * std::cos(kPi * t);
