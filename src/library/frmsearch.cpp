@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "likematch.h"
 #include "platform/datacontrol.h"
@@ -146,6 +149,65 @@ void frmSearch::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+struct frmSearch::NameIndex {
+    Recordset::RowsStamp stamp;
+    int column = -1;
+    // Names one after another; name b spans offsets[b] .. offsets[b + 1]. A null name or a
+    // row the cursor does not show has isNull set.
+    std::u16string text;
+    std::vector<std::uint32_t> offsets;
+    std::vector<bool> isNull;
+    // Bookmarks in the cursor's order, and each bookmark's place in that order.
+    std::vector<Recordset::Bookmark> order;
+    std::vector<std::size_t> placeOf;
+
+    std::u16string_view name(Recordset::Bookmark b) const
+    {
+        return std::u16string_view(text).substr(offsets[b], offsets[b + 1] - offsets[b]);
+    }
+};
+
+const frmSearch::NameIndex& frmSearch::names(const Recordset& rows)
+{
+    const int column = rows.fieldIndex(QStringLiteral("ScaleName"));
+    if (m_names && m_names->stamp == rows.rowsStamp() && m_names->column == column)
+        return *m_names;
+
+    auto index = std::make_unique<NameIndex>();
+    index->stamp = rows.rowsStamp();
+    index->column = column;
+    const std::shared_ptr<Recordset> walk = rows.clone();
+    std::vector<std::pair<Recordset::Bookmark, std::u16string>> found;
+    Recordset::Bookmark last = -1;
+    std::u16string buffer;
+    for (walk->moveFirst(); !walk->eof(); walk->moveNext()) {
+        const QVariant& name = walk->valueRef(column);
+        const Recordset::Bookmark b = walk->bookmark();
+        last = std::max(last, b);
+        index->order.push_back(b);
+        if (!name.isNull())
+            found.emplace_back(b, std::u16string(upperCased(name.toString(), buffer)));
+    }
+    const std::size_t count = std::size_t(last + 1);
+    index->offsets.assign(count + 1, 0);
+    index->isNull.assign(count, true);
+    std::size_t next = 0;
+    for (Recordset::Bookmark b = 0; b <= last; ++b) {
+        index->offsets[std::size_t(b)] = std::uint32_t(index->text.size());
+        if (next < found.size() && found[next].first == b) {
+            index->text += found[next].second;
+            index->isNull[std::size_t(b)] = false;
+            ++next;
+        }
+    }
+    index->offsets[count] = std::uint32_t(index->text.size());
+    index->placeOf.assign(count, 0);
+    for (std::size_t p = 0; p < index->order.size(); ++p)
+        index->placeOf[std::size_t(index->order[p])] = p;
+    m_names = std::move(index);
+    return *m_names;
+}
+
 void frmSearch::cmdSearch_Click()
 {
     lblMessage->clear();
@@ -168,45 +230,35 @@ void frmSearch::cmdSearch_Click()
         return;
     }
 
-    const std::shared_ptr<Recordset> clone = current->clone();
-    if (current->bof() || current->eof()) {
-        clone->moveFirst();
-    } else {
-        clone->setBookmark(current->bookmark());
-        clone->moveNext();
-        if (clone->eof())
-            clone->moveFirst();
+    // The index holds the rows in the cursor's order, so a step walks it as it would walk
+    // a clone of the cursor: from the row after the current one, wrapping once.
+    const NameIndex& index = names(*current);
+    const std::size_t count = index.order.size();
+    std::size_t start = 0;
+    if (!current->bof() && !current->eof()) {
+        start = index.placeOf[std::size_t(current->bookmark())] + 1;
+        if (start >= count)
+            start = 0;
     }
-    // The static cursor's rows do not change during a step, so the start row's bookmark
-    // stands for its absolute position and is cheaper to compare.
-    const Recordset::Bookmark start = clone->bookmark();
-    const int nameColumn = clone->fieldIndex(QStringLiteral("ScaleName"));
 
     bool found = false;
-    std::u16string buffer;
+    std::size_t place = start;
     for (;;) {
-        const QVariant name = clone->value(nameColumn);
-        if (!name.isNull()) {
-            const bool matched = name.typeId() == QMetaType::QString
-                ? pattern->matches(
-                    upperCased(*static_cast<const QString*>(name.constData()), buffer))
-                : pattern->matches(upperCased(name.toString(), buffer));
-            if (matched) {
-                found = true;
-                break;
-            }
+        const Recordset::Bookmark b = index.order[place];
+        if (!index.isNull[std::size_t(b)] && pattern->matches(index.name(b))) {
+            found = true;
+            break;
         }
-        clone->moveNext();
-        if (clone->eof()) {
+        if (++place == count) {
             lblMessage->setText(kWrapNotice);
-            clone->moveFirst();
+            place = 0;
         }
-        if (clone->bookmark() == start)
+        if (place == start)
             break;
     }
 
     if (found) {
-        current->setBookmark(clone->bookmark());
+        current->setBookmark(index.order[place]);
         m_data->rowMoved();
     } else {
         showMessage(QStringLiteral("No matches found."), MessageIcon::Information);

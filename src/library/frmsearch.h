@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -9,6 +10,7 @@ class QPushButton;
 namespace gamutor {
 
 class DataControl;
+class Recordset;
 
 // The modal search window: finds the next scale whose name matches a wildcard pattern
 // and moves the main window's cursor to it.
@@ -46,7 +48,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct NameIndex;
+    const NameIndex& names(const Recordset& rows);
+
     DataControl* m_data;
+    // The upper-cased names by bookmark, kept while the window is loaded so that repeated
+    // steps over a large library do not convert every name again.
+    std::unique_ptr<NameIndex> m_names;
 };
 
 } // namespace gamutor

@@ -465,12 +465,23 @@ int columnIndex(const QVector<ColumnInfo>& cols, const QString& name)
 
 } // namespace
 
+quint64 nextSerial()
+{
+    static quint64 serial = 0;
+    return ++serial;
+}
+
 struct RecordData {
     std::unique_ptr<LibraryConnection> owned;
     LibraryConnection* connection = nullptr;
     QStringList names;
     QVector<Row> rows;
     quint64 version = 0;
+    // Bumped whenever a field's value changes, so readers that keep derived copies of the
+    // rows can tell they are stale.
+    quint64 edits = 0;
+    // Tells one reading of the rows from another, even at the same address.
+    const quint64 serial = nextSerial();
     QVector<FieldOrigin> origin;
     QVector<WriteTable> tables;
 
@@ -677,14 +688,27 @@ int Recordset::fieldIndex(const QString& name) const
     return isOpen() ? d->data->fieldIndex(name) : -1;
 }
 
-QVariant Recordset::value(int column) const
+const QVariant& Recordset::valueRef(int column) const
 {
+    static const QVariant none;
     if (!isOpen() || m_current < 0 || m_current >= d->data->rows.size())
-        return {};
+        return none;
     const Row& row = d->data->rows[m_current];
     if (row.deleted || column < 0 || column >= row.values.size())
-        return {};
+        return none;
     return row.values[column];
+}
+
+Recordset::RowsStamp Recordset::rowsStamp() const
+{
+    if (!isOpen())
+        return {};
+    return { d->data->serial, d->data->version, d->data->edits };
+}
+
+QVariant Recordset::value(int column) const
+{
+    return valueRef(column);
 }
 
 QVariant Recordset::value(const QString& name) const
@@ -702,6 +726,7 @@ RunError Recordset::setValue(int column, const QVariant& value)
         return itemNotFound();
     row.values[column] = value;
     row.changed[column] = true;
+    ++d->data->edits;
     return {};
 }
 
@@ -778,8 +803,15 @@ void Recordset::moveNext()
         moveFirst();
         return;
     }
-    const auto it = std::upper_bound(d->visible.begin(), d->visible.end(), m_current);
-    m_current = it == d->visible.end() ? kEof : *it;
+    // The visible rows ascend without repeats, so where row k stands at place k every row
+    // before it is visible and the next one stands at place k + 1: no search needed.
+    const QVector<int>& visible = d->visible;
+    if (m_current < visible.size() && visible[m_current] == m_current) {
+        m_current = m_current + 1 < visible.size() ? visible[m_current + 1] : kEof;
+        return;
+    }
+    const auto it = std::upper_bound(visible.begin(), visible.end(), m_current);
+    m_current = it == visible.end() ? kEof : *it;
 }
 
 void Recordset::movePrevious()
@@ -1198,6 +1230,7 @@ RunError Recordset::updateBatch()
     for (int p = 0; p < pending.size(); ++p) {
         Row& row = data.rows[pending[p]];
         row.values = readBack[p];
+        ++data.edits;
         row.original = row.values;
         row.changed.fill(false);
         row.added = false;

@@ -30,7 +30,7 @@ public:
     bool isOpen() const;
     // The engine's complete form of the connection text once open.
     QString connectionString() const;
-    QSqlDatabase database() const;  // the Qt handle, for queries with bound parameters
+    QSqlDatabase database() const; // the Qt handle, for queries with bound parameters
 
     RunError beginTrans();
     RunError commitTrans();
@@ -67,23 +67,34 @@ public:
 
     // recordSource: a table or view name ("ScalesQuery", "Scales") or a query text
     // (the editor's join). The connection stays owned by the recordset.
-    static std::shared_ptr<Recordset> open(const QString& connectionText, const QString& recordSource,
-                                           RunError* error = nullptr);
+    static std::shared_ptr<Recordset> open(
+        const QString& connectionText, const QString& recordSource, RunError* error = nullptr);
     // Over a connection the caller keeps open for the recordset's lifetime, so that several
     // recordsets write inside one transaction of that connection.
-    static std::shared_ptr<Recordset> open(LibraryConnection& connection, const QString& recordSource,
-                                           RunError* error = nullptr);
+    static std::shared_ptr<Recordset> open(
+        LibraryConnection& connection, const QString& recordSource, RunError* error = nullptr);
 
     bool isOpen() const;
     void close();
 
     int fieldCount() const;
     QString fieldName(int column) const;
-    int fieldIndex(const QString& name) const;  // ignores letter case; -1 when absent
+    int fieldIndex(const QString& name) const; // ignores letter case; -1 when absent
     bool fieldExists(const QString& name) const { return fieldIndex(name) >= 0; }
 
     // Current row's field; an invalid QVariant when there is no current row or no such field.
     QVariant value(int column) const;
+    // The same without a copy; valid until the cursor moves or its rows change.
+    const QVariant& valueRef(int column) const;
+
+    // Equal stamps mean the same rows with the same values (clones share them).
+    struct RowsStamp {
+        quint64 serial = 0;
+        quint64 version = 0;
+        quint64 edits = 0;
+        bool operator==(const RowsStamp&) const = default;
+    };
+    RowsStamp rowsStamp() const;
     QVariant value(const QString& name) const;
     RunError setValue(int column, const QVariant& value);
     RunError setValue(const QString& name, const QVariant& value);
@@ -92,10 +103,10 @@ public:
     bool eof() const;
     void moveFirst();
     void moveLast();
-    void moveNext();      // past the last row gives eof()
-    void movePrevious();  // before the first row gives bof()
+    void moveNext(); // past the last row gives eof()
+    void movePrevious(); // before the first row gives bof()
     int recordCount() const;
-    int absolutePosition() const;  // 1-based; -1 at bof/eof
+    int absolutePosition() const; // 1-based; -1 at bof/eof
     Bookmark bookmark() const;
     void setBookmark(Bookmark b);
 
@@ -109,10 +120,10 @@ public:
     RunError setFilter(const QString& criteria);
     void clearFilter();
 
-    RunError addNew();          // new empty row, current, stored by updateBatch()
-    RunError deleteCurrent();   // deletes from the library at once
-    RunError updateBatch();     // stores every pending edit and added row
-    void cancelBatch();         // drops every pending edit and added row
+    RunError addNew(); // new empty row, current, stored by updateBatch()
+    RunError deleteCurrent(); // deletes from the library at once
+    RunError updateBatch(); // stores every pending edit and added row
+    void cancelBatch(); // drops every pending edit and added row
     bool hasPendingChanges() const;
 
     struct Impl;
@@ -124,4 +135,4 @@ private:
     int m_current = -1;
 };
 
-}  // namespace gamutor
+} // namespace gamutor
