@@ -73,5 +73,15 @@ if [ "$(id -u)" -eq 0 ] && command -v cupsd >/dev/null; then
 fi
 
 echo "Test services: display ${GAMUTOR_TEST_DISPLAY:-none}, sound $([ -n "${GAMUTOR_TEST_PULSE:-}" ] && echo ci_null || echo none), printer ${GAMUTOR_TEST_PRINTER:-none} ${GAMUTOR_TEST_PDF_DIR:+(pages in $GAMUTOR_TEST_PDF_DIR)}"
+# A short fuzzing run of the WAV reader before the tests, so ctest's summary closes the output.
+fuzz=0
+"$root/tests/sound/run_fuzz.sh" "$build" 25 || fuzz=$?
+
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+status=0
+ctest --output-on-failure -j "$(nproc)" --timeout 600 || status=$?
+if [ "$fuzz" -ne 0 ]; then
+  echo "The WAV reader fuzzer found a fault (exit $fuzz); its input is in $build/tests/sound/fuzz/" >&2
+  [ "$status" -eq 0 ] && status=$fuzz
+fi
+exit "$status"
