@@ -104,6 +104,10 @@ frmGamutor::frmGamutor(QWidget* parent)
 
 frmGamutor::~frmGamutor()
 {
+    // The base class still moves the focus while it closes the window; the handlers that
+    // would run then need state this destructor is about to drop.
+    QObject::disconnect(cmbTranspose->lineEdit(), nullptr, this, nullptr);
+    QObject::disconnect(cmbTranspose, nullptr, this, nullptr);
     if (s_instance == this)
         s_instance = nullptr;
     if (mSoundManager::SoundNotifier == this)

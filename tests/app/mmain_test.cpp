@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include "app/mmain.h"
 #include "mainwindow/frmgamutor.h"
@@ -10,6 +11,18 @@
 #include "platform/recordset.h"
 
 using namespace gamutor;
+
+class CloseCounter : public QWidget {
+public:
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++closes;
+        QWidget::closeEvent(event);
+    }
+};
 
 class MMainTest : public QObject {
     Q_OBJECT
@@ -44,6 +57,24 @@ private slots:
         QVERIFY(
             messages->texts().front().startsWith(QStringLiteral("Database connection failed: ")));
         QVERIFY(!QFileInfo::exists(mMain::DatabasePath));
+        delete window;
+        mMain::SharedConnection.reset();
+    }
+
+    void closingTheWindowEndsTheProgramAtOnce()
+    {
+        ScopedMessageRecorder messages;
+        mMain::Main();
+        frmGamutor* window = frmGamutor::instance();
+        QVERIFY(window);
+        // Another window of the program: ending the program runs none of its handlers.
+        CloseCounter other;
+        other.show();
+        QTimer::singleShot(50, window, &QWidget::close);
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(other.closes, 0);
+        QVERIFY(other.isVisible());
         delete window;
         mMain::SharedConnection.reset();
     }
