@@ -148,6 +148,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const qint64 applicationMade = sinceStart.elapsed();
 
     QTemporaryDir folder;
     const QString problem = testing::createLibrary(folder.path(), testing::standardScales());
@@ -156,13 +157,11 @@ int main(int argc, char** argv)
         return 1;
     }
     ScopedMessageRecorder messages;
-    const qint64 beforeStart = sinceStart.elapsed();
 
     // Start-up as the program runs it, to the first paint of the window's client area.
     QElapsedTimer startUp;
     startUp.start();
     FirstPaint watcher;
-    QObject::connect(&app, &QApplication::focusChanged, [] {});
     mMain::ShowNoteNames = true;
     QDir::setCurrent(folder.path());
     mMain::ProgramFolder = folder.path();
@@ -174,9 +173,10 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     app.removeEventFilter(&watcher);
     const qint64 toFirstPaint = startUp.elapsed();
-    std::printf("start-up to the first painted window: %lld ms (StartApplication to paint), "
-                "%lld ms from the process's main() with the QApplication and the fixture library\n",
-        static_cast<long long>(toFirstPaint), static_cast<long long>(beforeStart + toFirstPaint));
+    std::printf("start-up to the first painted window: %lld ms (the QApplication %lld ms, then "
+                "StartApplication to the first paint %lld ms; the fixture library not counted)\n",
+        static_cast<long long>(applicationMade + toFirstPaint),
+        static_cast<long long>(applicationMade), static_cast<long long>(toFirstPaint));
     if (!messages->texts().isEmpty())
         std::printf("messages: %s\n", qPrintable(messages->texts().join(QStringLiteral(" | "))));
 
