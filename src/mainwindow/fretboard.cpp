@@ -152,13 +152,13 @@ void frmGamutor::PositionNotes()
         const int s = i / kPerString + 1;
         const int p = i % kPerString;
         PictureBox* pic = img[static_cast<size_t>(i)];
-        pic->setPicture(ImageList1[1]);
         const int left = kFirstPosition + kPositionPitch * p;
         const int top = stringY(s) - kLift;
         pic->setGeometry(TwipsRect(left, top, kPositionSize, kPositionSize));
         pic->show();
         // The string lines carry no tag text, so the positions get no tool tip.
         pic->setToolTip(QString());
+        // The box takes the size of its picture, the black dot.
         pic->setAutoSize(true);
         pic->setPicture(ImageList1[1]);
         if (p > 1) {
