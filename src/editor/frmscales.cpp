@@ -17,6 +17,7 @@
 #include "library/scalelibrary.h"
 #include "mainwindow/frmgamutor.h"
 #include "platform/datacontrol.h"
+#include "platform/decimalseparator.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
 #include "theory/notes.h"
@@ -70,13 +71,6 @@ void showDescription(const RunError& error)
 bool aboveSpace(const QString& text)
 {
     return text > QStringLiteral(" ");
-}
-
-char decimalSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    const char c = point.isEmpty() ? '\0' : point.at(0).toLatin1();
-    return c != '\0' ? c : '.';
 }
 
 } // namespace
@@ -432,7 +426,8 @@ void frmScales::ShowTonesForIntervals()
 
 QString frmScales::CEditNotesToTones(const QString& s, long i) const
 {
-    return QString::fromStdString(theory::CNotesToTones(s.toStdString(), i, decimalSeparator()));
+    return QString::fromStdString(
+        theory::CNotesToTones(s.toStdString(), i, LocaleDecimalSeparator()));
 }
 
 void frmScales::ScaleLabelClick(const QString& LabelName)

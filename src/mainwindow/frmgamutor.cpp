@@ -28,6 +28,7 @@
 #include "library/frmsearch.h"
 #include "library/scalelibrary.h"
 #include "platform/datacontrol.h"
+#include "platform/decimalseparator.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
 #include "sound/msoundmanager.h"
@@ -72,12 +73,6 @@ void setTextColor(QWidget* widget, const QColor& color)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
-}
-
-char decimalSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? '.' : point.at(0).toLatin1();
 }
 
 } // namespace
@@ -304,7 +299,8 @@ QString frmGamutor::ScaleArray(qint16 StartValue, const QString& ScaleStepType,
 
 QString frmGamutor::CNotesToTones(const QString& s, long i) const
 {
-    return QString::fromStdString(theory::CNotesToTones(s.toStdString(), i, decimalSeparator()));
+    return QString::fromStdString(
+        theory::CNotesToTones(s.toStdString(), i, LocaleDecimalSeparator()));
 }
 
 // ---- start-up, commands and window events ------------------------------------------------
