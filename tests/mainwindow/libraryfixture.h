@@ -4,15 +4,12 @@
 // started over it the way the program starts.
 
 #include <QDir>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <vector>
 
 #include "app/mmain.h"
-#include "library/scalelibrary.h"
+#include "librarybuilder.h"
 #include "mainwindow/frmgamutor.h"
 #include "platform/recordset.h"
 
@@ -41,49 +38,19 @@ inline std::vector<ScaleRow> standardScales()
 }
 
 // Creates <folder>/GamutorDB97.mdb holding the rows; types 1 "Major Modes", 2 "Triads",
-// 3 "Symmetric".
+// 3 "Symmetric". Returns the error text, empty on success.
 inline QString createLibrary(const QString& folder, const std::vector<ScaleRow>& rows)
 {
-    const QString path = folder + QDir::separator() + mMain::kLibraryFileName;
-    const RunError created = library::CreateLibraryFile(path);
-    if (created)
-        return created.description;
-    QString problem;
-    {
-        QSqlDatabase db
-            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(path);
-        if (!db.open())
-            return db.lastError().text();
-        QSqlQuery q(db);
-        const std::vector<std::pair<int, QString>> types = { { 1, QStringLiteral("Major Modes") },
-            { 2, QStringLiteral("Triads") }, { 3, QStringLiteral("Symmetric") } };
-        for (const auto& [id, name] : types) {
-            q.prepare(QStringLiteral("INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, "
-                                     "ScaleTypeName) VALUES (?, ?, ?)"));
-            q.addBindValue(id);
-            q.addBindValue(id);
-            q.addBindValue(name);
-            if (!q.exec())
-                problem = q.lastError().text();
-        }
-        int sort = 0;
-        for (const ScaleRow& row : rows) {
-            q.prepare(QStringLiteral(
-                "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
-                "ScaleIntervals, Chord, Sort) VALUES (?, ?, ?, 'C', ?, 0, ?)"));
-            q.addBindValue(row.name);
-            q.addBindValue(row.typeId);
-            q.addBindValue(row.description);
-            q.addBindValue(row.intervals);
-            q.addBindValue(++sort);
-            if (!q.exec())
-                problem = q.lastError().text();
-        }
-        db.close();
+    const QVector<librarybuilder::TypeRow> types = { { 1, 1, QStringLiteral("Major Modes") },
+        { 2, 2, QStringLiteral("Triads") }, { 3, 3, QStringLiteral("Symmetric") } };
+    QVector<librarybuilder::ScaleRow> scales;
+    int sort = 0;
+    for (const ScaleRow& row : rows) {
+        scales.push_back({ row.name, row.typeId, row.description, QStringLiteral("C"),
+            row.intervals, 0, ++sort });
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
-    return problem;
+    return librarybuilder::buildLibrary(
+        folder + QDir::separator() + mMain::kLibraryFileName, types, scales);
 }
 
 // Points the program at folder (as Main does for the program's own folder) and starts it.

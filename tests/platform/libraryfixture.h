@@ -4,14 +4,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
 
-#include "library/scalelibrary.h"
+#include "librarybuilder.h"
 
 namespace fixture {
 
@@ -38,14 +37,10 @@ inline constexpr int kQueryCount = 6; // all but the orphan
 // Runs a statement on its own short connection; returns the first column of the first row.
 inline QVariant scalar(const QString& path, const QString& sql, const QVariantList& binds = {})
 {
-    static int counter = 0;
-    const QString name = QStringLiteral("fixture-%1").arg(++counter);
     QVariant result;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (db.open()) {
+    librarybuilder::withDatabase(
+        path,
+        [&](QSqlDatabase& db) {
             QSqlQuery q(db);
             q.prepare(sql);
             for (const QVariant& b : binds)
@@ -55,47 +50,28 @@ inline QVariant scalar(const QString& path, const QString& sql, const QVariantLi
             else if (q.next())
                 result = q.value(0);
             q.finish();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
+            return QString();
+        },
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     return result;
 }
 
-// Creates <dir>/GamutorDB97.mdb with three types and the scales above; returns its path.
+// Creates <dir>/GamutorDB97.mdb with three types and the scales above; returns its path, empty
+// when the file could not be built.
 inline QString makeLibrary(
     const QString& dir, const QString& fileName = QStringLiteral("GamutorDB97.mdb"))
 {
     const QString path = QDir(dir).filePath(fileName);
-    if (gamutor::library::CreateLibraryFile(path))
-        return {};
-    const QString name = QStringLiteral("fixture-make");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral(
-            "INSERT INTO ScaleTypes VALUES (1, 10, 'Major Modes'), (2, 20, 'Minor Scales'), "
-            "(3, 30, 'Chords')"));
-        q.prepare(QStringLiteral(
-            "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
-            "ScaleIntervals, Chord, Sort) VALUES (?, ?, ?, 'C', ?, ?, ?)"));
-        int sort = 0;
-        for (const ScaleRow& s : kScales) {
-            q.addBindValue(QString::fromUtf8(s.name));
-            q.addBindValue(s.typeId);
-            q.addBindValue(QStringLiteral("About ") + QString::fromUtf8(s.name));
-            q.addBindValue(s.pattern ? QVariant(QString::fromUtf8(s.pattern)) : QVariant());
-            q.addBindValue(s.chord);
-            q.addBindValue(++sort);
-            q.exec();
-        }
-        q.finish();
-        db.close();
+    const QVector<librarybuilder::TypeRow> types = { { 1, 10, QStringLiteral("Major Modes") },
+        { 2, 20, QStringLiteral("Minor Scales") }, { 3, 30, QStringLiteral("Chords") } };
+    QVector<librarybuilder::ScaleRow> scales;
+    int sort = 0;
+    for (const ScaleRow& s : kScales) {
+        scales.push_back({ QString::fromUtf8(s.name), s.typeId,
+            QStringLiteral("About ") + QString::fromUtf8(s.name), QStringLiteral("C"),
+            s.pattern ? QVariant(QString::fromUtf8(s.pattern)) : QVariant(), s.chord, ++sort });
     }
-    QSqlDatabase::removeDatabase(name);
-    return path;
+    return librarybuilder::buildLibrary(path, types, scales).isEmpty() ? path : QString();
 }
 
 inline QByteArray fileBytes(const QString& path)
