@@ -16,6 +16,7 @@
 
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "platform/tableinfo.h"
 #include "scalelibrary.h"
 
 namespace gamutor::modDataPackImport {
@@ -120,15 +121,9 @@ struct CommonField {
 QSet<QString> wholeNumberFields(const QSqlDatabase& db, const QString& table)
 {
     QSet<QString> names;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?, 'main')"));
-    q.addBindValue(table);
-    if (q.exec()) {
-        while (q.next()) {
-            if (q.value(1).toString().contains(QStringLiteral("INT"), Qt::CaseInsensitive))
-                names.insert(q.value(0).toString().toUpper());
-        }
+    for (const ColumnInfo& c : TableColumns(db, table, QStringLiteral("main"))) {
+        if (IsIntegerType(c.type))
+            names.insert(c.name.toUpper());
     }
     return names;
 }

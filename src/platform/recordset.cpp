@@ -11,6 +11,8 @@
 #include <cstring>
 #include <optional>
 
+#include "tableinfo.h"
+
 namespace gamutor {
 
 namespace {
@@ -138,11 +140,6 @@ QString fieldLabel(const QString& name)
         out += c;
     }
     return out;
-}
-
-bool isIntegerType(const QString& declared)
-{
-    return declared.contains(QStringLiteral("INT"), Qt::CaseInsensitive);
 }
 
 // The value as the column stores it, or nullopt when it cannot be stored there.
@@ -405,27 +402,6 @@ struct FieldOrigin {
     bool integer = false;
 };
 
-struct ColumnInfo {
-    QString name;
-    QString type;
-    int pk = 0;
-};
-
-QVector<ColumnInfo> tableColumns(const QSqlDatabase& db, const QString& table)
-{
-    QVector<ColumnInfo> cols;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"));
-    q.addBindValue(table);
-    if (q.exec()) {
-        while (q.next())
-            cols.push_back({ q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() });
-    }
-    q.finish();
-    return cols;
-}
-
 // Name (as stored) and type ("table", "view") of a schema object, or empty.
 std::pair<QString, QString> schemaObject(const QSqlDatabase& db, const QString& name)
 {
@@ -510,7 +486,7 @@ void planWrites(RecordData& data, const QString& baseTable)
     const QSqlDatabase db = data.connection->database();
     data.origin = QVector<FieldOrigin>(data.names.size());
     if (!baseTable.isEmpty()) {
-        const QVector<ColumnInfo> cols = tableColumns(db, baseTable);
+        const QVector<ColumnInfo> cols = TableColumns(db, baseTable);
         int pkCount = 0;
         QString keyColumn;
         for (const ColumnInfo& c : cols) {
@@ -522,7 +498,7 @@ void planWrites(RecordData& data, const QString& baseTable)
         for (int f = 0; f < data.names.size(); ++f) {
             const int c = columnIndex(cols, data.names[f]);
             if (c >= 0)
-                data.origin[f] = { 0, cols[c].name, isIntegerType(cols[c].type) };
+                data.origin[f] = { 0, cols[c].name, IsIntegerType(cols[c].type) };
         }
         if (pkCount != 1)
             return; // no single key: the rows cannot be told apart, so they stay read-only
@@ -540,8 +516,8 @@ void planWrites(RecordData& data, const QString& baseTable)
     const int scaleId = data.fieldIndex(QStringLiteral("ScaleID"));
     if (scaleId < 0)
         return;
-    const QVector<ColumnInfo> scales = tableColumns(db, QStringLiteral("Scales"));
-    const QVector<ColumnInfo> types = tableColumns(db, QStringLiteral("ScaleTypes"));
+    const QVector<ColumnInfo> scales = TableColumns(db, QStringLiteral("Scales"));
+    const QVector<ColumnInfo> types = TableColumns(db, QStringLiteral("ScaleTypes"));
     if (scales.isEmpty())
         return;
     data.tables.push_back({ QStringLiteral("Scales"), QStringLiteral("ScaleID"), scaleId, true });
@@ -552,12 +528,12 @@ void planWrites(RecordData& data, const QString& baseTable)
     for (int f = 0; f < data.names.size(); ++f) {
         int c = columnIndex(scales, data.names[f]);
         if (c >= 0) {
-            data.origin[f] = { 0, scales[c].name, isIntegerType(scales[c].type) };
+            data.origin[f] = { 0, scales[c].name, IsIntegerType(scales[c].type) };
             continue;
         }
         c = columnIndex(types, data.names[f]);
         if (c >= 0 && data.tables.size() > 1)
-            data.origin[f] = { 1, types[c].name, isIntegerType(types[c].type) };
+            data.origin[f] = { 1, types[c].name, IsIntegerType(types[c].type) };
     }
 }
 
