@@ -189,6 +189,21 @@ RunError tableFields(const QSqlDatabase& db, const QString& table, QSqlRecord* f
     return {};
 }
 
+// The pack's index of a field that both sides' tables must have; the error names the side
+// that lacks it.
+RunError requiredField(const QSqlRecord& pack, const QSqlRecord& library, const QString& table,
+    const QString& field, int* packIndex)
+{
+    *packIndex = pack.indexOf(field);
+    if (*packIndex < 0)
+        return { kErrItemNotFound,
+            QStringLiteral("The table %1 of the pack has no field %2.").arg(table, field) };
+    if (!FieldExists(library, field))
+        return { kErrItemNotFound,
+            QStringLiteral("The table %1 of the library has no field %2.").arg(table, field) };
+    return {};
+}
+
 RunError mergeTypes(const QSqlDatabase& library, const QSqlDatabase& pack)
 {
     QSqlQuery packRows(pack);
@@ -199,13 +214,10 @@ RunError mergeTypes(const QSqlDatabase& library, const QSqlDatabase& pack)
     if (RunError e = tableFields(library, QStringLiteral("main.ScaleTypes"), &libraryRecord))
         return e;
     const QSqlRecord packRecord = packRows.record();
-    const int idIndex = packRecord.indexOf(QStringLiteral("ScaleTypeID"));
-    if (idIndex < 0)
-        return { kErrItemNotFound,
-            QStringLiteral("The table ScaleTypes of the pack has no field ScaleTypeID.") };
-    if (!FieldExists(libraryRecord, QStringLiteral("ScaleTypeID")))
-        return { kErrItemNotFound,
-            QStringLiteral("The table ScaleTypes of the library has no field ScaleTypeID.") };
+    int idIndex = -1;
+    if (RunError e = requiredField(packRecord, libraryRecord, QStringLiteral("ScaleTypes"),
+            QStringLiteral("ScaleTypeID"), &idIndex))
+        return e;
 
     const QSqlDriver* driver = library.driver();
     auto quoted = [driver](const QString& name) {
@@ -386,13 +398,10 @@ RunError mergeScales(const QSqlDatabase& library)
         return e;
     if (RunError e = tableFields(library, QStringLiteral("main.Scales"), &libraryRecord))
         return e;
-    const int nameIndex = packRecord.indexOf(QStringLiteral("ScaleName"));
-    if (nameIndex < 0)
-        return { kErrItemNotFound,
-            QStringLiteral("The table Scales of the pack has no field ScaleName.") };
-    if (!FieldExists(libraryRecord, QStringLiteral("ScaleName")))
-        return { kErrItemNotFound,
-            QStringLiteral("The table Scales of the library has no field ScaleName.") };
+    int nameIndex = -1;
+    if (RunError e = requiredField(packRecord, libraryRecord, QStringLiteral("Scales"),
+            QStringLiteral("ScaleName"), &nameIndex))
+        return e;
     const QVector<CommonField> common = commonFields(packRecord, libraryRecord,
         wholeNumberFields(library, QStringLiteral("Scales")), QStringLiteral("ScaleID"));
 
