@@ -12,6 +12,8 @@ bool LikePattern::Token::accepts(char32_t c) const
     case Kind::Digit:
         return c >= U'0' && c <= U'9';
     case Kind::List: {
+        if (c < 128)
+            return (ascii[c >> 6] >> (c & 63)) & 1U;
         bool inList = false;
         for (const Range& r : ranges) {
             if (c >= r.low && c <= r.high) {
@@ -83,6 +85,18 @@ std::optional<LikePattern> LikePattern::compile(std::u32string_view pattern, std
             token.ch = c;
         }
         result.m_tokens.push_back(std::move(token));
+    }
+    // Names are mostly ASCII: settle those characters once per list rather than per test.
+    for (Token& token : result.m_tokens) {
+        if (token.kind != Kind::List)
+            continue;
+        for (char32_t c = 0; c < 128; ++c) {
+            bool inList = false;
+            for (const Range& r : token.ranges)
+                inList = inList || (c >= r.low && c <= r.high);
+            if (inList != token.negated)
+                token.ascii[c >> 6] |= std::uint64_t(1) << (c & 63);
+        }
     }
     return result;
 }

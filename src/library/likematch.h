@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,7 @@ private:
         char32_t ch = 0; // Literal
         bool negated = false; // List
         std::vector<Range> ranges;
+        std::uint64_t ascii[2] = { 0, 0 }; // List: the verdict for characters below 128
         bool accepts(char32_t c) const;
     };
     template <typename Text> bool matchesText(const Text& text) const;
