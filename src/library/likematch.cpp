@@ -1,5 +1,7 @@
 #include "likematch.h"
 
+#include <algorithm>
+
 namespace gamutor::library {
 
 bool LikePattern::Token::accepts(char32_t c) const
@@ -85,6 +87,15 @@ std::optional<LikePattern> LikePattern::compile(std::u32string_view pattern, std
             token.ch = c;
         }
         result.m_tokens.push_back(std::move(token));
+    }
+    // Every literal must stand somewhere in a matching text, which a plain scan for its
+    // character rules out quickly for most names.
+    for (const Token& token : result.m_tokens) {
+        if (token.kind == Kind::Literal && token.ch < 0xD800
+            && std::find(
+                   result.m_requiredUnits.begin(), result.m_requiredUnits.end(), char16_t(token.ch))
+                == result.m_requiredUnits.end())
+            result.m_requiredUnits.push_back(char16_t(token.ch));
     }
     // Names are mostly ASCII: settle those characters once per list rather than per test.
     for (Token& token : result.m_tokens) {
@@ -172,6 +183,10 @@ bool LikePattern::matches(std::u32string_view text) const
 
 bool LikePattern::matches(std::u16string_view text) const
 {
+    for (const char16_t c : m_requiredUnits) {
+        if (text.find(c) == std::u16string_view::npos)
+            return false;
+    }
     return matchesText(Utf16Text { text });
 }
 

@@ -47,6 +47,8 @@ private:
     template <typename Text> bool matchesText(const Text& text) const;
 
     std::vector<Token> m_tokens;
+    // Characters of the literals (below the surrogate range) that a match must contain.
+    std::vector<char16_t> m_requiredUnits;
 };
 
 } // namespace gamutor::library
