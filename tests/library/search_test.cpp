@@ -167,6 +167,34 @@ private slots:
         QCOMPARE(recorder->texts(), QStringList { kNoMatch });
     }
 
+    // One window keeps the names it has read between steps; a cursor read again or a
+    // name changed in between must be searched as it is now.
+    void stepsSeeTheRowsAsTheyAreNow()
+    {
+        openLibrary({ "Major", "Dorian", "Minor" }, 0);
+        ScopedMessageRecorder recorder;
+        frmSearch form(m_data);
+        form.txtSearch->setText("dorian");
+        form.cmdSearch->click();
+        QCOMPARE(currentRow(), 1);
+
+        QVERIFY(!m_data->recordset()->setValue(QStringLiteral("ScaleName"), "Phrygian"));
+        m_data->moveFirst();
+        form.cmdSearch->click();
+        QCOMPARE(recorder->texts(), QStringList { kNoMatch });
+        form.txtSearch->setText("phryg");
+        form.cmdSearch->click();
+        QCOMPARE(currentRow(), 1);
+
+        QVERIFY(!m_data->refresh()); // the edit was never stored: the library says Dorian
+        form.cmdSearch->click();
+        QCOMPARE(currentRow(), 0);
+        QCOMPARE(recorder->texts(), QStringList({ kNoMatch, kNoMatch }));
+        form.txtSearch->setText("dorian");
+        form.cmdSearch->click();
+        QCOMPARE(currentRow(), 1);
+    }
+
     void enterInTheTextBoxSearches()
     {
         openLibrary({ "Major", "Minor" }, 0);
