@@ -4,8 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "library/scalelibrary.h"
+#include "librarybuilder.h"
 #include "platform/recordset.h"
 
 using namespace gamutor;
@@ -35,33 +34,17 @@ double medianMs(int runs, const std::function<void()>& work)
 QString makeLibrary(const QString& dir, int scales)
 {
     const QString path = QDir(dir).filePath(QStringLiteral("lib%1.mdb").arg(scales));
-    if (library::CreateLibraryFile(path))
+    QVector<librarybuilder::TypeRow> types;
+    for (int t = 1; t <= 12; ++t)
+        types.push_back({ t, t, QStringLiteral("Type %1").arg(t) });
+    QVector<librarybuilder::ScaleRow> rows;
+    rows.reserve(scales);
+    for (int i = 0; i < scales; ++i)
+        rows.push_back({ QStringLiteral("Scale %1").arg(i), i % 12 + 1,
+            QStringLiteral("A description of one or two sentences for scale %1.").arg(i),
+            QStringLiteral("C"), QStringLiteral("2212221"), 0, i });
+    if (!librarybuilder::buildLibrary(path, types, rows).isEmpty())
         return {};
-    {
-        QSqlDatabase db
-            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
-        db.setDatabaseName(path);
-        db.open();
-        db.transaction();
-        QSqlQuery q(db);
-        for (int t = 1; t <= 12; ++t)
-            q.exec(QStringLiteral("INSERT INTO ScaleTypes VALUES (%1, %1, 'Type %1')").arg(t));
-        q.prepare(QStringLiteral(
-            "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
-            "ScaleIntervals, Chord, Sort) VALUES (?, ?, ?, 'C', '2212221', 0, ?)"));
-        for (int i = 0; i < scales; ++i) {
-            q.addBindValue(QStringLiteral("Scale %1").arg(i));
-            q.addBindValue(i % 12 + 1);
-            q.addBindValue(
-                QStringLiteral("A description of one or two sentences for scale %1.").arg(i));
-            q.addBindValue(i);
-            q.exec();
-        }
-        q.finish();
-        db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("make"));
     return path;
 }
 

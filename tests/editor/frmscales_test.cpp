@@ -15,6 +15,7 @@
 #include "app/mmain.h"
 #include "editor/frmscales.h"
 #include "library/scalelibrary.h"
+#include "librarybuilder.h"
 #include "mainwindow/frmgamutor.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
@@ -146,17 +147,16 @@ private slots:
         QVERIFY(m_dir->isValid());
         // The editor's connection text names the bare file: it is found in the working folder.
         QVERIFY(QDir::setCurrent(m_dir->path()));
-        const RunError created = library::CreateLibraryFile(dbPath());
-        QVERIFY2(!created, qPrintable(created.description));
+        const QString built = librarybuilder::buildLibrary(dbPath(),
+            { { 1, 1, QStringLiteral("Scale") }, { 2, 2, QStringLiteral("Chord") } },
+            { { QStringLiteral("Major"), 1, QStringLiteral("The major scale"), QStringLiteral("C"),
+                  QStringLiteral("2212221"), 0, 10 },
+                { QStringLiteral("Minor Pentatonic"), 1, QStringLiteral("Five notes"),
+                    QStringLiteral("C"), QStringLiteral("32232"), 0, 20 },
+                { QStringLiteral("Major Triad"), 2, QStringLiteral("Three notes"),
+                    QStringLiteral("C"), QStringLiteral("435"), 1, 30 } });
+        QVERIFY2(built.isEmpty(), qPrintable(built));
         m_db = std::make_unique<LibraryFile>(dbPath());
-        m_db->exec("INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) VALUES "
-                   "(1, 1, 'Scale'), (2, 2, 'Chord')");
-        m_db->exec(
-            "INSERT INTO Scales (ScaleID, ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
-            "ScaleIntervals, Chord, Sort) VALUES "
-            "(1, 'Major', 1, 'The major scale', 'C', '2212221', 0, 10),"
-            "(2, 'Minor Pentatonic', 1, 'Five notes', 'C', '32232', 0, 20),"
-            "(3, 'Major Triad', 2, 'Three notes', 'C', '435', 1, 30)");
     }
 
     void cleanup()

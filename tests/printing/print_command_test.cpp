@@ -8,13 +8,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/mmain.h"
 #include "library/scalelibrary.h"
+#include "librarybuilder.h"
 #include "mainwindow/frmgamutor.h"
 #include "pdfpage.h"
 #include "platform/datacontrol.h"
@@ -89,32 +88,13 @@ void PrintCommandTest::initTestCase()
 {
     QVERIFY(m_programDir.isValid());
     const QString path = QDir(m_programDir.path()).filePath(mMain::kLibraryFileName);
-    const RunError created = library::CreateLibraryFile(path);
-    QVERIFY2(!created, qPrintable(created.numbered()));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "print-fixture");
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral(
-            "INSERT INTO ScaleTypes VALUES (1, 10, 'Major Modes'), (2, 20, 'Minor Scales')")));
-        QVERIFY(q.prepare(QStringLiteral(
-            "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
-            "ScaleIntervals, Chord, Sort) VALUES (?, ?, ?, 'C', ?, 0, ?)")));
-        const QVariantList rows[] = {
-            { QStringLiteral("Major"), 1, kLongDescription, QStringLiteral("2212221"), 1 },
+    const QString built = librarybuilder::buildLibrary(path,
+        { { 1, 10, QStringLiteral("Major Modes") }, { 2, 20, QStringLiteral("Minor Scales") } },
+        { { QStringLiteral("Major"), 1, kLongDescription, QStringLiteral("C"),
+              QStringLiteral("2212221"), 0, 1 },
             { QStringLiteral("Natural Minor"), 2, QStringLiteral("The relative minor."),
-                QStringLiteral("2122122"), 2 },
-        };
-        for (const QVariantList& row : rows) {
-            for (const QVariant& value : row)
-                q.addBindValue(value);
-            QVERIFY(q.exec());
-        }
-        q.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("print-fixture"));
+                QStringLiteral("C"), QStringLiteral("2122122"), 0, 2 } });
+    QVERIFY2(built.isEmpty(), qPrintable(built));
 
     // As the program starts: the program folder current, the library beside it.
     m_previousFolder = QDir::currentPath();

@@ -7,14 +7,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QString>
 #include <vector>
 
 #include "app/mmain.h"
-#include "library/scalelibrary.h"
+#include "librarybuilder.h"
 #include "mainwindow/frmgamutor.h"
 #include "platform/datacontrol.h"
 #include "platform/recordset.h"
@@ -42,36 +39,13 @@ inline std::vector<LibraryRow> playbackScales()
 // "" when the library was written, otherwise what went wrong.
 inline QString writeLibrary(const QString& folder, const std::vector<LibraryRow>& rows)
 {
-    const QString path = folder + QStringLiteral("/") + mMain::kLibraryFileName;
-    if (const RunError e = library::CreateLibraryFile(path))
-        return e.description;
-    QString problem;
-    {
-        QSqlDatabase db
-            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("soundfixture"));
-        db.setDatabaseName(path);
-        if (!db.open())
-            return db.lastError().text();
-        QSqlQuery q(db);
-        if (!q.exec(
-                QStringLiteral("INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) "
-                               "VALUES (1, 1, 'Major Modes')")))
-            problem = q.lastError().text();
-        int sort = 0;
-        for (const LibraryRow& row : rows) {
-            q.prepare(QStringLiteral(
-                "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
-                "ScaleIntervals, Chord, Sort) VALUES (?, 1, '', 'C', ?, 0, ?)"));
-            q.addBindValue(row.name);
-            q.addBindValue(row.intervals);
-            q.addBindValue(++sort);
-            if (!q.exec())
-                problem = q.lastError().text();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("soundfixture"));
-    return problem;
+    QVector<librarybuilder::ScaleRow> scales;
+    int sort = 0;
+    for (const LibraryRow& row : rows)
+        scales.push_back({ row.name, 1, QString(QLatin1String("")), QStringLiteral("C"),
+            row.intervals, 0, ++sort });
+    return librarybuilder::buildLibrary(folder + QStringLiteral("/") + mMain::kLibraryFileName,
+        { { 1, 1, QStringLiteral("Major Modes") } }, scales);
 }
 
 inline bool writeFile(const QString& path, const Bytes& bytes)
