@@ -1,0 +1,64 @@
+#include "usersettings.h"
+
+namespace gamutor {
+
+UserSettings::UserSettings()
+    : m_store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Gamutor"),
+        QStringLiteral("Gamutor"))
+{
+}
+
+int UserSettings::readInt(const QString& key, int def, int min, int max) const
+{
+    const QVariant value = m_store.value(key);
+    if (!value.isValid())
+        return def;
+    bool ok = false;
+    const int n = value.toString().trimmed().toInt(&ok);
+    return ok && n >= min && n <= max ? n : def;
+}
+
+bool UserSettings::readBool(const QString& key, bool def) const
+{
+    const QString text = m_store.value(key).toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    return def;
+}
+
+QString UserSettings::readChoice(
+    const QString& key, const QString& def, const QStringList& allowed) const
+{
+    const QVariant value = m_store.value(key);
+    if (!value.isValid() || !value.canConvert<QString>())
+        return def;
+    const QString text = value.toString();
+    return allowed.contains(text) ? text : def;
+}
+
+QString UserSettings::readText(const QString& key, const QString& def) const
+{
+    const QVariant value = m_store.value(key);
+    if (!value.isValid() || value.typeId() == QMetaType::QStringList)
+        return def;
+    return value.canConvert<QString>() ? value.toString() : def;
+}
+
+void UserSettings::write(const QString& key, const QVariant& value)
+{
+    m_store.setValue(key, value);
+}
+
+void UserSettings::remove(const QString& key)
+{
+    m_store.remove(key);
+}
+
+void UserSettings::sync()
+{
+    m_store.sync();
+}
+
+} // namespace gamutor

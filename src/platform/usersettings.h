@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace gamutor {
+
+// The user's choices in the desktop's settings store (organisation and application
+// "Gamutor"). Every value is read with a default and a check, so a damaged or hand-edited
+// store can only bring back the default of the choice it damaged. Each feature keeps its
+// typed choices in a small struct of its own that reads and writes through these.
+class UserSettings {
+public:
+    UserSettings();
+
+    // A whole number in [min, max]; anything else (missing, text, out of range) gives def.
+    int readInt(const QString& key, int def, int min, int max) const;
+    bool readBool(const QString& key, bool def) const;
+    // One of the allowed texts, compared exactly; anything else gives def.
+    QString readChoice(const QString& key, const QString& def, const QStringList& allowed) const;
+    // Any text; a missing or non-text value gives def.
+    QString readText(const QString& key, const QString& def) const;
+
+    void write(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    // Writes pending changes to the store now (they are also written on destruction).
+    void sync();
+
+private:
+    QSettings m_store;
+};
+
+} // namespace gamutor
