@@ -224,6 +224,10 @@ void frmGamutor::buildWindow()
 
 void frmGamutor::buildMenus()
 {
+    // File, Tools, View, Help. Tools and Help keep their own items first, in their order;
+    // features add theirs after them, and their choices of view go in View.
+    mFileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    mFileMenu->setObjectName(QStringLiteral("mFileMenu"));
     mFile = menuBar()->addMenu(QStringLiteral("Tools"));
     mFile->setObjectName(QStringLiteral("mFile"));
     auto add = [this](QMenu* menu, const QString& name, const QString& caption,
@@ -251,10 +255,21 @@ void frmGamutor::buildMenus()
     mViewNotes = add(mFile, QStringLiteral("mViewNotes"), QStringLiteral("Hide/View &Names"),
         &frmGamutor::mViewNotes_Click);
 
+    mView = menuBar()->addMenu(QStringLiteral("View"));
+    mView->setObjectName(QStringLiteral("mView"));
+
     mHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mHelp->setObjectName(QStringLiteral("mHelp"));
     mHelpFile = add(
         mHelp, QStringLiteral("mHelpFile"), QStringLiteral("Help"), &frmGamutor::mHelpFile_Click);
+
+    mFileMenu->addSeparator()->setObjectName(QStringLiteral("mFileExitSeparator"));
+    mExit = mFileMenu->addAction(QStringLiteral("E&xit"));
+    mExit->setObjectName(QStringLiteral("mExit"));
+    mExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mExit->setShortcutContext(Qt::WindowShortcut);
+    // As the close box: the close event runs the window's unload.
+    connect(mExit, &QAction::triggered, this, &QWidget::close);
 }
 
 // ---- note conversions and scale construction ---------------------------------------------

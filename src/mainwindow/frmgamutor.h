@@ -182,6 +182,8 @@ public:
     QLabel* fretPosition9 = nullptr;
     QLabel* fretPosition12 = nullptr;
 
+    QMenu* mFileMenu = nullptr; // "File"; the Tools menu keeps the name mFile
+    QAction* mExit = nullptr;
     QMenu* mFile = nullptr;
     QAction* mEditor = nullptr;
     QAction* mUpdate = nullptr;
@@ -190,6 +192,7 @@ public:
     QAction* mPrint = nullptr;
     QAction* mInstall = nullptr;
     QAction* mViewNotes = nullptr;
+    QMenu* mView = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpFile = nullptr;
 

@@ -236,17 +236,19 @@ private slots:
     void menusListTheirEntriesInOrder()
     {
         const QList<QAction*> menus = w->menuBar()->actions();
-        QCOMPARE(menus.size(), 2);
-        QCOMPARE(menus[0]->text(), QStringLiteral("Tools"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
+        QStringList titles;
+        for (QAction* a : menus)
+            titles << a->text();
+        QCOMPARE(titles, (QStringList { "File", "Tools", "View", "Help" }));
+        const QStringList tools { "Editor", "Update", "Search", "-", "Listen", "Print", "-",
+            "Install", "-", "Hide/View &Names" };
         QStringList entries;
         for (QAction* a : w->mFile->actions())
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(entries,
-            (QStringList { "Editor", "Update", "Search", "-", "Listen", "Print", "-", "Install",
-                "-", "Hide/View &Names" }));
-        QCOMPARE(w->mHelp->actions().size(), 1);
+        QCOMPARE(entries.mid(0, tools.size()), tools);
+        QCOMPARE(w->mHelp->actions().value(0), w->mHelpFile);
         QCOMPARE(w->mHelpFile->text(), QStringLiteral("Help"));
+        QCOMPARE(w->mFileMenu->actions().last()->text(), QStringLiteral("E&xit"));
     }
 
     void fretboardShowsTheScale_data()
