@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "libraryfixture.h"
+#include "messagerecorder.h"
 #include "platform/messageservice.h"
 
 using namespace gamutor;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <memory>
 
+#include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "sound/audiooutput.h"
 #include "sound/fakeaudiooutput.h"

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontDatabase>
 
 #include "library/scalelibrary.h"
 #include "mainwindow/frmgamutor.h"
@@ -11,11 +10,6 @@
 #include "platform/recordset.h"
 
 namespace gamutor::mMain {
-
-QString ProgramFolder;
-QString DatabasePath;
-bool ShowNoteNames = true;
-std::unique_ptr<LibraryConnection> SharedConnection;
 
 QString ApplicationFolder()
 {
@@ -43,12 +37,6 @@ QString GetMappedDrive(const QString& path)
 {
     Q_UNUSED(path);
     return {};
-}
-
-bool FontExists(const QString& name)
-{
-    const QStringList families = QFontDatabase::families();
-    return families.contains(name, Qt::CaseInsensitive);
 }
 
 void StartApplication()

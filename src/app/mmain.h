@@ -1,24 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
-namespace gamutor {
-class LibraryConnection;
-}
+#include "platform/programstate.h"
 
-// Program-wide procedures and state of the program: start-up and the folders it works from.
+// Program-wide procedures of the program: start-up and the folders it works from. The state
+// they fix is in platform/programstate.h, below the windows that read it.
 namespace gamutor::mMain {
-
-// The folder of the program file; everything the program reads is found relative to it.
-extern QString ProgramFolder;
-// ProgramFolder, the separator and "GamutorDB97.mdb".
-extern QString DatabasePath;
-extern bool ShowNoteNames;
-// Opened once at start-up and kept for the whole run.
-extern std::unique_ptr<LibraryConnection> SharedConnection;
-
-inline const QString kLibraryFileName = QStringLiteral("GamutorDB97.mdb");
 
 // The folder the executable lies in (QCoreApplication::applicationDirPath()).
 QString ApplicationFolder();
@@ -28,12 +16,6 @@ void Main();
 void SetWorkingFolder();
 // This platform has no drive letters: always "".
 QString GetMappedDrive(const QString& path);
-bool FontExists(const QString& name);
 void StartApplication();
 
-// Plays Octaves/m.wav without waiting; a missing file plays nothing and shows nothing.
-void PlayFretNote(const QString& noteName, int octave);
-// Stops the note PlayFretNote started (the Update command does this).
-void StopFretNote();
-
-}  // namespace gamutor::mMain
+} // namespace gamutor::mMain

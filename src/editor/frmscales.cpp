@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "library/scalelibrary.h"
-#include "mainwindow/frmgamutor.h"
 #include "platform/datacontrol.h"
 #include "platform/decimalseparator.h"
 #include "platform/messageservice.h"
@@ -80,7 +79,7 @@ bool aboveSpace(const QString& text)
 frmScales* frmScales::instance(bool create)
 {
     if (!s_instance && create) {
-        s_instance = new frmScales(frmGamutor::instance());
+        s_instance = new frmScales(nullptr);
         s_instance->Form_Load();
     }
     return s_instance.data();
@@ -401,13 +400,8 @@ void frmScales::ShowTonesForIntervals()
 {
     const QString pattern = txtFields[4]->text();
     txtScaleIntervalTones->clear();
-    QString tones;
-    for (long i = 0; i <= pattern.length(); ++i) {
-        const QString token = CEditNotesToTones(pattern, i);
-        if (aboveSpace(token))
-            tones += QLatin1Char(' ') + token;
-    }
-    txtScaleIntervalTones->setText(tones);
+    txtScaleIntervalTones->setText(QString::fromStdString(
+        theory::StepTokensText(pattern.toStdString(), " ", LocaleDecimalSeparator())));
 
     const std::string step = txtFields[3]->text().toStdString();
     const std::optional<std::string> steps = pattern.toStdString();
@@ -517,11 +511,7 @@ void frmScales::Form_Unload()
     // Typed but unwritten changes are stored rather than dropped with the window.
     if (Recordset* rs = datPrimaryRS->recordset(); rs && rs->hasPendingChanges())
         writePendingChanges();
-    if (frmGamutor* main = frmGamutor::instance()) {
-        main->EditUpdates();
-        main->raise();
-        main->activateWindow();
-    }
+    emit unloaded();
 }
 
 void frmScales::closeEvent(QCloseEvent* event)

@@ -62,8 +62,8 @@ public:
     static inline const QColor kClearBack = QColor(0xFF, 0xFF, 0xFF);
 
     // The loaded editor; with create, loads it first when it is not loaded (its load
-    // handler then opens the cursor on the first record). nullptr when not loaded and
-    // create is false.
+    // handler then opens the cursor on the first record), as a window without an owner.
+    // nullptr when not loaded and create is false.
     static frmScales* instance(bool create = true);
     // The Editor command: load if not loaded, show without blocking, bring to the front.
     // The editor becomes a window of its own owned by mainWindow (may be nullptr).
@@ -98,6 +98,12 @@ public:
     void cmdUpdate_Click();
     void cmdClose_Click();
 
+signals:
+    // The unload handler has stored the pending changes: the window that opened the editor
+    // shows them and takes the front again.
+    void unloaded();
+
+public:
     // ---- controls, by their names -------------------------------------------------------
     // Index = field position; txtFields[6] is null (that field is the check box chkFields[6]).
     std::array<QLineEdit*, 8> txtFields {};

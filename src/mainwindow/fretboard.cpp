@@ -5,13 +5,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/mmain.h"
 #include "frmgamutor_p.h"
 #include "library/scalelibrary.h"
 #include "platform/datacontrol.h"
+#include "platform/decimalseparator.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
+#include "platform/programstate.h"
 #include "theory/notes.h"
+#include "theory/scale.h"
 #include "uifonts.h"
 
 namespace gamutor {
@@ -234,13 +236,10 @@ void frmGamutor::ShowNotes()
         }
     }
 
-    QString label = d->inRedraw ? d->stepLabel : lblTranspose->text();
-    for (long k = 0; k <= pattern.size(); ++k) {
-        const QString token = CNotesToTones(pattern, k);
-        if (token > QStringLiteral(" "))
-            label += QStringLiteral("  ") + token;
-    }
-    lblTranspose->setText(label);
+    const QString label = d->inRedraw ? d->stepLabel : lblTranspose->text();
+    lblTranspose->setText(label
+        + QString::fromStdString(
+            theory::StepTokensText(pattern.toStdString(), "  ", LocaleDecimalSeparator())));
 }
 
 void frmGamutor::ShowNotesNames()

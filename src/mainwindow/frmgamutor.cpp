@@ -22,7 +22,6 @@
 #include <QShortcut>
 #include <QStaticText>
 
-#include "app/mmain.h"
 #include "editor/frmscales.h"
 #include "frmgamutor_p.h"
 #include "library/frmsearch.h"
@@ -31,7 +30,9 @@
 #include "platform/decimalseparator.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
+#include "platform/programstate.h"
 #include "sound/msoundmanager.h"
+#include "sound/playfretnote.h"
 #include "theory/notes.h"
 #include "theory/scale.h"
 #include "uifonts.h"
@@ -412,6 +413,15 @@ void frmGamutor::EditUpdates()
 void frmGamutor::cmdEdit_Click()
 {
     frmScales::ShowEditor(this);
+    connect(frmScales::instance(false), &frmScales::unloaded, this, &frmGamutor::EditorUnloaded,
+        Qt::UniqueConnection);
+}
+
+void frmGamutor::EditorUnloaded()
+{
+    EditUpdates();
+    raise();
+    activateWindow();
 }
 
 void frmGamutor::Label1_Change()

@@ -90,6 +90,8 @@ public:
     void EditUpdates();
     void cmdEdit_Click();
     void mEditor_Click() { cmdEdit_Click(); }
+    // The editor has closed: show what it stored and come to the front.
+    void EditorUnloaded();
     void Label1_Change();
     void cmbTranspose_Click();
     void cmbTranspose_KeyUp();

@@ -1,10 +1,10 @@
 // The Install command: merges the data packs of the DataPacks folder.
-#include "app/mmain.h"
 #include "frmgamutor.h"
 #include "library/moddatapackimport.h"
 #include "library/scalelibrary.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
+#include "platform/programstate.h"
 
 namespace gamutor {
 

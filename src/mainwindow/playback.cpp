@@ -5,12 +5,12 @@
 #include <array>
 #include <vector>
 
-#include "app/mmain.h"
 #include "frmgamutor.h"
 #include "platform/datacontrol.h"
 #include "platform/picturebox.h"
 #include "platform/recordset.h"
 #include "sound/msoundmanager.h"
+#include "sound/playfretnote.h"
 
 namespace gamutor {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <cmath>
 
-#include "app/mmain.h"
 #include "frmgamutor_p.h"
 #include "library/scalelibrary.h"
 #include "platform/messageservice.h"
+#include "platform/programstate.h"
 #include "platform/recordset.h"
 #include "theory/notes.h"
 #include "theory/scale.h"

@@ -1,6 +1,6 @@
 #include "uifonts.h"
 
-#include "app/mmain.h"
+#include "platform/programstate.h"
 
 namespace gamutor {
 

@@ -22,7 +22,7 @@ struct Message {
 };
 
 // Where every message box of the program goes. Production shows a QMessageBox; tests
-// install a MessageRecorder so that no test blocks on a modal box.
+// install a recorder of their own so that no test blocks on a modal box.
 class MessageService {
 public:
     virtual ~MessageService() = default;
@@ -39,34 +39,5 @@ MessageButton showMessage(const QString& text, MessageIcon icon = MessageIcon::N
                           MessageButtons buttons = MessageButtons::Ok,
                           const QString& title = kAppTitle,
                           MessageButton defaultButton = MessageButton::Ok);
-
-// Keeps every message and answers from a script; an empty script answers with the
-// message's default button (OK, or Yes for Yes/No with no other default).
-class MessageRecorder : public MessageService {
-public:
-    MessageButton show(const Message& message) override;
-
-    void answer(MessageButton button) { m_script.push_back(button); }
-    const QVector<Message>& recorded() const { return m_recorded; }
-    QStringList texts() const;
-    void clear() { m_recorded.clear(); m_script.clear(); }
-
-private:
-    QVector<Message> m_recorded;
-    QVector<MessageButton> m_script;
-};
-
-// Installs a recorder for the lifetime of the object and restores the previous service.
-class ScopedMessageRecorder {
-public:
-    ScopedMessageRecorder();
-    ~ScopedMessageRecorder();
-    MessageRecorder& operator*() { return *m_recorder; }
-    MessageRecorder* operator->() { return m_recorder; }
-
-private:
-    MessageRecorder* m_recorder;
-    std::unique_ptr<MessageService> m_previous;
-};
 
 }  // namespace gamutor

@@ -82,17 +82,23 @@ std::optional<std::vector<std::int16_t>> StepList(std::string_view pattern)
     return steps;
 }
 
-std::string StepLabelText(std::string_view pattern, char decimalSeparator)
+std::string StepTokensText(std::string_view pattern, std::string_view separator,
+                           char decimalSeparator)
 {
-    std::string label = "Scale Steps: ";
+    std::string text;
     for (long k = 0; k <= static_cast<long>(pattern.size()); ++k) {
         const std::string token = CNotesToTones(pattern, k, decimalSeparator);
         if (token > " ") {
-            label += "  ";
-            label += token;
+            text += separator;
+            text += token;
         }
     }
-    return label;
+    return text;
+}
+
+std::string StepLabelText(std::string_view pattern, char decimalSeparator)
+{
+    return "Scale Steps: " + StepTokensText(pattern, "  ", decimalSeparator);
 }
 
 }  // namespace gamutor::theory

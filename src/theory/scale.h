@@ -34,6 +34,10 @@ std::string CNotesToTones(std::string_view s, long i, char decimalSeparator = '.
 // The pattern as integers, one per digit; nullopt when empty or holding a non-digit.
 std::optional<std::vector<std::int16_t>> StepList(std::string_view pattern);
 
+// Every step token of the pattern above a space, each written after the separator.
+std::string StepTokensText(std::string_view pattern, std::string_view separator,
+                           char decimalSeparator = '.');
+
 // The step label's text: "Scale Steps: " followed by each token after two spaces.
 std::string StepLabelText(std::string_view pattern, char decimalSeparator = '.');
 

@@ -7,6 +7,7 @@
 
 #include "app/mmain.h"
 #include "mainwindow/frmgamutor.h"
+#include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
 

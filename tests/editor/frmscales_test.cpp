@@ -17,6 +17,7 @@
 #include "library/scalelibrary.h"
 #include "librarybuilder.h"
 #include "mainwindow/frmgamutor.h"
+#include "messagerecorder.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"

@@ -9,6 +9,7 @@
 #include "help/helpwindow.h"
 #include "help/modhtmlhelp.h"
 #include "helpfixtures.h"
+#include "messagerecorder.h"
 #include "platform/messageservice.h"
 
 using namespace gamutor;

@@ -8,6 +8,7 @@
 #include "../mainwindow/libraryfixture.h"
 #include "help/helpwindow.h"
 #include "helpfixtures.h"
+#include "messagerecorder.h"
 #include "platform/messageservice.h"
 
 using namespace gamutor;

@@ -5,7 +5,7 @@ target_include_directories(pack_import_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 
 # A merge killed halfway: the test runs the merge in this helper and kills it.
 add_executable(pack_import_child ${CMAKE_CURRENT_LIST_DIR}/pack_import_child.cpp)
-target_link_libraries(pack_import_child PRIVATE Gamutor::Library)
+target_link_libraries(pack_import_child PRIVATE Gamutor::Library gamutor_test_support)
 gamutor_add_qtest(pack_kill_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/pack_kill_test.cpp ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
   LIBS Gamutor::Library)

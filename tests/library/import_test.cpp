@@ -8,6 +8,7 @@
 
 #include "library/moddatapackimport.h"
 #include "library/scalelibrary.h"
+#include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "library/moddatapackimport.h"
+#include "messagerecorder.h"
 #include "platform/messageservice.h"
 
 int main(int argc, char** argv)

@@ -12,6 +12,7 @@
 #include "app/mmain.h"
 #include "library/frmsearch.h"
 #include "mainwindow/frmgamutor.h"
+#include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"

@@ -8,6 +8,7 @@
 
 #include "library/frmsearch.h"
 #include "library/scalelibrary.h"
+#include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"

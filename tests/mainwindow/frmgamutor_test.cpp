@@ -17,6 +17,7 @@
 
 #include "editor/frmscales.h"
 #include "libraryfixture.h"
+#include "messagerecorder.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"

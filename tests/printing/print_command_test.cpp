@@ -15,6 +15,7 @@
 #include "library/scalelibrary.h"
 #include "librarybuilder.h"
 #include "mainwindow/frmgamutor.h"
+#include "messagerecorder.h"
 #include "pdfpage.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "programfixture.h"
 #include "sound/fakeaudiooutput.h"

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
 #include "programfixture.h"

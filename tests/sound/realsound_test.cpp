@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "programfixture.h"
 #include "sound/msoundmanager.h"

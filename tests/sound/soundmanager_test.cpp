@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "sound/fakeaudiooutput.h"
 #include "sound/msoundmanager.h"

@@ -109,6 +109,13 @@ TEST(StepLabel, listsTokensAfterTwoSpacesAndSkipsSpaces)
     EXPECT_EQ(StepLabelText("22 1"), "Scale Steps:   T  T  S");
 }
 
+TEST(StepLabel, tokensTakeTheGivenSeparatorAndDecimalSeparator)
+{
+    EXPECT_EQ(StepTokensText("2312", " ", ','), " T T1,5 S T");
+    EXPECT_EQ(StepTokensText("x2 ", " "), " T");
+    EXPECT_EQ(StepTokensText("", "  "), "");
+}
+
 TEST(StepListTest, digitsOnly)
 {
     EXPECT_EQ(StepList("2212221"), (std::vector<std::int16_t>{2, 2, 1, 2, 2, 2, 1}));

@@ -1,7 +1,8 @@
 // Single notes from the fretboard, played without waiting.
-#include "mmain.h"
+#include "playfretnote.h"
 
-#include "sound/sampleplayer.h"
+#include "platform/programstate.h"
+#include "sampleplayer.h"
 #include "theory/notes.h"
 
 namespace gamutor::mMain {

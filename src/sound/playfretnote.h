@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Single notes from the fretboard, played without waiting.
+namespace gamutor::mMain {
+
+// Plays Octaves/m.wav without waiting; a missing file plays nothing and shows nothing.
+void PlayFretNote(const QString& noteName, int octave);
+// Stops the note PlayFretNote started (the Update command does this).
+void StopFretNote();
+
+} // namespace gamutor::mMain
