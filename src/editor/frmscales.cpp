@@ -116,7 +116,36 @@ frmScales::~frmScales() = default;
 
 // ---- window ---------------------------------------------------------------------------------
 
+// The controls are made in this order, which is also the order of the keyboard focus.
 void frmScales::buildWindow()
+{
+    QFormLayout* form = buildFieldForm();
+    QHBoxLayout* notesRow = buildNoteToggles();
+    QHBoxLayout* modeRow = buildModeRow();
+    QHBoxLayout* extraRow = buildNotesToUseRow();
+    buildRecordButtons();
+
+    datPrimaryRS = new DataControl(this);
+    datPrimaryRS->setObjectName(QStringLiteral("datPrimaryRS"));
+    datPrimaryRS->setCaption(QStringLiteral(" "));
+
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form);
+    top->addSpacing(6);
+    top->addLayout(notesRow);
+    top->addLayout(modeRow);
+    top->addLayout(extraRow);
+    top->addSpacing(6);
+    top->addWidget(picButtons);
+    top->addStretch(1);
+    top->addWidget(datPrimaryRS);
+    setMinimumWidth(560);
+
+    bindFields();
+    connectCommands();
+}
+
+QFormLayout* frmScales::buildFieldForm()
 {
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -157,7 +186,11 @@ void frmScales::buildWindow()
     txtScaleIntervalTones->setReadOnly(true);
     txtScaleIntervalTones->setFocusPolicy(Qt::NoFocus);
     form->addRow(new QLabel(QStringLiteral("Tones:"), this), txtScaleIntervalTones);
+    return form;
+}
 
+QHBoxLayout* frmScales::buildNoteToggles()
+{
     auto* notesRow = new QHBoxLayout;
     notesRow->setSpacing(4);
     for (int n = 0; n < 12; ++n) {
@@ -171,7 +204,11 @@ void frmScales::buildWindow()
         notesRow->addWidget(note[n]);
         connect(note[n], &NoteToggle::clicked, this, [this, n] { note_Click(n); });
     }
+    return notesRow;
+}
 
+QHBoxLayout* frmScales::buildModeRow()
+{
     txtIntervals = new QLineEdit(this);
     txtIntervals->setObjectName(QStringLiteral("txtIntervals"));
     txtIntervals->setReadOnly(true);
@@ -187,7 +224,11 @@ void frmScales::buildWindow()
     modeRow->addStretch(1);
     modeRow->addWidget(cmdModify);
     modeRow->addWidget(cmdApply);
+    return modeRow;
+}
 
+QHBoxLayout* frmScales::buildNotesToUseRow()
+{
     txtNotesToUse = new QLineEdit(this);
     txtNotesToUse->setObjectName(QStringLiteral("txtNotesToUse"));
     Combo1 = new QComboBox(this);
@@ -196,7 +237,12 @@ void frmScales::buildWindow()
     extraRow->addWidget(new QLabel(QStringLiteral("Notes To Use:"), this));
     extraRow->addWidget(txtNotesToUse, 1);
     extraRow->addWidget(Combo1);
+    return extraRow;
+}
 
+// The record commands, on a panel that comes and goes with the mode.
+void frmScales::buildRecordButtons()
+{
     picButtons = new QWidget(this);
     picButtons->setObjectName(QStringLiteral("picButtons"));
     QSizePolicy keepPlace = picButtons->sizePolicy();
@@ -216,23 +262,10 @@ void frmScales::buildWindow()
     cmdRefresh = makeButton(QStringLiteral("cmdRefresh"), QStringLiteral("&Refresh"));
     cmdUpdate = makeButton(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
     cmdClose = makeButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+}
 
-    datPrimaryRS = new DataControl(this);
-    datPrimaryRS->setObjectName(QStringLiteral("datPrimaryRS"));
-    datPrimaryRS->setCaption(QStringLiteral(" "));
-
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addSpacing(6);
-    top->addLayout(notesRow);
-    top->addLayout(modeRow);
-    top->addLayout(extraRow);
-    top->addSpacing(6);
-    top->addWidget(picButtons);
-    top->addStretch(1);
-    top->addWidget(datPrimaryRS);
-    setMinimumWidth(560);
-
+void frmScales::bindFields()
+{
     for (int i = 0; i < 8; ++i) {
         if (txtFields[i]) {
             datPrimaryRS->bindLineEdit(txtFields[i], kFieldNames[i]);
@@ -244,7 +277,10 @@ void frmScales::buildWindow()
     datPrimaryRS->bindLineEdit(txtScaleType, QStringLiteral("ScaleTypeName"));
 
     connect(datPrimaryRS, &DataControl::currentRowChanged, this, &frmScales::rememberStoredNumbers);
+}
 
+void frmScales::connectCommands()
+{
     connect(cmdModify, &QPushButton::clicked, this, &frmScales::cmdModify_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmScales::cmdApply_Click);
     connect(cmdAdd, &QPushButton::clicked, this, &frmScales::cmdAdd_Click);

@@ -13,6 +13,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -134,6 +136,13 @@ protected:
 private:
     explicit frmScales(QWidget* parent);
     void buildWindow();
+    QFormLayout* buildFieldForm();
+    QHBoxLayout* buildNoteToggles();
+    QHBoxLayout* buildModeRow();
+    QHBoxLayout* buildNotesToUseRow();
+    void buildRecordButtons();
+    void bindFields();
+    void connectCommands();
     NoteToggle* toggleByName(const QString& name) const;
     static void setToggleSelected(NoteToggle* toggle, bool selected);
     static bool isSelected(const NoteToggle* toggle);

@@ -115,7 +115,27 @@ frmGamutor* frmGamutor::instance()
     return s_instance;
 }
 
+// The controls are made in this order, which is also the order of the keyboard focus.
 void frmGamutor::buildWindow()
+{
+    buildClientArea();
+    buildKeyChooser();
+    buildScaleLabels();
+    buildCommandButtons();
+    buildStatusLines();
+    buildScaleCursor();
+
+    printPic = new PictureBox(client);
+    printPic->setObjectName(QStringLiteral("printPic"));
+    printPic->hide();
+
+    // F1 reaches the window whichever control has the keyboard.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &frmGamutor::mHelpFile_Click);
+}
+
+void frmGamutor::buildClientArea()
 {
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -123,7 +143,10 @@ void frmGamutor::buildWindow()
     client->setAttribute(Qt::WA_OpaquePaintEvent, true);
     client->installEventFilter(this);
     setCentralWidget(client);
+}
 
+void frmGamutor::buildKeyChooser()
+{
     cmbTranspose = new QComboBox(client);
     cmbTranspose->setObjectName(QStringLiteral("cmbTranspose"));
     cmbTranspose->setGeometry(TwipsRect(240, 240, 1335, 705));
@@ -144,7 +167,10 @@ void frmGamutor::buildWindow()
         if (cmbTranspose->lineEdit()->text() != d->keyName)
             cmbTranspose->lineEdit()->setText(d->keyName);
     });
+}
 
+void frmGamutor::buildScaleLabels()
+{
     Label1 = makeLabel(client, QStringLiteral("Label1"), TwipsRect(1680, 240, 10455, 735),
         UiFont(kTahoma, 24, true), QStringLiteral("The name of the scale"));
     setTextColor(Label1, QColor(0, 0, 192));
@@ -167,7 +193,10 @@ void frmGamutor::buildWindow()
         TwipsRect(240, 1800, 10815, 2055), UiFont(kTahoma, 12),
         QStringLiteral("The scale description"));
     lblScaleDescription->setWordWrap(true);
+}
 
+void frmGamutor::buildCommandButtons()
+{
     cmdEdit = makeButton(
         client, QStringLiteral("cmdEdit"), QStringLiteral("Editor"), TwipsRect(12240, 0, 975, 350));
     cmdUpdate = makeButton(client, QStringLiteral("cmdUpdate"), QStringLiteral("Update"),
@@ -183,7 +212,10 @@ void frmGamutor::buildWindow()
     connect(cmdPrint, &QPushButton::clicked, this, &frmGamutor::cmdPrint_Click);
     connect(cmdListen, &QPushButton::clicked, this, &frmGamutor::cmdListen_Click);
     connect(cmdInstall, &QPushButton::clicked, this, &frmGamutor::cmdInstall_Click);
+}
 
+void frmGamutor::buildStatusLines()
+{
     lblStatus = makeLabel(client, QStringLiteral("lblStatus"), TwipsRect(14760, 3360, 975, 345),
         UiFont(kTahoma, 8.25), QString());
     lblStatus->setText(QStringLiteral("Stopped"));
@@ -192,7 +224,11 @@ void frmGamutor::buildWindow()
 
     Label3 = makeLabel(client, QStringLiteral("Label3"), TwipsRect(11760, 8040, 4335, 255),
         UiFont(kTahoma, 8.25), QString());
+}
 
+// Data1 walks the library; the labels and the hidden ScaleID box show its current row.
+void frmGamutor::buildScaleCursor()
+{
     Data1 = new DataControl(client);
     Data1->setObjectName(QStringLiteral("Data1"));
     Data1->setGeometry(TwipsRect(0, 8325, 16035, 450));
@@ -212,15 +248,6 @@ void frmGamutor::buildWindow()
     Data1->bindLabel(lblScaleDescription, QStringLiteral("ScaleDescription"));
     Data1->bindLabel(lblScaleType, QStringLiteral("ScaleTypeName"));
     Data1->bindLineEdit(txtScaleID, QStringLiteral("ScaleID"));
-
-    printPic = new PictureBox(client);
-    printPic->setObjectName(QStringLiteral("printPic"));
-    printPic->hide();
-
-    // F1 reaches the window whichever control has the keyboard.
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &frmGamutor::mHelpFile_Click);
 }
 
 void frmGamutor::buildMenus()
@@ -537,15 +564,14 @@ void frmGamutor::paintClient(QPainter& painter, const QRect& area)
 namespace {
 
 // Where an item of the window's drawing can leave ink, with room for antialiasing and for
-// glyphs reaching out of their advance.
-QRect itemBounds(const SurfaceItem& item)
+// glyphs reaching out of their advance. The same few glyphs are drawn on every redraw;
+// measuring them is a text layout, so their boxes are kept in measured.
+QRect itemBounds(const SurfaceItem& item, QHash<QString, QRect>& measured)
 {
     if (item.kind == SurfaceItem::Kind::Line) {
         const int pad = item.width + 1;
         return QRect(item.from, item.to).normalized().adjusted(-pad, -pad, pad, pad);
     }
-    // The same few glyphs are drawn on every redraw; measuring them is a text layout.
-    static QHash<QString, QRect> measured;
     const QString key = item.font.key() + QLatin1Char('\n') + item.text;
     auto it = measured.constFind(key);
     if (it == measured.constEnd()) {
@@ -591,7 +617,7 @@ void frmGamutor::cls()
 void frmGamutor::addSurfaceItem(const SurfaceItem& item)
 {
     d->surface.push_back(item);
-    const QRect bounds = itemBounds(item);
+    const QRect bounds = itemBounds(item, d->measuredTexts);
     d->surfaceBounds |= bounds;
     client->update(bounds);
 }

@@ -213,6 +213,12 @@ protected:
 
 private:
     void buildWindow();
+    void buildClientArea();
+    void buildKeyChooser();
+    void buildScaleLabels();
+    void buildCommandButtons();
+    void buildStatusLines();
+    void buildScaleCursor();
     void buildFretboard();
     void buildMenus();
     void paintClient(QPainter& painter, const QRect& area);

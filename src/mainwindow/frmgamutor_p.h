@@ -49,6 +49,8 @@ struct frmGamutor::Private {
     QVector<SurfaceItem> surface;
     QRect surfaceBounds;
     QHash<QString, QStaticText> staticTexts;
+    // The ink boxes of the drawing's texts, by font and text.
+    QHash<QString, QRect> measuredTexts;
     // A staff drawing has been asked for and not yet made.
     bool staffPending = false;
     // The drawing on the window is older than the scale and key it should show.
