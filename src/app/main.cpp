@@ -6,5 +6,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     gamutor::mMain::Main();
-    return app.exec();
+    const int status = app.exec();
+    gamutor::mMain::EndApplication();
+    return status;
 }

@@ -11,6 +11,17 @@
 
 namespace gamutor::mMain {
 
+namespace {
+// The main window, from StartApplication to EndApplication. The holder itself is never
+// destroyed: a run that does not end with EndApplication leaves the window to the operating
+// system rather than deleting it after the QApplication is gone.
+std::unique_ptr<frmGamutor>& theWindow()
+{
+    static auto* holder = new std::unique_ptr<frmGamutor>;
+    return *holder;
+}
+} // namespace
+
 QString ApplicationFolder()
 {
     return QCoreApplication::applicationDirPath();
@@ -18,18 +29,28 @@ QString ApplicationFolder()
 
 void Main()
 {
-    SetWorkingFolder();
-    DatabasePath = ApplicationFolder() + QDir::separator() + kLibraryFileName;
-    ProgramFolder = ApplicationFolder();
+    MainIn(ApplicationFolder());
+}
+
+void MainIn(const QString& folder)
+{
+    SetWorkingFolder(folder);
+    DatabasePath = folder + QDir::separator() + kLibraryFileName;
+    ProgramFolder = folder;
     ShowNoteNames = true;
     StartApplication();
 }
 
 void SetWorkingFolder()
 {
+    SetWorkingFolder(ApplicationFolder());
+}
+
+void SetWorkingFolder(const QString& folder)
+{
     // No drive letters here: the program folder simply becomes the working folder, so that
     // the connection texts naming the bare library file find it.
-    if (!QDir::setCurrent(ApplicationFolder()))
+    if (!QDir::setCurrent(folder))
         showMessage(QStringLiteral("Error: Path not found"));
 }
 
@@ -44,10 +65,12 @@ void StartApplication()
     // Every step goes on after a failure; the layout steps clear what the database steps
     // left, so a library that cannot be opened shows no message here (the staff's look-up
     // reports it).
+    EndApplication();
     SharedConnection = std::make_unique<LibraryConnection>();
     SharedConnection->open(DatabasePath);
 
-    auto* window = new frmGamutor();
+    theWindow() = std::make_unique<frmGamutor>();
+    frmGamutor* window = theWindow().get();
     window->Form_Load();
     window->Data1->setConnectionString(library::FullConnectionText(DatabasePath));
     window->Data1->setConnectionString(SharedConnection->connectionString());
@@ -55,6 +78,21 @@ void StartApplication()
     window->PositionNotes();
     window->UpdateForm();
     window->show();
+}
+
+void EndApplication()
+{
+    std::unique_ptr<frmGamutor>& window = theWindow();
+    // A window its user has deleted already is not deleted again.
+    if (window && frmGamutor::instance() != window.get())
+        (void)window.release();
+    if (window) {
+        // Hidden first: the key chooser's line edit then loses the focus while the window
+        // is still whole.
+        window->hide();
+        window.reset();
+    }
+    SharedConnection.reset();
 }
 
 } // namespace gamutor::mMain

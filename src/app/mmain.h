@@ -13,9 +13,16 @@ QString ApplicationFolder();
 
 // Entry point: fixes the folders and starts the program; returns once the window is shown.
 void Main();
+// Main with another program folder than the executable's (the start-up benchmark's probe).
+void MainIn(const QString& folder);
 void SetWorkingFolder();
+void SetWorkingFolder(const QString& folder);
 // This platform has no drive letters: always "".
 QString GetMappedDrive(const QString& path);
+// Opens the shared connection and shows the main window (ending a run before, if any).
 void StartApplication();
+// Closes the main window and the shared connection; main() runs it before the
+// QApplication ends, since both need it.
+void EndApplication();
 
 } // namespace gamutor::mMain

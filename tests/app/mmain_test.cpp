@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -58,8 +59,7 @@ private slots:
         QVERIFY(
             messages->texts().front().startsWith(QStringLiteral("Database connection failed: ")));
         QVERIFY(!QFileInfo::exists(mMain::DatabasePath));
-        delete window;
-        mMain::SharedConnection.reset();
+        mMain::EndApplication();
     }
 
     void closingTheWindowEndsTheProgramAtOnce()
@@ -76,8 +76,28 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(other.closes, 0);
         QVERIFY(other.isVisible());
-        delete window;
-        mMain::SharedConnection.reset();
+        mMain::EndApplication();
+    }
+
+    // main() ends the run before the QApplication goes: the window and the connection need it.
+    void endApplicationClosesTheWindowAndTheConnection()
+    {
+        ScopedMessageRecorder messages;
+        mMain::Main();
+        QPointer<frmGamutor> first = frmGamutor::instance();
+        QVERIFY(first);
+        // A second start replaces the first run's window.
+        mMain::StartApplication();
+        QVERIFY(!first);
+        QPointer<frmGamutor> second = frmGamutor::instance();
+        QVERIFY(second && second->isVisible());
+
+        mMain::EndApplication();
+        QVERIFY(!second);
+        QVERIFY(!frmGamutor::instance());
+        QVERIFY(!mMain::SharedConnection);
+        // Nothing is left to end twice.
+        mMain::EndApplication();
     }
 
     void noDriveIsMappedHere()
