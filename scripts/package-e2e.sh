@@ -111,12 +111,20 @@ install_deb() {
   rm -f "$sysroot/tmp/$(basename "$1")"
 }
 
-# Starts gamutor from the menu's command as the user and waits for its window.
-start_as_user() {
-  chroot --userspec="$user:$user" "$sysroot" env -i PATH=/usr/bin:/bin HOME="/home/$user" \
-    USER="$user" DISPLAY="$display" QT_QPA_PLATFORM=xcb gamutor \
+# Starts gamutor from the menu's command as a user (default: the guitarist) and waits for
+# its window.
+launch() {
+  local who=${1:-$user}
+  chroot --userspec="$who:$who" "$sysroot" env -i PATH=/usr/bin:/bin HOME="/home/$who" \
+    USER="$who" DISPLAY="$display" QT_QPA_PLATFORM=xcb gamutor \
     >"$out/e2e-gamutor.log" 2>&1 &
   app=$!
+}
+window_width() {
+  DISPLAY="$display" xwininfo -name Gamutor 2>/dev/null | awk '/Width:/{print $NF}'
+}
+start_as_user() {
+  launch
   # Shown means mapped and painted: the main window's white background fills the middle of
   # its place on the screen, where the bare display is black.
   local info crop
@@ -155,6 +163,24 @@ stop_app
 [ "$(scale_count)" = "$(sqlite3 "$sysroot/usr/lib/gamutor/GamutorDB97.mdb" "SELECT COUNT(*) FROM Scales")" ] \
   || fail "the user's library is not a copy of the default one"
 say "first start made $library ($(scale_count) scales)"
+
+# A user whose home cannot be written gets the message naming the library and the
+# reason, and no main window: only the message box (far narrower) is shown.
+in_root useradd --create-home --uid 1001 --shell /bin/sh reader
+chmod 555 "$sysroot/home/reader"
+launch reader
+for _ in $(seq 150); do
+  [ -n "$(window_width)" ] && break
+  kill -0 "$app" 2>/dev/null || fail "gamutor ended without showing why it cannot start"
+  sleep 0.2
+done
+width=$(window_width)
+[ -n "$width" ] || fail "no message for a home that cannot be written"
+[ "$width" -lt 800 ] || fail "a main window ($width pixels wide) opened without a library"
+DISPLAY="$display" import -window root "$out/e2e-readonly-home.png" 2>/dev/null || true
+stop_app
+[ ! -e "$sysroot/home/reader/.local" ] || fail "something was written into the read-only home"
+say "a read-only home: a message and no window"
 
 # The user's own scale, then the upgrade.
 sqlite3 "$library" "INSERT INTO Scales (ScaleName, ScaleTypeID, StartNote, ScaleIntervals, Chord)
