@@ -81,9 +81,10 @@ struct UnicodeStaff {
     Glyph clef = measure(kNotoMusic, 40, ucs4(U'\U0001D11E'));
     Glyph note = measure(kNotoMusic, 28, ucs4(U'\U0001D15D'));
     Glyph sharp = measure(kNotoMusic, 14, QString(QChar(0x266F)));
-    Glyph flat = measure(kNotoMusic, 14, QString(QChar(0x266D)));
+    // The flat is drawn larger: its thin strokes at the sharp's size read as grey.
+    Glyph flat = measure(kNotoMusic, 17, QString(QChar(0x266D)));
     Glyph doubleSharp = measure(kNotoMusic, 14, ucs4(U'\U0001D12A'));
-    Glyph doubleFlat = measure(kNotoMusic, 14, ucs4(U'\U0001D12B'));
+    Glyph doubleFlat = measure(kNotoMusic, 17, ucs4(U'\U0001D12B'));
 
     const Glyph& sign(int alteration) const
     {

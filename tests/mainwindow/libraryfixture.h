@@ -20,6 +20,7 @@ struct ScaleRow {
     QVariant intervals; // a null QVariant of type QString stores NULL
     int typeId = 1;
     QString description;
+    bool chord = false;
 };
 
 inline std::vector<ScaleRow> standardScales()
@@ -47,7 +48,7 @@ inline QString createLibrary(const QString& folder, const std::vector<ScaleRow>&
     int sort = 0;
     for (const ScaleRow& row : rows) {
         scales.push_back({ row.name, row.typeId, row.description, QStringLiteral("C"),
-            row.intervals, 0, ++sort });
+            row.intervals, row.chord ? 1 : 0, ++sort });
     }
     return librarybuilder::buildLibrary(
         folder + QDir::separator() + mMain::kLibraryFileName, types, scales);
