@@ -64,7 +64,7 @@ void frmChordsInScale::activated(const QModelIndex& index)
     const LibraryIndex* rows = m_model->rows();
     if (!m_main || !index.isValid() || !rows)
         return;
-    const ScaleLineModel::Line& line = m_model->line(index.row());
+    const ScaleLineModel::Line line = m_model->line(index.row());
     m_main->ShowRowInKey(rows->bookmark(line.entry), line.key);
 }
 

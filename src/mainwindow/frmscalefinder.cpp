@@ -161,11 +161,11 @@ void frmScaleFinder::search()
         return;
     m_index = m_main->ScaleIndex();
     m_spelling = m_main->spelling();
-    const std::vector<theory::FinderMatch> matches
-        = m_index->finder().Find(m_chosen, m_chordsToo->isChecked());
-    m_model->setMatches(m_index, matches, m_spelling);
-    m_results->setCurrentWidget(matches.empty() ? static_cast<QWidget*>(m_none) : m_list);
-    if (!matches.empty())
+    m_model->setMatches(
+        m_index, m_index->finder().Find(m_chosen, m_chordsToo->isChecked()), m_spelling);
+    const bool none = m_model->rowCount() == 0;
+    m_results->setCurrentWidget(none ? static_cast<QWidget*>(m_none) : m_list);
+    if (!none)
         m_list->setCurrentIndex(m_model->index(0));
 }
 
@@ -178,7 +178,7 @@ void frmScaleFinder::activated(const QModelIndex& index)
         search();
         return;
     }
-    const ScaleLineModel::Line& line = m_model->line(index.row());
+    const ScaleLineModel::Line line = m_model->line(index.row());
     m_main->ShowRowInKey(m_index->bookmark(line.entry), line.key);
 }
 

@@ -3,15 +3,13 @@
 namespace gamutor {
 
 void ScaleLineModel::setMatches(std::shared_ptr<const LibraryIndex> index,
-    const std::vector<theory::FinderMatch>& matches, theory::Spelling spelling)
+    std::vector<theory::FinderMatch> matches, theory::Spelling spelling)
 {
     beginResetModel();
     m_index = std::move(index);
     m_spelling = spelling;
-    m_lines.clear();
-    m_lines.reserve(matches.size());
-    for (const theory::FinderMatch& m : matches)
-        m_lines.push_back({ m.entry, m.key, m.extra, 0 });
+    m_matches = std::move(matches);
+    m_chords.clear();
     endResetModel();
 }
 
@@ -21,41 +19,52 @@ void ScaleLineModel::setChords(std::shared_ptr<const LibraryIndex> index,
     beginResetModel();
     m_index = std::move(index);
     m_rootNames = rootNames;
-    m_lines.clear();
-    m_lines.reserve(chords.size());
-    for (const theory::ChordOfScale& c : chords) {
-        m_lines.push_back(
-            { c.entry, static_cast<std::uint8_t>(c.root), 0, static_cast<std::uint8_t>(c.degree) });
-    }
+    m_matches.clear();
+    m_chords = chords;
     endResetModel();
 }
 
 void ScaleLineModel::clear()
 {
     beginResetModel();
-    m_lines.clear();
+    m_matches.clear();
+    m_chords.clear();
     m_index.reset();
     endResetModel();
 }
 
+ScaleLineModel::Line ScaleLineModel::line(int row) const
+{
+    const auto r = static_cast<std::size_t>(row);
+    if (row < 0)
+        return {};
+    if (r < m_matches.size())
+        return { m_matches[r].entry, m_matches[r].key };
+    if (r < m_chords.size())
+        return { m_chords[r].entry, m_chords[r].root };
+    return {};
+}
+
 QString ScaleLineModel::text(int row) const
 {
-    if (!m_index || row < 0 || row >= static_cast<int>(m_lines.size()))
+    if (!m_index || row < 0 || row >= rowCount())
         return QString();
-    const Line& l = m_lines[static_cast<std::size_t>(row)];
-    const std::string& name = m_index->entry(l.entry).name;
-    if (l.degree == 0) {
-        return QString::fromStdString(
-            theory::MatchLine(name, m_index->keyName(l.entry, l.key, m_spelling), l.extra));
+    const auto r = static_cast<std::size_t>(row);
+    if (!m_matches.empty()) {
+        const theory::FinderMatch& m = m_matches[r];
+        return QString::fromStdString(theory::MatchLine(
+            m_index->entry(m.entry).name, m_index->keyName(m.entry, m.key, m_spelling), m.extra));
     }
+    const theory::ChordOfScale& c = m_chords[r];
     return QStringLiteral("%1 %2 %3")
-        .arg(l.degree)
-        .arg(QString::fromStdString(m_rootNames[l.key]), QString::fromStdString(name));
+        .arg(c.degree)
+        .arg(QString::fromStdString(m_rootNames[static_cast<std::size_t>(c.root)]),
+            QString::fromStdString(m_index->entry(c.entry).name));
 }
 
 int ScaleLineModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_matches.size() + m_chords.size());
 }
 
 QVariant ScaleLineModel::data(const QModelIndex& index, int role) const

@@ -16,26 +16,24 @@ namespace gamutor {
 class ScaleLineModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    // A row of the library in a key; a chord of a scale also carries its degree.
+    // A row of the library in a key.
     struct Line {
         std::uint32_t entry = 0;
-        std::uint8_t key = 0;
-        std::uint8_t extra = 0;
-        std::uint8_t degree = 0; // 0: "<name> in <key> · ..."; else "<degree> <root> <name>"
+        int key = 0;
     };
 
     using QAbstractListModel::QAbstractListModel;
 
     // Matches read as "<name> in <key> · exact" or " · +N".
     void setMatches(std::shared_ptr<const LibraryIndex> index,
-        const std::vector<theory::FinderMatch>& matches, theory::Spelling spelling);
+        std::vector<theory::FinderMatch> matches, theory::Spelling spelling);
     // Chords read as "<degree> <root> <name>", each root named as the scale names it.
     void setChords(std::shared_ptr<const LibraryIndex> index,
         const std::vector<theory::ChordOfScale>& chords,
         const std::array<std::string, 12>& rootNames);
     void clear();
 
-    const Line& line(int row) const { return m_lines[static_cast<std::size_t>(row)]; }
+    Line line(int row) const;
     const LibraryIndex* rows() const { return m_index.get(); }
     QString text(int row) const;
 
@@ -44,7 +42,9 @@ public:
 
 private:
     std::shared_ptr<const LibraryIndex> m_index;
-    std::vector<Line> m_lines;
+    // One of the two is filled: a search's matches, or a scale's chords.
+    std::vector<theory::FinderMatch> m_matches;
+    std::vector<theory::ChordOfScale> m_chords;
     theory::Spelling m_spelling = theory::Spelling::Sharps;
     std::array<std::string, 12> m_rootNames;
 };

@@ -39,8 +39,13 @@ ScaleFinder::ScaleFinder(std::vector<LibraryEntry> entries)
         return NoteCount(m_entries[a].mask) < NoteCount(m_entries[b].mask);
     });
     m_counts.reserve(m_ranked.size());
-    for (std::uint32_t e : m_ranked)
+    m_masks.reserve(m_ranked.size());
+    m_isChord.reserve(m_ranked.size());
+    for (std::uint32_t e : m_ranked) {
         m_counts.push_back(static_cast<std::uint8_t>(NoteCount(m_entries[e].mask)));
+        m_masks.push_back(m_entries[e].mask);
+        m_isChord.push_back(m_entries[e].chord ? 1 : 0);
+    }
 }
 
 std::vector<FinderMatch> ScaleFinder::Find(PitchMask chosen, bool chordsToo) const
@@ -55,16 +60,19 @@ std::vector<FinderMatch> ScaleFinder::Find(PitchMask chosen, bool chordsToo) con
     PitchMask fromKey[12];
     for (int k = 0; k < 12; ++k)
         fromKey[k] = Transpose(chosen, -k);
-    const auto first = std::lower_bound(m_counts.begin(), m_counts.end(), wanted);
-    for (auto it = first; it != m_counts.end(); ++it) {
-        const std::uint32_t e = m_ranked[static_cast<std::size_t>(it - m_counts.begin())];
-        const LibraryEntry& entry = m_entries[e];
-        if (entry.chord && !chordsToo)
+    const std::size_t first = static_cast<std::size_t>(
+        std::lower_bound(m_counts.begin(), m_counts.end(), wanted) - m_counts.begin());
+    // At most one line per key: reserving that much only maps memory, never touches it,
+    // and saves the copies of a growing vector when one note matches half a million times.
+    matches.reserve((m_ranked.size() - first) * 12);
+    for (std::size_t i = first; i < m_ranked.size(); ++i) {
+        if (m_isChord[i] && !chordsToo)
             continue;
-        const auto extra = static_cast<std::uint8_t>(*it - wanted);
+        const PitchMask mask = m_masks[i];
+        const auto extra = static_cast<std::uint8_t>(m_counts[i] - wanted);
         for (int k = 0; k < 12; ++k) {
-            if ((entry.mask & fromKey[k]) == fromKey[k])
-                matches.push_back({ e, static_cast<std::uint8_t>(k), extra });
+            if ((mask & fromKey[k]) == fromKey[k])
+                matches.push_back({ m_ranked[i], static_cast<std::uint8_t>(k), extra });
         }
     }
     return matches;

@@ -59,7 +59,11 @@ private:
     std::vector<LibraryEntry> m_entries;
     std::vector<std::uint32_t> m_ranked; // every entry by note count, Sort, name
     std::vector<std::uint32_t> m_chords; // chord entries by Sort, name
-    std::vector<std::uint8_t> m_counts; // note count of each ranked entry
+    // The ranked entries' note counts, masks and chord flags side by side: a search reads
+    // only these, in order.
+    std::vector<std::uint8_t> m_counts;
+    std::vector<PitchMask> m_masks;
+    std::vector<std::uint8_t> m_isChord;
 };
 
 } // namespace gamutor::theory
