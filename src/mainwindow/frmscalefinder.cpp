@@ -73,6 +73,10 @@ frmScaleFinder::frmScaleFinder(frmGamutor* main)
     m_list->setObjectName(QStringLiteral("lstResults"));
     m_list->setAccessibleName(QStringLiteral("Scales holding the notes"));
     m_list->setUniformItemSizes(true);
+    // A note or two can match half a million times: the list lays its lines out a batch at
+    // a time between events, so the first lines show at once and typing stays quick.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(500);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_model);
     connect(m_list, &QListView::activated, this, &frmScaleFinder::activated);
