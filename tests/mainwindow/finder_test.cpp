@@ -39,20 +39,6 @@ std::vector<ScaleRow> finderScales()
     };
 }
 
-bool moveTo(frmGamutor* w, const QString& name)
-{
-    w->Data1->moveFirst();
-    for (int guard = 0; guard < 100; ++guard) {
-        if (w->Label1->text() == name)
-            return true;
-        const int before = w->CurrentBookmark();
-        w->Data1->moveNext();
-        if (w->CurrentBookmark() == before)
-            return false;
-    }
-    return false;
-}
-
 QStringList lines(const QListView* list)
 {
     QStringList out;
@@ -113,11 +99,8 @@ private:
         QTest::keyClicks(notes(), text);
         settle();
     }
-    void setKey(const QString& key)
-    {
-        w->cmbTranspose->setCurrentIndex(w->cmbTranspose->findText(key));
-        settle();
-    }
+    void setKey(const QString& key) { chooseKey(w, key); }
+    bool moveTo(frmGamutor*, const QString& name) { return moveToScale(w, name); }
 
 private slots:
     void initTestCase()

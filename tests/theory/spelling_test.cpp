@@ -19,41 +19,45 @@ std::string spelled(int key, const char* pattern, Spelling choice = Spelling::By
 }
 
 struct KeyCase {
+    const char* pattern;
     int key;
     const char* expected;
 };
 
+constexpr const char* kMajor = "2212221";
+constexpr const char* kMelodicMinor = "2122221";
+
 } // namespace
 
-class MajorByKey : public ::testing::TestWithParam<KeyCase> { };
+class SevenNotesByKey : public ::testing::TestWithParam<KeyCase> { };
 
-TEST_P(MajorByKey, takesEachLetterOnceOrTheEnharmonicKey)
+TEST_P(SevenNotesByKey, takeEachLetterOnceOrTheEnharmonicKey)
 {
-    EXPECT_EQ(spelled(GetParam().key, "2212221"), GetParam().expected);
+    EXPECT_EQ(spelled(GetParam().key, GetParam().pattern), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwelveKeys, MajorByKey,
-    ::testing::Values(KeyCase { 0, "C D E F G A B" }, KeyCase { 1, "C# D# E# F# G# A# B#" },
-        KeyCase { 2, "D E F# G A B C#" }, KeyCase { 3, "Eb F G Ab Bb C D" },
-        KeyCase { 4, "E F# G# A B C# D#" }, KeyCase { 5, "F G A Bb C D E" },
-        KeyCase { 6, "F# G# A# B C# D# E#" }, KeyCase { 7, "G A B C D E F#" },
-        KeyCase { 8, "Ab Bb C Db Eb F G" }, KeyCase { 9, "A B C# D E F# G#" },
-        KeyCase { 10, "Bb C D Eb F G A" }, KeyCase { 11, "B C# D# E F# G# A#" }));
+INSTANTIATE_TEST_SUITE_P(MajorInTwelveKeys, SevenNotesByKey,
+    ::testing::Values(KeyCase { kMajor, 0, "C D E F G A B" },
+        KeyCase { kMajor, 1, "C# D# E# F# G# A# B#" }, KeyCase { kMajor, 2, "D E F# G A B C#" },
+        KeyCase { kMajor, 3, "Eb F G Ab Bb C D" }, KeyCase { kMajor, 4, "E F# G# A B C# D#" },
+        KeyCase { kMajor, 5, "F G A Bb C D E" }, KeyCase { kMajor, 6, "F# G# A# B C# D# E#" },
+        KeyCase { kMajor, 7, "G A B C D E F#" }, KeyCase { kMajor, 8, "Ab Bb C Db Eb F G" },
+        KeyCase { kMajor, 9, "A B C# D E F# G#" }, KeyCase { kMajor, 10, "Bb C D Eb F G A" },
+        KeyCase { kMajor, 11, "B C# D# E F# G# A#" }));
 
-class MelodicMinorByKey : public ::testing::TestWithParam<KeyCase> { };
-
-TEST_P(MelodicMinorByKey, takesEachLetterOnceOrTheEnharmonicKey)
-{
-    EXPECT_EQ(spelled(GetParam().key, "2122221"), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(TwelveKeys, MelodicMinorByKey,
-    ::testing::Values(KeyCase { 0, "C D Eb F G A B" }, KeyCase { 1, "C# D# E F# G# A# B#" },
-        KeyCase { 2, "D E F G A B C#" }, KeyCase { 3, "Eb F Gb Ab Bb C D" },
-        KeyCase { 4, "E F# G A B C# D#" }, KeyCase { 5, "F G Ab Bb C D E" },
-        KeyCase { 6, "F# G# A B C# D# E#" }, KeyCase { 7, "G A Bb C D E F#" },
-        KeyCase { 8, "Ab Bb Cb Db Eb F G" }, KeyCase { 9, "A B C D E F# G#" },
-        KeyCase { 10, "Bb C Db Eb F G A" }, KeyCase { 11, "B C# D E F# G# A#" }));
+INSTANTIATE_TEST_SUITE_P(MelodicMinorInTwelveKeys, SevenNotesByKey,
+    ::testing::Values(KeyCase { kMelodicMinor, 0, "C D Eb F G A B" },
+        KeyCase { kMelodicMinor, 1, "C# D# E F# G# A# B#" },
+        KeyCase { kMelodicMinor, 2, "D E F G A B C#" },
+        KeyCase { kMelodicMinor, 3, "Eb F Gb Ab Bb C D" },
+        KeyCase { kMelodicMinor, 4, "E F# G A B C# D#" },
+        KeyCase { kMelodicMinor, 5, "F G Ab Bb C D E" },
+        KeyCase { kMelodicMinor, 6, "F# G# A B C# D# E#" },
+        KeyCase { kMelodicMinor, 7, "G A Bb C D E F#" },
+        KeyCase { kMelodicMinor, 8, "Ab Bb Cb Db Eb F G" },
+        KeyCase { kMelodicMinor, 9, "A B C D E F# G#" },
+        KeyCase { kMelodicMinor, 10, "Bb C Db Eb F G A" },
+        KeyCase { kMelodicMinor, 11, "B C# D E F# G# A#" }));
 
 TEST(SpellingTest, otherScalesTakeFlatsInTheFlatKeysAndSharpsElsewhere)
 {
