@@ -49,12 +49,11 @@ frmScaleFinder::frmScaleFinder(frmGamutor* main)
         button->setObjectName(QStringLiteral("cmdNote%1").arg(p));
         button->setText(noteName(p));
         button->setCheckable(true);
-        button->setMinimumWidth(30);
+        button->setMinimumWidth(28);
         connect(button, &QToolButton::clicked, this, [this, p] { toggleNote(p); });
         toggles->addWidget(button);
         m_toggles[static_cast<std::size_t>(p)] = button;
     }
-    toggles->addStretch();
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblMessage"));
@@ -89,16 +88,17 @@ frmScaleFinder::frmScaleFinder(frmGamutor* main)
     m_results->addWidget(m_none);
     m_results->setCurrentWidget(m_none);
 
+    // The field and, beside it, the same notes as toggles.
     auto* top = new QHBoxLayout;
     top->addWidget(notesLabel);
     top->addWidget(m_notes, 1);
+    top->addLayout(toggles);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(toggles);
     layout->addWidget(m_message);
     layout->addWidget(m_chordsToo);
     layout->addWidget(m_results, 1);
-    resize(520, 420);
+    resize(700, 420);
 
     connect(main, &frmGamutor::fretNoteClicked, this, [this](const QString& note) {
         const int pitch = theory::PitchOfName(note.toStdString());

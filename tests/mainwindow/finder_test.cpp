@@ -152,6 +152,9 @@ private slots:
         QCOMPARE(typed.size(), 5);
         for (int p = 0; p < 12; ++p)
             QCOMPARE(toggle(p)->isChecked(), QList<int>({ 0, 2, 4, 7, 9 }).contains(p));
+        const QString grabs = qEnvironmentVariable("GAMUTOR_SAVE_GRABS");
+        if (!grabs.isEmpty())
+            finder->grab().save(grabs + QStringLiteral("/scale-finder.png"));
 
         typeNotes(QString()); // an emptied field chooses nothing
         QVERIFY(noScaleShown());
