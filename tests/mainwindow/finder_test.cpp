@@ -312,6 +312,15 @@ private slots:
         settle();
         QCOMPARE(w->lblScaleNotes->text(), QStringLiteral(" F G A A# C D E"));
         QCOMPARE(w->SpelledName(QStringLiteral("A#")), QStringLiteral("A#"));
+
+        // A damaged setting brings back the default.
+        stopProgram();
+        QSettings(QStringLiteral("Gamutor"), QStringLiteral("Gamutor"))
+            .setValue(QStringLiteral("View/Spelling"), QStringLiteral("Flats"));
+        w = startProgramIn(m_folder.path());
+        settle();
+        QVERIFY(w->findChild<QAction*>("mSpellingSharps")->isChecked());
+        QCOMPARE(w->spelling(), theory::Spelling::Sharps);
     }
 
     void staffDrawsAFlatOnTheLineOfItsLetter_data()
