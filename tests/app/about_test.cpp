@@ -68,8 +68,8 @@ private slots:
         help->findChild<QAction*>(QStringLiteral("mAbout"))->trigger();
 
         QCOMPARE(shown,
-            QStringList({ QStringLiteral("About Gamutor"), QStringLiteral("Gamutor " GAMUTOR_VERSION),
-                QStringLiteral("/usr/lib/gamutor"),
+            QStringList({ QStringLiteral("About Gamutor"),
+                QStringLiteral("Gamutor " GAMUTOR_VERSION), QStringLiteral("/usr/lib/gamutor"),
                 QStringLiteral("/home/u/.local/share/Gamutor/GamutorDB97.mdb"),
                 QStringLiteral("Open Library Folder") }));
         QCOMPARE(opened,
