@@ -5,7 +5,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    gamutor::mMain::Main();
+    if (!gamutor::mMain::Main())
+        return 1;
     const int status = app.exec();
     gamutor::mMain::EndApplication();
     return status;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "library/librarylocation.h"
 #include "library/scalelibrary.h"
 #include "mainwindow/frmgamutor.h"
 #include "platform/datacontrol.h"
@@ -27,18 +28,21 @@ QString ApplicationFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-void Main()
+bool Main()
 {
-    MainIn(ApplicationFolder());
+    return MainIn(ApplicationFolder());
 }
 
-void MainIn(const QString& folder)
+bool MainIn(const QString& folder)
 {
     SetWorkingFolder(folder);
     DatabasePath = folder + QDir::separator() + kLibraryFileName;
     ProgramFolder = folder;
     ShowNoteNames = true;
+    if (!UseLibraryLocation(DecideLibraryLocation(ProgramFolder, UserDataFolder())))
+        return false;
     StartApplication();
+    return true;
 }
 
 void SetWorkingFolder()

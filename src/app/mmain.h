@@ -12,9 +12,11 @@ namespace gamutor::mMain {
 QString ApplicationFolder();
 
 // Entry point: fixes the folders and starts the program; returns once the window is shown.
-void Main();
+// False when the user's library could not be created (the message has been shown): the
+// program then ends without a window.
+bool Main();
 // Main with another program folder than the executable's (the start-up benchmark's probe).
-void MainIn(const QString& folder);
+bool MainIn(const QString& folder);
 void SetWorkingFolder();
 void SetWorkingFolder(const QString& folder);
 // This platform has no drive letters: always "".
