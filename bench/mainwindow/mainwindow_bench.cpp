@@ -12,6 +12,7 @@
 #include "libraryfixture.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
+#include "windowcontrols.h"
 
 using namespace gamutor;
 
@@ -23,8 +24,8 @@ frmGamutor* g_window = nullptr;
 void nextKey(int& k)
 {
     k = (k + 7) % 12;
-    const QSignalBlocker block(g_window->cmbTranspose);
-    g_window->cmbTranspose->setCurrentIndex(k);
+    const QSignalBlocker block(testing::control<QComboBox>(g_window, "cmbTranspose"));
+    testing::control<QComboBox>(g_window, "cmbTranspose")->setCurrentIndex(k);
 }
 
 void BM_UpdateFormKeyChangeNamesOn(benchmark::State& state)
@@ -92,7 +93,7 @@ void BM_KeyChangePendingEvents(benchmark::State& state)
 void BM_FullRepaint(benchmark::State& state)
 {
     for (auto _ : state) {
-        g_window->client->repaint();
+        testing::control<QWidget>(g_window, "client")->repaint();
         g_window->menuBar()->repaint();
     }
 }

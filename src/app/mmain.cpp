@@ -76,9 +76,9 @@ void StartApplication()
     theWindow() = std::make_unique<frmGamutor>();
     frmGamutor* window = theWindow().get();
     window->Form_Load();
-    window->Data1->setConnectionString(library::FullConnectionText(DatabasePath));
-    window->Data1->setConnectionString(SharedConnection->connectionString());
-    window->Data1->refresh();
+    window->ScalesData()->setConnectionString(library::FullConnectionText(DatabasePath));
+    window->ScalesData()->setConnectionString(SharedConnection->connectionString());
+    window->ScalesData()->refresh();
     window->PositionNotes();
     window->UpdateForm();
     window->show();

@@ -171,7 +171,34 @@ public:
     int textWidth(const QString& text, const QFont& font) const override;
     int textHeight(const QString& text, const QFont& font) const override;
 
-    // ---- controls, by their names ------------------------------------------------------
+    // ---- what other parts use of the window ---------------------------------------------
+    // The cursor over the library (the control Data1): start-up connects and refreshes it.
+    DataControl* ScalesData() const { return Data1; }
+    // The fretboard's line controls: the strings and nut Line1..Line7, the frets fret1..fret15.
+    const std::array<LineControl, 7>& StringLines() const { return Line; }
+    const std::array<LineControl, 15>& FretLines() const { return fret; }
+
+    // ---- shared members ----------------------------------------------------------------
+    bool Printing = false;
+    DrawingSurface* ScoreTarget = nullptr;
+    QString AudioFolder;
+    bool SoundFinished = true;
+    QString CurrentNote;
+
+signals:
+    // A fretboard position was clicked: its note name as the program writes it.
+    void fretNoteClicked(const QString& note);
+    // UpdateForm has run: the scale, the key or the spelling may have changed.
+    void formUpdated();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ---- controls; other parts find them by their object names, which are these names
     QWidget* client = nullptr; // the 1069 x 585 client area below the menu bar
     QComboBox* cmbTranspose = nullptr;
     QLabel* Label1 = nullptr;
@@ -214,26 +241,6 @@ public:
     QMenu* mHelp = nullptr;
     QAction* mHelpFile = nullptr;
 
-    // ---- shared members ----------------------------------------------------------------
-    bool Printing = false;
-    DrawingSurface* ScoreTarget = nullptr;
-    QString AudioFolder;
-    bool SoundFinished = true;
-    QString CurrentNote;
-
-signals:
-    // A fretboard position was clicked: its note name as the program writes it.
-    void fretNoteClicked(const QString& note);
-    // UpdateForm has run: the scale, the key or the spelling may have changed.
-    void formUpdated();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildWindow();
     void buildClientArea();
     void buildKeyChooser();

@@ -21,6 +21,7 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "windowcontrols.h"
 
 using namespace gamutor;
 
@@ -587,11 +588,11 @@ private slots:
         mMain::DatabasePath = dbPath();
         auto main = std::make_unique<frmGamutor>();
         main->Form_Load();
-        QVERIFY(!main->Data1->refresh());
+        QVERIFY(!testing::control<DataControl>(main, "Data1")->refresh());
         main->UpdateForm();
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-        QCOMPARE(main->Label1->text(), QStringLiteral("Major"));
+        QCOMPARE(testing::control<QLabel>(main, "Label1")->text(), QStringLiteral("Major"));
 
         main->cmdEdit_Click();
         frmScales* f = frmScales::instance(false);
@@ -608,14 +609,16 @@ private slots:
         rec->answer(MessageButton::Ok);
         QTest::mouseClick(f->cmdApply, Qt::LeftButton);
         // Until the editor closes, the main window keeps what it read.
-        QCOMPARE(main->Label1->text(), QStringLiteral("Major"));
+        QCOMPARE(testing::control<QLabel>(main, "Label1")->text(), QStringLiteral("Major"));
 
         QTest::mouseClick(f->cmdModify, Qt::LeftButton);
         QTest::mouseClick(f->cmdClose, Qt::LeftButton);
         QVERIFY(!frmScales::instance(false));
-        QCOMPARE(main->Label1->text(), QStringLiteral("Ionian Triad"));
-        QVERIFY2(main->lblTranspose->text().contains(QStringLiteral("T2  T1.5  T2.5")),
-            qPrintable(main->lblTranspose->text()));
+        QCOMPARE(testing::control<QLabel>(main, "Label1")->text(), QStringLiteral("Ionian Triad"));
+        QVERIFY2(testing::control<QLabel>(main, "lblTranspose")
+                     ->text()
+                     .contains(QStringLiteral("T2  T1.5  T2.5")),
+            qPrintable(testing::control<QLabel>(main, "lblTranspose")->text()));
         QTRY_COMPARE(QApplication::activeWindow(), main.get());
         for (const QString& text : rec->texts())
             QVERIFY2(!text.startsWith(QStringLiteral("13")), qPrintable(text));

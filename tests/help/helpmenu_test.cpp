@@ -10,6 +10,7 @@
 #include "helpfixtures.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
+#include "windowcontrols.h"
 
 using namespace gamutor;
 
@@ -74,8 +75,8 @@ void HelpMenuTest::cleanup()
 void HelpMenuTest::helpMenuOpensTheHelpFileBesideTheProgram()
 {
     ScopedMessageRecorder recorder;
-    QCOMPARE(m_window->mHelpFile->text(), QStringLiteral("Help"));
-    m_window->mHelpFile->trigger();
+    QCOMPARE(testing::control<QAction>(m_window, "mHelpFile")->text(), QStringLiteral("Help"));
+    testing::control<QAction>(m_window, "mHelpFile")->trigger();
 
     QVERIFY2(recorder->recorded().isEmpty(), qPrintable(recorder->texts().join(QLatin1Char('|'))));
     const auto windows = m_window->findChildren<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
@@ -105,7 +106,7 @@ void HelpMenuTest::helpMenuWithoutTheFileNamesTheFolder()
 {
     QVERIFY(QFile::remove(helpPath()));
     ScopedMessageRecorder recorder;
-    m_window->mHelpFile->trigger();
+    testing::control<QAction>(m_window, "mHelpFile")->trigger();
 
     QCOMPARE(recorder->recorded().size(), 1);
     QCOMPARE(recorder->recorded().first().text,

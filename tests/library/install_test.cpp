@@ -14,6 +14,7 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "windowcontrols.h"
 
 using namespace gamutor;
 using packfixture::Scale;
@@ -29,7 +30,7 @@ public:
         texts << message.text;
         icons << message.icon;
         frmGamutor* w = frmGamutor::instance();
-        cursorOpen << (w && w->Data1->recordset() != nullptr);
+        cursorOpen << (w && testing::control<DataControl>(w, "Data1")->recordset() != nullptr);
         return MessageButton::Ok;
     }
     QStringList texts;
@@ -79,12 +80,12 @@ private:
     }
     void standOnLastScale()
     {
-        w->Data1->moveLast();
-        QCOMPARE(w->Label1->text(), QString("Major Triad"));
+        testing::control<DataControl>(w, "Data1")->moveLast();
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QString("Major Triad"));
     }
     int currentPosition() const
     {
-        Recordset* rs = w->Data1->recordset();
+        Recordset* rs = testing::control<DataControl>(w, "Data1")->recordset();
         return rs ? rs->absolutePosition() : -1;
     }
     QStringList scaleNames() const
@@ -108,9 +109,8 @@ private slots:
     }
     void cleanup()
     {
-        delete frmGamutor::instance();
+        mMain::EndApplication();
         w = nullptr;
-        mMain::SharedConnection.reset();
         setMessageService(std::move(m_previousService));
         m_messages = nullptr;
         QDir::setCurrent(m_previousFolder);
@@ -157,10 +157,11 @@ private slots:
                      "(SELECT ScaleTypeName FROM ScaleTypes ORDER BY ScaleTypeID)"),
             QString("Church Modes|Triads|Pentatonic"));
         QCOMPARE(currentPosition(), 1);
-        QCOMPARE(w->Label1->text(), QString("Major"));
-        QCOMPARE(w->lblScaleType->text(), QString("Church Modes"));
-        QCOMPARE(w->Data1->connectionString(), library::kShortConnectionText);
-        QCOMPARE(w->Data1->recordset()->recordCount(), 5);
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QString("Major"));
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleType")->text(), QString("Church Modes"));
+        QCOMPARE(testing::control<DataControl>(w, "Data1")->connectionString(),
+            library::kShortConnectionText);
+        QCOMPARE(testing::control<DataControl>(w, "Data1")->recordset()->recordCount(), 5);
     }
 
     void installingTwiceAddsNothing()
@@ -196,7 +197,7 @@ private slots:
         w->cmdInstall_Click();
         QCOMPARE(m_messages->texts, QStringList());
         QCOMPARE(currentPosition(), 1);
-        QCOMPARE(w->Label1->text(), QString("Major"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QString("Major"));
     }
 
     void unreadablePackFolderIsReportedAndTheLibraryKept()
@@ -212,7 +213,7 @@ private slots:
         QVERIFY2(m_messages->texts[0].contains(packFolder()), qPrintable(m_messages->texts[0]));
         QCOMPARE(m_messages->icons[0], MessageIcon::Critical);
         QCOMPARE(packfixture::dump(library()), before);
-        QCOMPARE(w->Label1->text(), QString("Major"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QString("Major"));
     }
 
     void availablePacksAreFullPathsInNameOrder()

@@ -17,6 +17,7 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "windowcontrols.h"
 
 using namespace gamutor;
 
@@ -77,14 +78,13 @@ private slots:
         mMain::StartApplication();
         w = frmGamutor::instance();
         QVERIFY(w);
-        QCOMPARE(w->Label1->text(), QString("Major"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QString("Major"));
     }
     void cleanup()
     {
         frmSearch::UnloadSearch();
-        delete frmGamutor::instance();
+        mMain::EndApplication();
         w = nullptr;
-        mMain::SharedConnection.reset();
         m_messages.reset();
         QDir::setCurrent(m_previousFolder);
     }
@@ -98,13 +98,13 @@ private slots:
             form->txtSearch->setText("minor");
             form->cmdSearch->click();
             // The main window follows at once, before the dialogue ends.
-            QCOMPARE(w->Label1->text(), QString("Natural Minor"));
+            QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QString("Natural Minor"));
             form->cmdSearch->click();
-            QCOMPARE(w->Label1->text(), QString("Harmonic Minor"));
+            QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QString("Harmonic Minor"));
             form->cmdCancel->click();
         });
         QCOMPARE(dialogueMessages(), QStringList());
-        QCOMPARE(w->Label1->text(), QString("Harmonic Minor"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QString("Harmonic Minor"));
     }
 
     void ownWaysOfClosingGiveNoSearchingForMessage_data()
@@ -156,8 +156,8 @@ private slots:
 
     void noMatchLeavesTheMainWindowWhereItWas()
     {
-        w->Data1->moveNext();
-        QCOMPARE(w->Label1->text(), QString("Natural Minor"));
+        testing::control<DataControl>(w, "Data1")->moveNext();
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QString("Natural Minor"));
         runDialogue([](frmSearch* form) {
             form->txtSearch->setText("lydian");
             form->cmdSearch->click();
@@ -165,7 +165,7 @@ private slots:
             form->close();
         });
         QCOMPARE(dialogueMessages(), QStringList { "No matches found." });
-        QCOMPARE(w->Label1->text(), QString("Natural Minor"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QString("Natural Minor"));
     }
 };
 

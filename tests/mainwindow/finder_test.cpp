@@ -13,10 +13,11 @@
 #include <QToolButton>
 
 #include "libraryfixture.h"
-#include "platform/datacontrol.h"
 #include "messagerecorder.h"
+#include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
+#include "windowcontrols.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
@@ -197,14 +198,14 @@ private slots:
 
     void aFretboardClickTogglesItsNoteWhileTheFinderIsOpen()
     {
-        PictureBox* c = w->img[8]; // string 1, fret 8: C
+        PictureBox* c = testing::position(w, 8); // string 1, fret 8: C
         QCOMPARE(c->tag(), QStringLiteral("C"));
         trigger(QStringLiteral("mScaleFinder"));
         QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(10, 10));
         settle();
         QVERIFY(toggle(0)->isChecked());
         QCOMPARE(notes()->text(), QStringLiteral("C"));
-        QTest::mouseClick(w->img[12], Qt::LeftButton, {}, QPoint(10, 10)); // E
+        QTest::mouseClick(testing::position(w, 12), Qt::LeftButton, {}, QPoint(10, 10)); // E
         QCOMPARE(notes()->text(), QStringLiteral("C E"));
         QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(notes()->text(), QStringLiteral("E"));
@@ -227,19 +228,23 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
         settle();
-        QCOMPARE(w->Label1->text(), QStringLiteral("Minor Pentatonic"));
-        QCOMPARE(w->cmbTranspose->currentText(), QStringLiteral("A"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QStringLiteral("Minor Pentatonic"));
+        QCOMPARE(
+            testing::control<QComboBox>(w, "cmbTranspose")->currentText(), QStringLiteral("A"));
         QCOMPARE(w->KeyName(), QStringLiteral("A"));
-        QCOMPARE(w->lblScaleNotes->text(), QStringLiteral(" A C D E G"));
-        QCOMPARE(w->img[5]->accessibleDescription(), QStringLiteral("key note")); // A on string 1
+        QCOMPARE(
+            testing::control<QLabel>(w, "lblScaleNotes")->text(), QStringLiteral(" A C D E G"));
+        QCOMPARE(testing::position(w, 5)->accessibleDescription(),
+            QStringLiteral("key note")); // A on string 1
 
         // Enter on the current line does the same.
         list->setCurrentIndex(list->model()->index(found.indexOf("Major in G" + kDot + "+2"), 0));
         QTest::keyClick(list, Qt::Key_Return);
         settle();
-        QCOMPARE(w->Label1->text(), QStringLiteral("Major"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QStringLiteral("Major"));
         QCOMPARE(w->KeyName(), QStringLiteral("G"));
-        QCOMPARE(w->lblScaleNotes->text(), QStringLiteral(" G A B C D E F#"));
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleNotes")->text(),
+            QStringLiteral(" G A B C D E F#"));
     }
 
     void chordsWindowFollowsTheScaleAndTheKey()
@@ -270,7 +275,7 @@ private slots:
         list->setCurrentIndex(list->model()->index(3, 0));
         QTest::keyClick(list, Qt::Key_Return);
         settle();
-        QCOMPARE(w->Label1->text(), QStringLiteral("Major"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QStringLiteral("Major"));
         QCOMPARE(w->KeyName(), QStringLiteral("F"));
         QCOMPARE(chords->windowTitle(), QStringLiteral("Chords In This Scale"));
         QCOMPARE(lines(list).at(3), QStringLiteral("4 A# Major Triad"));
@@ -279,7 +284,7 @@ private slots:
         list->setCurrentIndex(list->model()->index(lines(list).indexOf("5 C Dominant 7th"), 0));
         QTest::keyClick(list, Qt::Key_Return);
         settle();
-        QCOMPARE(w->Label1->text(), QStringLiteral("Dominant 7th"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QStringLiteral("Dominant 7th"));
         QCOMPARE(w->KeyName(), QStringLiteral("C"));
     }
 
@@ -287,13 +292,15 @@ private slots:
     {
         QVERIFY(moveTo(w, QStringLiteral("Major")));
         setKey(QStringLiteral("F"));
-        QCOMPARE(w->lblScaleNotes->text(), QStringLiteral(" F G A A# C D E"));
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleNotes")->text(),
+            QStringLiteral(" F G A A# C D E"));
         QVERIFY(w->findChild<QAction*>("mSpellingSharps")->isChecked());
         QCOMPARE(w->findChild<QMenu*>("mSpelling")->title(), QStringLiteral("Spelling"));
 
         trigger(QStringLiteral("mSpellingByKey"));
         settle();
-        QCOMPARE(w->lblScaleNotes->text(), QStringLiteral(" F G A Bb C D E"));
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleNotes")->text(),
+            QStringLiteral(" F G A Bb C D E"));
         QCOMPARE(w->SpelledName(QStringLiteral("A#")), QStringLiteral("Bb"));
         QCOMPARE(w->SpelledName(QStringLiteral("C#")), QStringLiteral("Db"));
         // The finder's lines follow.
@@ -308,10 +315,12 @@ private slots:
         QVERIFY(w->findChild<QAction*>("mSpellingByKey")->isChecked());
         QVERIFY(moveTo(w, QStringLiteral("Major")));
         setKey(QStringLiteral("F"));
-        QCOMPARE(w->lblScaleNotes->text(), QStringLiteral(" F G A Bb C D E"));
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleNotes")->text(),
+            QStringLiteral(" F G A Bb C D E"));
         trigger(QStringLiteral("mSpellingSharps"));
         settle();
-        QCOMPARE(w->lblScaleNotes->text(), QStringLiteral(" F G A A# C D E"));
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleNotes")->text(),
+            QStringLiteral(" F G A A# C D E"));
         QCOMPARE(w->SpelledName(QStringLiteral("A#")), QStringLiteral("A#"));
 
         // A damaged setting brings back the default.
@@ -353,8 +362,9 @@ private slots:
         }
         const QString grabs = qEnvironmentVariable("GAMUTOR_SAVE_GRABS");
         if (!grabs.isEmpty())
-            w->client->grab().save(
-                grabs + QStringLiteral("/staff-f-major-by-key-%1.png").arg(glyphs));
+            testing::control<QWidget>(w, "client")
+                ->grab()
+                .save(grabs + QStringLiteral("/staff-f-major-by-key-%1.png").arg(glyphs));
         QCOMPARE(flats.size(), 1);
         // Bb, the fourth note, on the middle line (B, staff position 4, row 143): the flat's
         // bowl holds the line, its stem rises above it, and it stands in the note's column.

@@ -21,6 +21,7 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
+#include "windowcontrols.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
@@ -31,14 +32,17 @@ const QColor kDarkRed(128, 0, 0);
 
 bool moveTo(frmGamutor* w, const QString& name)
 {
-    w->Data1->moveFirst();
+    testing::control<DataControl>(w, "Data1")->moveFirst();
     for (int guard = 0; guard < 100; ++guard) {
-        if (w->Label1->text() == name)
+        if (testing::control<QLabel>(w, "Label1")->text() == name)
             return true;
-        const int before = w->Data1->recordset() ? w->Data1->recordset()->absolutePosition() : -1;
-        w->Data1->moveNext();
-        if (!w->Data1->recordset() || w->Data1->recordset()->absolutePosition() == before)
-            return w->Label1->text() == name;
+        const int before = testing::control<DataControl>(w, "Data1")->recordset()
+            ? testing::control<DataControl>(w, "Data1")->recordset()->absolutePosition()
+            : -1;
+        testing::control<DataControl>(w, "Data1")->moveNext();
+        if (!testing::control<DataControl>(w, "Data1")->recordset()
+            || testing::control<DataControl>(w, "Data1")->recordset()->absolutePosition() == before)
+            return testing::control<QLabel>(w, "Label1")->text() == name;
     }
     return false;
 }
@@ -47,7 +51,7 @@ std::vector<int> shownPositions(const frmGamutor* w)
 {
     std::vector<int> shown;
     for (int i = 0; i < 96; ++i) {
-        if (!w->img[static_cast<size_t>(i)]->isHidden())
+        if (!testing::position(w, (i))->isHidden())
             shown.push_back(i);
     }
     return shown;
@@ -90,7 +94,7 @@ std::set<int> positionsOf(const frmGamutor* w, const QString& note)
 {
     std::set<int> result;
     for (int i = 0; i < 96; ++i) {
-        if (w->img[static_cast<size_t>(i)]->tag() == note)
+        if (testing::position(w, (i))->tag() == note)
             result.insert(i);
     }
     return result;
@@ -116,7 +120,8 @@ private:
 
     void setKey(const QString& key)
     {
-        w->cmbTranspose->setCurrentIndex(w->cmbTranspose->findText(key));
+        testing::control<QComboBox>(w, "cmbTranspose")
+            ->setCurrentIndex(testing::control<QComboBox>(w, "cmbTranspose")->findText(key));
         settle();
     }
 
@@ -146,18 +151,22 @@ private slots:
     {
         QCOMPARE((*m_messages)->texts(), QStringList());
         QVERIFY(w->isVisible());
-        QCOMPARE(w->cmbTranspose->currentText(), QStringLiteral("C"));
-        QCOMPARE(w->cmbTranspose->count(), 12);
-        QCOMPARE(w->Label1->text(), QStringLiteral("Major"));
-        QCOMPARE(w->lblScaleType->text(), QStringLiteral("Major Modes"));
-        QCOMPARE(w->lblScaleDescription->text(),
+        QCOMPARE(
+            testing::control<QComboBox>(w, "cmbTranspose")->currentText(), QStringLiteral("C"));
+        QCOMPARE(testing::control<QComboBox>(w, "cmbTranspose")->count(), 12);
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QStringLiteral("Major"));
+        QCOMPARE(
+            testing::control<QLabel>(w, "lblScaleType")->text(), QStringLiteral("Major Modes"));
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleDescription")->text(),
             QStringLiteral("The bright seven-note scale most Western melodies are built on."));
-        QCOMPARE(w->txtScaleID->text(), QStringLiteral("1"));
-        QCOMPARE(w->lblTranspose->text(), QStringLiteral("Scale Steps:   T  T  S  T  T  T  S"));
-        QCOMPARE(w->lblScaleNotes->text(), QStringLiteral(" C D E F G A B"));
-        QCOMPARE(w->lblStatus->text(), QStringLiteral("Stopped"));
-        QVERIFY(w->Picture1->isHidden());
-        QCOMPARE(w->Label3->text(),
+        QCOMPARE(testing::control<QLineEdit>(w, "txtScaleID")->text(), QStringLiteral("1"));
+        QCOMPARE(testing::control<QLabel>(w, "lblTranspose")->text(),
+            QStringLiteral("Scale Steps:   T  T  S  T  T  T  S"));
+        QCOMPARE(
+            testing::control<QLabel>(w, "lblScaleNotes")->text(), QStringLiteral(" C D E F G A B"));
+        QCOMPARE(testing::control<QLabel>(w, "lblStatus")->text(), QStringLiteral("Stopped"));
+        QVERIFY(testing::control<PictureBox>(w, "Picture1")->isHidden());
+        QCOMPARE(testing::control<QLabel>(w, "Label3")->text(),
             QStringLiteral("Gamutor \u00A9 %1 \u00B7 scales and chords for guitar")
                 .arg(QDate::currentDate().year()));
         QVERIFY(mMain::ShowNoteNames);
@@ -193,23 +202,23 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        QCOMPARE(w->client->size(), QSize(1069, 585));
-        auto* control = w->client->findChild<QWidget*>(name);
+        QCOMPARE(testing::control<QWidget>(w, "client")->size(), QSize(1069, 585));
+        auto* control = testing::control<QWidget>(w, "client")->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), place);
     }
 
     void linesOfTheFretboardLieWhereDrawn()
     {
-        QCOMPARE(w->Line[0].from, QPoint(56, 272));
-        QCOMPARE(w->Line[5].to, QPoint(1040, 472));
-        QCOMPARE(w->Line[5].width, 6);
-        QCOMPARE(w->Line[6].from, QPoint(56, 264));
-        QCOMPARE(w->Line[6].to, QPoint(56, 480));
-        QCOMPARE(w->fret[0].from, QPoint(120, 272));
-        QCOMPARE(w->fret[1].from, QPoint(184, 272)); // 2770 twips
-        QCOMPARE(w->fret[14].to, QPoint(999, 472)); // 14990 twips
-        const QImage image = w->client->grab().toImage();
+        QCOMPARE(w->StringLines()[0].from, QPoint(56, 272));
+        QCOMPARE(w->StringLines()[5].to, QPoint(1040, 472));
+        QCOMPARE(w->StringLines()[5].width, 6);
+        QCOMPARE(w->StringLines()[6].from, QPoint(56, 264));
+        QCOMPARE(w->StringLines()[6].to, QPoint(56, 480));
+        QCOMPARE(w->FretLines()[0].from, QPoint(120, 272));
+        QCOMPARE(w->FretLines()[1].from, QPoint(184, 272)); // 2770 twips
+        QCOMPARE(w->FretLines()[14].to, QPoint(999, 472)); // 14990 twips
+        const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         saveGrab(image, QStringLiteral("startup"));
         // Fret 2 between positions 2 and 3 of string 1, and the nut.
         QCOMPARE(image.pixelColor(185, 300), QColor(Qt::black));
@@ -219,17 +228,19 @@ private slots:
 
     void fontsKeepTheirSizesAndWeights()
     {
-        QCOMPARE(w->Label1->font().pointSizeF(), 24.0);
-        QVERIFY(w->Label1->font().bold());
-        QCOMPARE(w->lblTranspose->font().pointSizeF(), 14.25);
-        QCOMPARE(w->lblScaleDescription->font().pointSizeF(), 12.0);
-        QCOMPARE(w->cmdEdit->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->font().pointSizeF(), 24.0);
+        QVERIFY(testing::control<QLabel>(w, "Label1")->font().bold());
+        QCOMPARE(testing::control<QLabel>(w, "lblTranspose")->font().pointSizeF(), 14.25);
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleDescription")->font().pointSizeF(), 12.0);
+        QCOMPARE(testing::control<QPushButton>(w, "cmdEdit")->font().family(),
+            QStringLiteral("MS Sans Serif"));
         QCOMPARE(w->font().pointSizeF(), 8.25);
         // Where the window fonts are missing, a real face of that size stands in.
         if (!mMain::FontExists(QStringLiteral("Tahoma")))
-            QCOMPARE(QFontInfo(w->Label1->font()).family(), QStringLiteral("DejaVu Sans"));
-        QVERIFY(QFontInfo(w->Label1->font()).bold());
-        QCOMPARE(QFontInfo(w->Label1->font()).pixelSize(), 32);
+            QCOMPARE(QFontInfo(testing::control<QLabel>(w, "Label1")->font()).family(),
+                QStringLiteral("DejaVu Sans"));
+        QVERIFY(QFontInfo(testing::control<QLabel>(w, "Label1")->font()).bold());
+        QCOMPARE(QFontInfo(testing::control<QLabel>(w, "Label1")->font()).pixelSize(), 32);
         QVERIFY(mMain::FontExists(QStringLiteral("dejavu sans")));
         QVERIFY(!mMain::FontExists(QStringLiteral("No Such Font At All")));
     }
@@ -244,12 +255,14 @@ private slots:
         const QStringList tools { "Editor", "Update", "Search", "-", "Listen", "Print", "-",
             "Install", "-", "Hide/View &Names" };
         QStringList entries;
-        for (QAction* a : w->mFile->actions())
+        for (QAction* a : testing::control<QMenu>(w, "mFile")->actions())
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entries.mid(0, tools.size()), tools);
-        QCOMPARE(w->mHelp->actions().value(0), w->mHelpFile);
-        QCOMPARE(w->mHelpFile->text(), QStringLiteral("Help"));
-        QCOMPARE(w->mFileMenu->actions().last()->text(), QStringLiteral("E&xit"));
+        QCOMPARE(testing::control<QMenu>(w, "mHelp")->actions().value(0),
+            testing::control<QAction>(w, "mHelpFile"));
+        QCOMPARE(testing::control<QAction>(w, "mHelpFile")->text(), QStringLiteral("Help"));
+        QCOMPARE(testing::control<QMenu>(w, "mFileMenu")->actions().last()->text(),
+            QStringLiteral("E&xit"));
     }
 
     void fretboardShowsTheScale_data()
@@ -290,7 +303,7 @@ private slots:
         (*m_messages)->clear();
         w->UpdateForm();
         settle();
-        QCOMPARE(w->lblTranspose->text(), steps);
+        QCOMPARE(testing::control<QLabel>(w, "lblTranspose")->text(), steps);
         QCOMPARE(int(shownPositions(w).size()), total);
 
         std::set<int> expected;
@@ -301,13 +314,13 @@ private slots:
         const std::vector<int> shown = shownPositions(w);
         QCOMPARE(std::set<int>(shown.begin(), shown.end()), expected);
 
-        const QImage image = w->client->grab().toImage();
+        const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         saveGrab(image,
             QStringLiteral("fretboard-%1-%2")
                 .arg(scale, key)
                 .replace(QLatin1Char(' '), QLatin1Char('_')));
         for (int i : shown) {
-            const PictureBox* pic = w->img[static_cast<size_t>(i)];
+            const PictureBox* pic = testing::position(w, (i));
             const QColor want = pic->tag() == key ? kDarkRed : QColor(Qt::black);
             QVERIFY2(sameColour(dotColour(image, pic), want), qPrintable(pic->objectName()));
         }
@@ -324,41 +337,41 @@ private slots:
                 stringOne.push_back(i);
         }
         QCOMPARE(stringOne, (std::vector<int> { 0, 1, 3, 5, 7, 8, 10, 12, 13, 15 }));
-        const QImage image = w->client->grab().toImage();
+        const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         int red = 0;
         for (int i : shown) {
-            if (sameColour(dotColour(image, w->img[static_cast<size_t>(i)]), kDarkRed)) {
+            if (sameColour(dotColour(image, testing::position(w, (i))), kDarkRed)) {
                 ++red;
-                QCOMPARE(w->img[static_cast<size_t>(i)]->tag(), QStringLiteral("C"));
+                QCOMPARE(testing::position(w, (i))->tag(), QStringLiteral("C"));
             }
         }
         QCOMPARE(red, 8);
-        QVERIFY(sameColour(dotColour(image, w->img[8]), kDarkRed));
-        QVERIFY(sameColour(dotColour(image, w->img[0]), Qt::black));
+        QVERIFY(sameColour(dotColour(image, testing::position(w, 8)), kDarkRed));
+        QVERIFY(sameColour(dotColour(image, testing::position(w, 0)), Qt::black));
     }
 
     void namesGoOffAndComeBack()
     {
-        QImage image = w->client->grab().toImage();
-        QVERIFY(whitePixelsInDot(image, w->img[8]) > 10);
+        QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
+        QVERIFY(whitePixelsInDot(image, testing::position(w, 8)) > 10);
         const std::vector<int> before = shownPositions(w);
 
-        w->mViewNotes->trigger();
+        testing::control<QAction>(w, "mViewNotes")->trigger();
         QVERIFY(!mMain::ShowNoteNames);
-        image = w->client->grab().toImage();
+        image = testing::control<QWidget>(w, "client")->grab().toImage();
         QCOMPARE(shownPositions(w), before);
         for (int i : before)
-            QCOMPARE(whitePixelsInDot(image, w->img[static_cast<size_t>(i)]), 0);
+            QCOMPARE(whitePixelsInDot(image, testing::position(w, (i))), 0);
 
-        w->mViewNotes->trigger();
+        testing::control<QAction>(w, "mViewNotes")->trigger();
         QVERIFY(mMain::ShowNoteNames);
-        image = w->client->grab().toImage();
+        image = testing::control<QWidget>(w, "client")->grab().toImage();
         saveGrab(image, QStringLiteral("names-again"));
         QCOMPARE(shownPositions(w), before);
         for (int i : before)
-            QVERIFY(whitePixelsInDot(image, w->img[static_cast<size_t>(i)]) > 10);
+            QVERIFY(whitePixelsInDot(image, testing::position(w, (i))) > 10);
         // The name written on a dot is the position's own, centred near the top.
-        const PictureBox* e = w->img[5];
+        const PictureBox* e = testing::position(w, 5);
         QCOMPARE(e->tag(), QStringLiteral("A"));
         auto whiteIn = [e](int top, int bottom, int left, int right) {
             int n = 0;
@@ -405,22 +418,25 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, text);
         setKey(QStringLiteral("D"));
-        QLineEdit* edit = w->cmbTranspose->lineEdit();
+        QLineEdit* edit = testing::control<QComboBox>(w, "cmbTranspose")->lineEdit();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, typed);
         settle();
         QCOMPARE(edit->text(), text);
         QCOMPARE(w->KeyName(), key);
-        QCOMPARE(w->cmbTranspose->currentText(), text);
-        QCOMPARE(w->cmbTranspose->currentIndex(), w->cmbTranspose->findText(key));
+        QCOMPARE(testing::control<QComboBox>(w, "cmbTranspose")->currentText(), text);
+        QCOMPARE(testing::control<QComboBox>(w, "cmbTranspose")->currentIndex(),
+            testing::control<QComboBox>(w, "cmbTranspose")->findText(key));
 
-        const QImage image = w->client->grab().toImage();
+        const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         for (int i : shownPositions(w)) {
-            const PictureBox* pic = w->img[static_cast<size_t>(i)];
+            const PictureBox* pic = testing::position(w, (i));
             QCOMPARE(sameColour(dotColour(image, pic), kDarkRed), pic->tag() == key);
         }
-        QCOMPARE(w->lblScaleNotes->text().section(QLatin1Char(' '), 1, 1), key);
+        QCOMPARE(
+            testing::control<QLabel>(w, "lblScaleNotes")->text().section(QLatin1Char(' '), 1, 1),
+            key);
         QCOMPARE((*m_messages)->texts(), QStringList());
 
         // Leaving the field puts the key in force back into it.
@@ -430,39 +446,42 @@ private slots:
 
     void everyKeyReleaseRedraws()
     {
-        QLineEdit* edit = w->cmbTranspose->lineEdit();
+        QLineEdit* edit = testing::control<QComboBox>(w, "cmbTranspose")->lineEdit();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClick(edit, Qt::Key_A);
         settle();
         QCOMPARE(w->KeyName(), QStringLiteral("A"));
-        QImage image = w->client->grab().toImage();
-        QVERIFY(sameColour(dotColour(image, w->img[5]), kDarkRed)); // A on string 1
+        QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
+        QVERIFY(sameColour(dotColour(image, testing::position(w, 5)), kDarkRed)); // A on string 1
         QTest::keyClicks(edit, QStringLiteral("#"));
         settle();
         QCOMPARE(w->KeyName(), QStringLiteral("A#"));
-        image = w->client->grab().toImage();
-        QVERIFY(sameColour(dotColour(image, w->img[5]), Qt::black));
-        QVERIFY(sameColour(dotColour(image, w->img[6]), kDarkRed));
-        QCOMPARE(w->lblScaleNotes->text(), QStringLiteral(" A# C D D# F G A"));
+        image = testing::control<QWidget>(w, "client")->grab().toImage();
+        QVERIFY(sameColour(dotColour(image, testing::position(w, 5)), Qt::black));
+        QVERIFY(sameColour(dotColour(image, testing::position(w, 6)), kDarkRed));
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleNotes")->text(),
+            QStringLiteral(" A# C D D# F G A"));
     }
 
     void flashNotesPutsTheMarkerAboveThePosition()
     {
         w->FlashNotes(QStringLiteral("img0"), QStringLiteral("E"));
-        QVERIFY(w->Picture1->isVisible());
-        QCOMPARE(w->Picture1->pos(), QPoint(w->img[0]->x(), w->img[0]->y() - 32));
-        QCOMPARE(w->Picture1->size(), QSize(32, 32));
-        const QImage image = w->client->grab().toImage();
+        QVERIFY(testing::control<PictureBox>(w, "Picture1")->isVisible());
+        QCOMPARE(testing::control<PictureBox>(w, "Picture1")->pos(),
+            QPoint(testing::position(w, 0)->x(), testing::position(w, 0)->y() - 32));
+        QCOMPARE(testing::control<PictureBox>(w, "Picture1")->size(), QSize(32, 32));
+        const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         saveGrab(image, QStringLiteral("marker"));
-        const QColor tip = image.pixelColor(w->Picture1->x() + 16, w->Picture1->y() + 24);
+        const QColor tip = image.pixelColor(testing::control<PictureBox>(w, "Picture1")->x() + 16,
+            testing::control<PictureBox>(w, "Picture1")->y() + 24);
         QVERIFY(tip.green() > 100 && tip.red() < 60 && tip.blue() < 60);
 
         w->FlashNotes(QStringLiteral("img999"), QString());
         QCOMPARE(
             (*m_messages)->texts(), QStringList { QStringLiteral("Control 'img999' not found") });
-        QVERIFY(w->Picture1->isVisible());
-        QCOMPARE(w->Picture1->pos(), QPoint(16, 223));
+        QVERIFY(testing::control<PictureBox>(w, "Picture1")->isVisible());
+        QCOMPARE(testing::control<PictureBox>(w, "Picture1")->pos(), QPoint(16, 223));
     }
 
     void spacedPatternReportsOncePerRedraw()
@@ -473,9 +492,10 @@ private slots:
         QCOMPARE((*m_messages)->texts(), QStringList { QStringLiteral("13 Type mismatch") });
         QCOMPARE((*m_messages)->recorded().front().icon, MessageIcon::None);
         QCOMPARE(int(shownPositions(w).size()), 0);
-        QCOMPARE(w->lblTranspose->text(), QStringLiteral("Scale Steps:   T  T  S  T  T  T  S"));
+        QCOMPARE(testing::control<QLabel>(w, "lblTranspose")->text(),
+            QStringLiteral("Scale Steps:   T  T  S  T  T  T  S"));
         // The staff shows its clef on empty lines and no names; nothing else is reported.
-        QCOMPARE(w->lblScaleNotes->text(), QString());
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleNotes")->text(), QString());
 
         w->UpdateForm();
         settle();
@@ -489,9 +509,9 @@ private slots:
         (*m_messages)->clear();
         w->UpdateForm();
         settle();
-        QCOMPARE(w->lblScaleNotes->text(), QString());
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleNotes")->text(), QString());
         QCOMPARE(int(shownPositions(w).size()), 8); // the key's positions only
-        const QImage image = w->client->grab().toImage();
+        const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         saveGrab(image, QStringLiteral("null-pattern"));
         QCOMPARE(image.pixelColor(900, 143), QColor(Qt::black)); // a staff line
         QCOMPARE((*m_messages)->texts(), QStringList());
@@ -499,9 +519,9 @@ private slots:
 
     void scaleNameWithoutRecordDrawsAnEmptyStaff()
     {
-        w->Label1->setText(QStringLiteral("No Such Scale"));
+        testing::control<QLabel>(w, "Label1")->setText(QStringLiteral("No Such Scale"));
         w->Form_Paint();
-        QCOMPARE(w->lblScaleNotes->text(), QString());
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleNotes")->text(), QString());
         int texts = 0;
         for (const SurfaceItem& item : w->SurfaceItems())
             texts += item.kind == SurfaceItem::Kind::Text;
@@ -547,7 +567,7 @@ private slots:
         QCOMPARE(w->staffGlyphs(), StaffGlyphs::Unicode);
         QVERIFY(moveTo(w, scale));
         setKey(key);
-        QCOMPARE(w->lblScaleNotes->text(), names);
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleNotes")->text(), names);
 
         const QString head = QString::fromUcs4(U"\U0001D15D");
         const QString sharp = QString(QChar(0x266F));
@@ -594,7 +614,7 @@ private slots:
             QVERIFY(s.x() > x - 3);
         }
 
-        const QImage image = w->client->grab().toImage();
+        const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         saveGrab(image,
             QStringLiteral("staff-%1-%2")
                 .arg(scale, key)
@@ -620,12 +640,12 @@ private slots:
         w->Printing = true;
         w->UpdateForm();
         settle();
-        QImage image = w->client->grab().toImage();
+        QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         QCOMPARE(image.pixelColor(1030, 143), QColor(Qt::white));
         w->Printing = false;
-        w->client->update();
+        testing::control<QWidget>(w, "client")->update();
         settle();
-        image = w->client->grab().toImage();
+        image = testing::control<QWidget>(w, "client")->grab().toImage();
         QCOMPARE(image.pixelColor(1030, 143), QColor(Qt::black));
     }
 
@@ -637,7 +657,7 @@ private slots:
         for (const SurfaceItem& item : w->SurfaceItems())
             sharps += item.kind == SurfaceItem::Kind::Text && item.text == QStringLiteral("#");
         QCOMPARE(sharps, 1);
-        const QImage image = w->client->grab().toImage();
+        const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         saveGrab(image, QStringLiteral("staff-shapes"));
         // The first head (G, second line) has its outline left and right of its centre.
         const int cx = 796 + 6;
@@ -650,43 +670,46 @@ private slots:
     void updateRereadsTheLibrary()
     {
         QVERIFY(moveTo(w, QStringLiteral("Chromatic")));
-        w->cmdUpdate->click();
+        testing::control<QPushButton>(w, "cmdUpdate")->click();
         settle();
-        QCOMPARE(w->Label1->text(), QStringLiteral("Major"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QStringLiteral("Major"));
         QCOMPARE(int(shownPositions(w).size()), 59);
     }
 
     void movingThroughTheLibraryRedraws()
     {
-        w->Data1->moveNext();
+        testing::control<DataControl>(w, "Data1")->moveNext();
         settle();
-        QCOMPARE(w->Label1->text(), QStringLiteral("Major Triad"));
-        QCOMPARE(w->lblScaleType->text(), QStringLiteral("Triads"));
-        QCOMPARE(w->lblScaleNotes->text(), QStringLiteral(" C E G"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QStringLiteral("Major Triad"));
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleType")->text(), QStringLiteral("Triads"));
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleNotes")->text(), QStringLiteral(" C E G"));
         QCOMPARE(int(shownPositions(w).size()), 26);
-        w->Data1->movePrevious();
-        w->Data1->movePrevious();
+        testing::control<DataControl>(w, "Data1")->movePrevious();
+        testing::control<DataControl>(w, "Data1")->movePrevious();
         settle();
-        QCOMPARE(w->Label1->text(), QStringLiteral("Major"));
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QStringLiteral("Major"));
     }
 
     void positionsAreNamedForAssistiveTechnology()
     {
-        QCOMPARE(w->img[0]->accessibleName(), QStringLiteral("E, string 1, open"));
-        QCOMPARE(w->img[17]->accessibleName(), QStringLiteral("C, string 2, fret 1"));
-        QCOMPARE(w->img[8]->accessibleDescription(), QStringLiteral("key note"));
-        QCOMPARE(w->img[0]->accessibleDescription(), QStringLiteral("scale note"));
-        QCOMPARE(w->Data1->toolTip(), QStringLiteral("Select Scales"));
-        QCOMPARE(w->Data1->caption(), QStringLiteral(" Scales"));
-        QCOMPARE(w->fretPosition12->toolTip(), QStringLiteral("The 12th Fret"));
-        QCOMPARE(w->fretPosition3->toolTip(), QStringLiteral("The 3rd Fret"));
+        QCOMPARE(testing::position(w, 0)->accessibleName(), QStringLiteral("E, string 1, open"));
+        QCOMPARE(testing::position(w, 17)->accessibleName(), QStringLiteral("C, string 2, fret 1"));
+        QCOMPARE(testing::position(w, 8)->accessibleDescription(), QStringLiteral("key note"));
+        QCOMPARE(testing::position(w, 0)->accessibleDescription(), QStringLiteral("scale note"));
+        QCOMPARE(
+            testing::control<DataControl>(w, "Data1")->toolTip(), QStringLiteral("Select Scales"));
+        QCOMPARE(testing::control<DataControl>(w, "Data1")->caption(), QStringLiteral(" Scales"));
+        QCOMPARE(testing::control<QLabel>(w, "fretPosition12")->toolTip(),
+            QStringLiteral("The 12th Fret"));
+        QCOMPARE(testing::control<QLabel>(w, "fretPosition3")->toolTip(),
+            QStringLiteral("The 3rd Fret"));
     }
 
     void f1OpensTheHelpFromAnyControl()
     {
         QApplication::setActiveWindow(w);
-        w->cmbTranspose->setFocus();
-        QTest::keyClick(w->cmbTranspose->lineEdit(), Qt::Key_F1);
+        testing::control<QComboBox>(w, "cmbTranspose")->setFocus();
+        QTest::keyClick(testing::control<QComboBox>(w, "cmbTranspose")->lineEdit(), Qt::Key_F1);
         // The fixture's folder has no help file: the help command says so.
         QCOMPARE((*m_messages)->texts().size(), 1);
         QVERIFY(
@@ -701,7 +724,7 @@ private slots:
 
     void activationRunsNoFocusHandler()
     {
-        w->cmdEdit->click();
+        testing::control<QPushButton>(w, "cmdEdit")->click();
         QVERIFY(frmScales::instance(false));
         QWidget other;
         other.show();
@@ -717,7 +740,7 @@ private slots:
 
     void closingUnloadsTheEditor()
     {
-        w->cmdEdit->click();
+        testing::control<QPushButton>(w, "cmdEdit")->click();
         QVERIFY(frmScales::instance(false));
         w->close();
         settle();
@@ -747,12 +770,12 @@ private slots:
         QVERIFY(w);
         // Start-up itself says nothing.
         QCOMPARE(messages->texts(), QStringList());
-        QCOMPARE(w->Label1->text(), QString());
-        QCOMPARE(w->lblScaleType->text(), QString());
+        QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QString());
+        QCOMPARE(testing::control<QLabel>(w, "lblScaleType")->text(), QString());
 
         for (int k = 0; k < 5; ++k) {
             QCoreApplication::processEvents();
-            w->client->repaint();
+            testing::control<QWidget>(w, "client")->repaint();
         }
         QCOMPARE(messages->recorded().size(), 1);
         const Message& m = messages->recorded().front();
@@ -763,11 +786,12 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("Gamutor"));
         // The key's positions alone, in dark red; no library file appears.
         QCOMPARE(int(shownPositions(w).size()), 8);
-        QCOMPARE(w->lblTranspose->text(), QStringLiteral("Scale Steps: "));
+        QCOMPARE(
+            testing::control<QLabel>(w, "lblTranspose")->text(), QStringLiteral("Scale Steps: "));
         QVERIFY(!QFileInfo::exists(mMain::DatabasePath));
 
         // Each later redraw looks the scale up once more, and says so once.
-        w->cmdUpdate->click();
+        testing::control<QPushButton>(w, "cmdUpdate")->click();
         QCoreApplication::processEvents();
         QCOMPARE(messages->recorded().size(), 2);
         stopProgram();

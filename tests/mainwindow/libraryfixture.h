@@ -16,6 +16,7 @@
 #include "mainwindow/frmgamutor.h"
 #include "platform/datacontrol.h"
 #include "platform/recordset.h"
+#include "windowcontrols.h"
 
 namespace gamutor::testing {
 
@@ -71,26 +72,26 @@ inline frmGamutor* startProgramIn(const QString& folder)
 
 inline void stopProgram()
 {
-    delete frmGamutor::instance();
-    mMain::SharedConnection.reset();
+    mMain::EndApplication();
 }
 
 // Chooses the key in the key chooser's list and lets the staff drawing it asked for run.
 inline void chooseKey(frmGamutor* w, const QString& key)
 {
-    w->cmbTranspose->setCurrentIndex(w->cmbTranspose->findText(key));
+    testing::control<QComboBox>(w, "cmbTranspose")
+        ->setCurrentIndex(testing::control<QComboBox>(w, "cmbTranspose")->findText(key));
     QCoreApplication::processEvents();
 }
 
 // Moves Data1 from the first row on to the row of that name; false when there is none.
 inline bool moveToScale(frmGamutor* w, const QString& name)
 {
-    w->Data1->moveFirst();
+    testing::control<DataControl>(w, "Data1")->moveFirst();
     for (;;) {
-        if (w->Label1->text() == name)
+        if (testing::control<QLabel>(w, "Label1")->text() == name)
             return true;
         const int before = w->CurrentBookmark();
-        w->Data1->moveNext();
+        testing::control<DataControl>(w, "Data1")->moveNext();
         if (w->CurrentBookmark() == before)
             return false;
     }

@@ -23,6 +23,7 @@
 #include "platform/recordset.h"
 #include "printing/printdialog.h"
 #include "printing/printpicturetosize.h"
+#include "windowcontrols.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
@@ -108,15 +109,16 @@ void PrintCommandTest::initTestCase()
     QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QTRY_VERIFY(!m_window->SurfaceItems().isEmpty());
-    QCOMPARE(m_window->Label1->text(), QStringLiteral("Major"));
-    QCOMPARE(m_window->cmbTranspose->currentText(), QStringLiteral("C"));
+    QCOMPARE(testing::control<QLabel>(m_window, "Label1")->text(), QStringLiteral("Major"));
+    QCOMPARE(
+        testing::control<QComboBox>(m_window, "cmbTranspose")->currentText(), QStringLiteral("C"));
 }
 
 void PrintCommandTest::cleanupTestCase()
 {
     setPrintDialogHook({});
-    delete m_window;
-    mMain::SharedConnection.reset();
+    mMain::EndApplication();
+    m_window = nullptr;
     QDir::setCurrent(m_previousFolder);
 }
 
@@ -124,25 +126,30 @@ void PrintCommandTest::init()
 {
     // Every test starts from the window as the user sees it.
     QVERIFY(!m_window->Printing);
-    QVERIFY(m_window->printPic->isHidden());
+    QVERIFY(testing::control<PictureBox>(m_window, "printPic")->isHidden());
 }
 
 void PrintCommandTest::expectRestored()
 {
     frmGamutor& w = *m_window;
-    for (QWidget* shown : { static_cast<QWidget*>(w.cmdUpdate), static_cast<QWidget*>(w.cmdPrint),
-             static_cast<QWidget*>(w.cmdEdit), static_cast<QWidget*>(w.cmdListen),
-             static_cast<QWidget*>(w.cmdInstall), static_cast<QWidget*>(w.lblStatus),
-             static_cast<QWidget*>(w.Data1), static_cast<QWidget*>(w.cmbTranspose) })
+    for (QWidget* shown : { static_cast<QWidget*>(testing::control<QPushButton>(&w, "cmdUpdate")),
+             static_cast<QWidget*>(testing::control<QPushButton>(&w, "cmdPrint")),
+             static_cast<QWidget*>(testing::control<QPushButton>(&w, "cmdEdit")),
+             static_cast<QWidget*>(testing::control<QPushButton>(&w, "cmdListen")),
+             static_cast<QWidget*>(testing::control<QPushButton>(&w, "cmdInstall")),
+             static_cast<QWidget*>(testing::control<QLabel>(&w, "lblStatus")),
+             static_cast<QWidget*>(testing::control<DataControl>(&w, "Data1")),
+             static_cast<QWidget*>(testing::control<QComboBox>(&w, "cmbTranspose")) })
         QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
-    QVERIFY(w.printPic->isHidden());
+    QVERIFY(testing::control<PictureBox>(&w, "printPic")->isHidden());
     QVERIFY(!w.Printing);
     QVERIFY(w.ScoreTarget == &w);
     QVERIFY(w.findChildren<PictureBox*>(PrintPictureToSize::kCopyName).isEmpty());
     QVERIFY(!PrintPictureToSize::PrintCopy());
     // The staff is on the window again.
     QVERIFY(!w.SurfaceItems().isEmpty());
-    QCOMPARE(w.lblScaleNotes->text(), QStringLiteral(" C D E F G A B"));
+    QCOMPARE(
+        testing::control<QLabel>(&w, "lblScaleNotes")->text(), QStringLiteral(" C D E F G A B"));
 }
 
 QImage PrintCommandTest::printToPdf(const QString& name, int dpi)
@@ -178,13 +185,14 @@ void PrintCommandTest::printToFileGivesOneLandscapePageLikeTheWindow()
     const QRectF paintPt = landscapePaintRect();
     const double dotsPerPoint = dpi / 72.0;
     const QRectF paint(paintPt.topLeft() * dotsPerPoint, paintPt.size() * dotsPerPoint);
-    const QSize area = m_window->client->size(); // the page image: the window's drawing area
+    const QSize area = testing::control<QWidget>(m_window, "client")
+                           ->size(); // the page image: the window's drawing area
 
     // The band between the top string's positions and the next string's holds only the nut
     // (6 pixels wide, centred on x 56) and the frets (3 wide, the last centred on x 999):
     // their extent on the page gives the scale the window was printed at.
-    const int nutLeft = m_window->Line[6].from.x() - 3;
-    const double lastFretRight = m_window->fret[14].from.x() + 1.5;
+    const int nutLeft = m_window->StringLines()[6].from.x() - 3;
+    const double lastFretRight = m_window->FretLines()[14].from.x() + 1.5;
     const int bandTop = 289, bandBottom = 293;
     auto pageRowOf = [&](double r, double top, int y) { return int(top + y * r); };
     // First guess from the rule, refined by measuring.
@@ -211,7 +219,7 @@ void PrintCommandTest::printToFileGivesOneLandscapePageLikeTheWindow()
     auto region = [&](int x1, int y1, int x2, int y2) { return QRect(at(x1, y1), at(x2, y2)); };
     // A point of a position's picture, (dx, dy) from its top left corner.
     auto onPosition = [&](int index, int dx, int dy) {
-        const QPoint corner = m_window->img[size_t(index)]->pos();
+        const QPoint corner = testing::position(m_window, size_t(index))->pos();
         return page.pixel(at(corner.x() + dx, corner.y() + dy));
     };
 
@@ -243,22 +251,23 @@ void PrintCommandTest::printToFileGivesOneLandscapePageLikeTheWindow()
     QCOMPARE(lines, 5);
 
     // No buttons, no data control, no status label.
-    const QRect buttons = region(m_window->cmdEdit->x(), 0, m_window->cmdPrint->geometry().right(),
-        m_window->cmdListen->geometry().bottom());
+    const QRect buttons = region(testing::control<QPushButton>(m_window, "cmdEdit")->x(), 0,
+        testing::control<QPushButton>(m_window, "cmdPrint")->geometry().right(),
+        testing::control<QPushButton>(m_window, "cmdListen")->geometry().bottom());
     QVERIFY2(BoundsOf(page, IsNotWhite, buttons).isNull(), "buttons printed");
-    const QRect data = m_window->Data1->geometry();
+    const QRect data = testing::control<DataControl>(m_window, "Data1")->geometry();
     QVERIFY2(BoundsOf(page, IsNotWhite,
                  region(data.left() + 2, data.top() + 2, data.right() - 2, data.bottom() - 2))
                  .isNull(),
         "data control printed");
-    const QRect status = m_window->lblStatus->geometry();
+    const QRect status = testing::control<QLabel>(m_window, "lblStatus")->geometry();
     QVERIFY(BoundsOf(
         page, IsNotWhite, region(status.left(), status.top(), status.right(), status.bottom()))
                 .isNull());
 
     // The description: several lines inside the label's width, nothing beyond it up to the
     // staff.
-    const QRect description = m_window->lblScaleDescription->geometry();
+    const QRect description = testing::control<QLabel>(m_window, "lblScaleDescription")->geometry();
     const QRect text = BoundsOf(page, IsDark,
         region(
             description.left(), description.top(), description.right(), description.bottom() - 8));
@@ -278,7 +287,7 @@ void PrintCommandTest::printToFileGivesOneLandscapePageLikeTheWindow()
     QVERIFY2(textLines >= 3, qPrintable(QString::number(textLines)));
 
     // The scale's name in its dark blue.
-    const QRect name = m_window->Label1->geometry();
+    const QRect name = testing::control<QLabel>(m_window, "Label1")->geometry();
     bool blue = false;
     const QRect namePage = region(name.left(), name.top(), name.right(), name.bottom());
     for (int y = namePage.top(); y <= namePage.bottom() && !blue; ++y)
@@ -296,7 +305,9 @@ void PrintCommandTest::cancelPrintsNothingAndRestoresTheWindow()
     auto look = [&w] {
         QImage image = w.grab().toImage();
         QPainter(&image).fillRect(
-            QRect(w.cmbTranspose->mapTo(&w, QPoint(0, 0)), w.cmbTranspose->size()), Qt::magenta);
+            QRect(testing::control<QComboBox>(&w, "cmbTranspose")->mapTo(&w, QPoint(0, 0)),
+                testing::control<QComboBox>(&w, "cmbTranspose")->size()),
+            Qt::magenta);
         return image;
     };
     const QImage before = look();
@@ -304,11 +315,15 @@ void PrintCommandTest::cancelPrintsNothingAndRestoresTheWindow()
     ScopedPrintDialogHook dialog([&](QPrinter& printer, QWidget*) {
         seen.called = true;
         seen.printing = w.Printing;
-        seen.printPicShown = w.printPic->isVisible()
-            && w.printPic->geometry() == QRect(QPoint(0, 0), w.client->size());
-        seen.buttonsHidden = w.cmdUpdate->isHidden() && w.cmdPrint->isHidden()
-            && w.cmdEdit->isHidden() && w.cmdListen->isHidden();
-        seen.statusAndDataHidden = w.lblStatus->isHidden() && w.Data1->isHidden();
+        seen.printPicShown = testing::control<PictureBox>(&w, "printPic")->isVisible()
+            && testing::control<PictureBox>(&w, "printPic")->geometry()
+                == QRect(QPoint(0, 0), testing::control<QWidget>(&w, "client")->size());
+        seen.buttonsHidden = testing::control<QPushButton>(&w, "cmdUpdate")->isHidden()
+            && testing::control<QPushButton>(&w, "cmdPrint")->isHidden()
+            && testing::control<QPushButton>(&w, "cmdEdit")->isHidden()
+            && testing::control<QPushButton>(&w, "cmdListen")->isHidden();
+        seen.statusAndDataHidden = testing::control<QLabel>(&w, "lblStatus")->isHidden()
+            && testing::control<DataControl>(&w, "Data1")->isHidden();
         // A cancel leaves a file behind nowhere, whatever the dialog had been set to.
         printer.setOutputFileName(QDir(m_programDir.path()).filePath("cancelled.pdf"));
         return false;

@@ -9,6 +9,7 @@
 #include "programfixture.h"
 #include "sound/msoundmanager.h"
 #include "sound/sampleplayer.h"
+#include "windowcontrols.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
@@ -31,7 +32,7 @@ private slots:
         // Returns: no wait hangs on a sound that never started.
         w->cmdListen_Click();
         QVERIFY(w->SoundFinished);
-        QCOMPARE(w->lblStatus->text(), QStringLiteral("Standby"));
+        QCOMPARE(testing::control<QLabel>(w, "lblStatus")->text(), QStringLiteral("Standby"));
         QVERIFY(messages->texts().isEmpty());
         for (int i = 1; i <= sm::kBufferCount; ++i)
             QCOMPARE(sm::Buffers(i).State, sm::BufferEmpty);

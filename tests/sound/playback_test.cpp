@@ -13,6 +13,7 @@
 #include "sound/fakeaudiooutput.h"
 #include "sound/msoundmanager.h"
 #include "sound/sampleplayer.h"
+#include "windowcontrols.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
@@ -63,14 +64,16 @@ public:
 private:
     void note()
     {
-        status << window->lblStatus->text() + QLatin1Char('|') + colourName(window->lblStatus);
+        status << testing::control<QLabel>(window, "lblStatus")->text() + QLatin1Char('|')
+                + colourName(testing::control<QLabel>(window, "lblStatus"));
     }
     int markedImage() const
     {
-        if (!window->Picture1->isVisible())
+        if (!testing::control<PictureBox>(window, "Picture1")->isVisible())
             return -1;
         for (int i = 0; i < 96; ++i) {
-            if (window->img[std::size_t(i)]->pos() == window->Picture1->pos() + QPoint(0, 32))
+            if (testing::position(window, (i))->pos()
+                == testing::control<PictureBox>(window, "Picture1")->pos() + QPoint(0, 32))
                 return i;
         }
         return -2;
@@ -95,7 +98,8 @@ private:
     MessageRecorder& msgs() { return **m_messages; }
     void setKey(const QString& key)
     {
-        w->cmbTranspose->setCurrentIndex(w->cmbTranspose->findText(key));
+        testing::control<QComboBox>(w, "cmbTranspose")
+            ->setCurrentIndex(testing::control<QComboBox>(w, "cmbTranspose")->findText(key));
         QCOMPARE(w->KeyName(), key);
     }
     QVector<int> audioFiles() const
@@ -123,7 +127,7 @@ private slots:
         w = startProgramIn(m_dir.path());
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(w->lblStatus->text(), QStringLiteral("Stopped"));
+        QCOMPARE(testing::control<QLabel>(w, "lblStatus")->text(), QStringLiteral("Stopped"));
         QVERIFY(w->SoundFinished);
         m_fake->setAutoFinish(true);
         m_fake->setOnWrite([this](int, const AudioOutputDevice* device, const QByteArray& bytes) {
@@ -186,8 +190,8 @@ private slots:
         }
         expected << "Standby|grey";
         QCOMPARE(m_spy.status, expected);
-        QCOMPARE(w->lblStatus->text(), QStringLiteral("Standby"));
-        QVERIFY(!w->Picture1->isVisible());
+        QCOMPARE(testing::control<QLabel>(w, "lblStatus")->text(), QStringLiteral("Standby"));
+        QVERIFY(!testing::control<PictureBox>(w, "Picture1")->isVisible());
         QVERIFY(w->SoundFinished);
         QVERIFY(msgs().texts().isEmpty());
         expectNothingLoaded();
@@ -274,7 +278,8 @@ private slots:
     {
         m_afterWrite = [this](int writes) {
             if (writes == 2)
-                QTimer::singleShot(0, w, [this] { w->cmbTranspose->setCurrentIndex(7); });
+                QTimer::singleShot(0, w,
+                    [this] { testing::control<QComboBox>(w, "cmbTranspose")->setCurrentIndex(7); });
         };
         w->cmdListen_Click();
         QCOMPARE(audioFiles(), (QVector<int> { 0, 2, 4, 5, 7, 9, 11, 12 }));
@@ -332,7 +337,7 @@ private slots:
         QFETCH(int, image);
         QFETCH(int, file);
         // The chromatic scale shows every position, so each can be clicked.
-        PictureBox* pic = w->img[std::size_t(image)];
+        PictureBox* pic = testing::position(w, (image));
         pic->show();
         QTest::mouseClick(pic, Qt::LeftButton);
         QCOMPARE(m_files, QVector<int> { kOctavesTag + file });

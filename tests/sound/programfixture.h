@@ -16,6 +16,7 @@
 #include "platform/datacontrol.h"
 #include "platform/recordset.h"
 #include "wavbuilder.h"
+#include "windowcontrols.h"
 
 namespace gamutor::testing {
 
@@ -91,25 +92,20 @@ inline frmGamutor* startProgramIn(const QString& folder)
 
 inline void stopProgram()
 {
-    // Hidden first: the key chooser's line edit then loses the focus while the window is
-    // still whole.
-    if (frmGamutor* w = frmGamutor::instance())
-        w->hide();
-    delete frmGamutor::instance();
-    mMain::SharedConnection.reset();
+    mMain::EndApplication();
 }
 
 // Moves Data1 onto the scale of that name; false when there is none.
 inline bool selectScale(frmGamutor* w, const QString& name)
 {
-    w->Data1->moveFirst();
+    testing::control<DataControl>(w, "Data1")->moveFirst();
     for (int guard = 0; guard < 100; ++guard) {
-        Recordset* rs = w->Data1->recordset();
+        Recordset* rs = testing::control<DataControl>(w, "Data1")->recordset();
         if (!rs || rs->eof())
             return false;
         if (rs->value(1).toString() == name)
             return true;
-        w->Data1->moveNext();
+        testing::control<DataControl>(w, "Data1")->moveNext();
     }
     return false;
 }

@@ -16,6 +16,7 @@
 #include "programfixture.h"
 #include "sound/msoundmanager.h"
 #include "sound/sampleplayer.h"
+#include "windowcontrols.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
@@ -248,7 +249,7 @@ private slots:
         MonitorRecording recording;
         QVERIFY(startRecording(recording));
         w->cmdListen_Click();
-        QCOMPARE(w->lblStatus->text(), QStringLiteral("Standby"));
+        QCOMPARE(testing::control<QLabel>(w, "lblStatus")->text(), QStringLiteral("Standby"));
         w->img_Click(0);
         QTest::qWait(1800);
         const std::vector<float> x = recording.stop();
