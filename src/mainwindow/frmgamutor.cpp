@@ -35,6 +35,7 @@
 #include "theory/notes.h"
 #include "theory/scale.h"
 #include "uifonts.h"
+#include "viewmenu.h"
 
 namespace gamutor {
 
@@ -257,6 +258,7 @@ void frmGamutor::buildMenus()
 
     mView = menuBar()->addMenu(QStringLiteral("View"));
     mView->setObjectName(QStringLiteral("mView"));
+    new ViewMenu(this, mView); // Tuning, Left-Handed, Labels, Frets
 
     mHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mHelp->setObjectName(QStringLiteral("mHelp"));

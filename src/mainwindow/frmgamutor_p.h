@@ -9,6 +9,9 @@
 #include <QString>
 #include <bitset>
 #include <optional>
+#include <vector>
+
+class QEventLoop;
 
 #include "frmgamutor.h"
 
@@ -74,6 +77,17 @@ struct frmGamutor::Private {
     QHash<QString, QImage> namedDots;
 
     bool helpShortcutInstalled = false;
+
+    theory::FretboardView view;
+    theory::LabelKind lastLabels = theory::LabelKind::NoteNames;
+    // The scale of the last redraw, for the labels.
+    theory::ScaleContext scale;
+    // PositionNotes has run: a change of view lays the neck out again and redraws.
+    bool positioned = false;
+
+    // The waits for a sound running now, innermost last (a second Listen runs inside the
+    // first one's wait).
+    std::vector<QEventLoop*> soundWaits;
 };
 
 } // namespace gamutor
