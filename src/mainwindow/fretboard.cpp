@@ -107,7 +107,8 @@ void frmGamutor::buildFretboard()
         auto* pic = new PictureBox(client);
         pic->setObjectName(QStringLiteral("img%1").arg(i));
         pic->setTag(QString::fromStdString(d->view.NoteName(i)));
-        pic->setAccessibleName(positionName(pic->tag(), s, p));
+        d->placeNames[static_cast<size_t>(i)] = positionName(pic->tag(), s, p);
+        pic->setAccessibleName(d->placeNames[static_cast<size_t>(i)]);
         pic->setGeometry(
             TwipsRect(kFirstPosition, stringY(s) - kLift, kPositionSize, kPositionSize));
         pic->setCursor(Qt::PointingHandCursor);
@@ -239,8 +240,13 @@ void frmGamutor::setFretboardView(
         d->lastLabels = view.labels;
     mMain::ShowNoteNames = view.labels != LabelKind::None;
     if (retuned) {
-        for (int i = 0; i < kPositions; ++i)
-            img[static_cast<size_t>(i)]->setTag(QString::fromStdString(view.NoteName(i)));
+        d->namesStale = true;
+        for (int i = 0; i < kPositions; ++i) {
+            PictureBox* pic = img[static_cast<size_t>(i)];
+            pic->setTag(QString::fromStdString(view.NoteName(i)));
+            d->placeNames[static_cast<size_t>(i)]
+                = positionName(pic->tag(), i / kPerString + 1, i % kPerString);
+        }
     }
     if (d->positioned) {
         if (otherHand)
@@ -273,9 +279,13 @@ void frmGamutor::updateAccessibleNames()
     const theory::LabelKind kind = d->view.labels;
     const bool withLabel
         = kind == theory::LabelKind::Intervals || kind == theory::LabelKind::Degrees;
+    // Plain names change only with the tuning.
+    if (!withLabel && !d->namesStale)
+        return;
+    d->namesStale = withLabel;
     for (int i = 0; i < kPositions; ++i) {
         PictureBox* pic = img[static_cast<size_t>(i)];
-        QString name = positionName(pic->tag(), i / kPerString + 1, i % kPerString);
+        QString name = d->placeNames[static_cast<size_t>(i)];
         if (withLabel) {
             const QString label = PositionLabel(i);
             if (!label.isEmpty())
@@ -328,7 +338,13 @@ void frmGamutor::ShowNotes()
     const QString pattern = row ? row->value(library::kColScaleIntervals).toString() : QString();
     const QString keyName = KeyName();
     const qint16 keyNumber = CNoteToNumber(keyName);
-    d->scale = theory::ScaleContext::Of(keyNumber, pattern.toStdString());
+    // The labels count from the key; only degrees need the scale's own order.
+    if (d->view.labels == theory::LabelKind::Degrees
+        || (d->view.labels == theory::LabelKind::None
+            && d->lastLabels == theory::LabelKind::Degrees))
+        d->scale = theory::ScaleContext::Of(keyNumber, pattern.toStdString());
+    else
+        d->scale = theory::ScaleContext { keyNumber, {} };
 
     for (qint16 j = 0; j < 16; ++j) {
         const QString note = ScaleArray(keyNumber, typeName, pattern, j);
@@ -357,8 +373,12 @@ void frmGamutor::ShowNotes()
 
 void frmGamutor::ShowNotesNames()
 {
-    for (PictureBox* pic : img)
-        DrawNoteName(pic);
+    // Inside a redraw a position left hidden gets no writing: it shows nothing, and it is
+    // given a bare dot again before it is shown.
+    for (int i = 0; i < kPositions; ++i) {
+        if (!d->inRedraw || d->wantVisible.test(static_cast<size_t>(i)))
+            DrawNoteName(img[static_cast<size_t>(i)]);
+    }
 }
 
 void frmGamutor::DrawNoteName(PictureBox* pic)

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QStaticText>
 #include <QString>
+#include <array>
 #include <bitset>
 #include <optional>
 #include <vector>
@@ -82,6 +83,10 @@ struct frmGamutor::Private {
     theory::LabelKind lastLabels = theory::LabelKind::NoteNames;
     // The scale of the last redraw, for the labels.
     theory::ScaleContext scale;
+    // Each position's accessible name without its label ("E, string 1, open").
+    std::array<QString, fretboard::kPositions> placeNames;
+    // The positions' accessible names may differ from placeNames.
+    bool namesStale = false;
     // PositionNotes has run: a change of view lays the neck out again and redraws.
     bool positioned = false;
 

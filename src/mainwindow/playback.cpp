@@ -113,7 +113,12 @@ frmGamutor::Listening::Listening(frmGamutor* w)
     keyNumber = w->CNoteToNumber(keyName);
     audioFolder = w->AudioFolder;
     view = w->d->view;
-    scale = w->d->scale;
+    if (!view.window.IsWholeNeck()) {
+        std::optional<std::string> steps;
+        if (!pattern.isNull())
+            steps = pattern.toString().toStdString();
+        scale = theory::ScaleContext::Of(keyNumber, steps);
+    }
 }
 
 bool frmGamutor::Listening::waitForSound()

@@ -68,6 +68,8 @@ ViewMenu::ViewMenu(frmGamutor* window, QMenu* menu)
     connect(window, &frmGamutor::fretboardViewChanged, this, &ViewMenu::viewChanged);
     const ViewSettings stored = ViewSettings::Load(UserSettings());
     m_window->setFretboardView(stored.view, stored.lastLabels);
+    // Starting writes nothing: only a choice made from now on is stored.
+    m_storing = true;
 }
 
 void ViewMenu::addTuningMenu(QMenu* menu)
@@ -193,6 +195,8 @@ void ViewMenu::viewChanged()
         m_windows[first]->setChecked(
             !view.window.IsWholeNeck() && view.window.First() == int(first));
 
+    if (!m_storing)
+        return;
     UserSettings settings;
     ViewSettings { view, m_window->lastShownLabels() }.Save(settings);
 }

@@ -40,6 +40,7 @@ private:
     void viewChanged();
 
     frmGamutor* m_window;
+    bool m_storing = false;
     std::array<QAction*, 10> m_presets {};
     QAction* m_custom = nullptr;
     QAction* m_leftHanded = nullptr;
