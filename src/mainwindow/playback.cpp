@@ -323,15 +323,13 @@ void frmGamutor::img_Click(int index)
 {
     if (index < 0 || index >= int(img.size()) || !img[std::size_t(index)])
         return;
-    // The position's pitch in the tuning in use; its sample is checked here because the
-    // player itself says nothing.
+    // The position's pitch in the tuning in use. The player ends the note before and says
+    // nothing of a missing file; the status line does.
     const int midi = PitchOfPosition(index);
-    const QString file = octaveSample(midi);
-    if (!QFileInfo::exists(file)) {
-        ReportMissingSample(file);
-        return;
-    }
     mMain::PlayFretNote(noteNameOf(midi), midi / 12 - 1);
+    const QString file = octaveSample(midi);
+    if (!QFileInfo::exists(file))
+        ReportMissingSample(file);
 }
 
 int frmGamutor::OctaveOfPosition(int index)

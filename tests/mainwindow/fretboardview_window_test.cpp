@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
 #include "platform/usersettings.h"
+#include "printing/printdialog.h"
 #include "programfixture.h"
 #include "sound/msoundmanager.h"
 #include "sound/sampleplayer.h"
@@ -375,6 +377,44 @@ private slots:
         restart();
         show(QStringLiteral("Major"), QStringLiteral("C"));
         QCOMPARE(clientImage(w), before);
+    }
+
+    // The page is composed from the window's own pictures at their places, so a mirrored
+    // neck with a fret window prints as the window shows it.
+    void printedPageFollowsTheMirroredNeckAndTheWindow()
+    {
+        show(QStringLiteral("Major"), QStringLiteral("C"));
+        trigger(QStringLiteral("mLeftHanded"));
+        trigger(QStringLiteral("mLabelsIntervals"));
+        trigger(QStringLiteral("mFrets3"));
+        const QImage window = clientImage(w);
+        const QString pdf = m_dir.filePath(QStringLiteral("left.pdf"));
+        ScopedPrintDialogHook dialog([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        w->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+        QVERIFY(msgs().texts().isEmpty());
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        const QImage page = w->findChild<PictureBox*>(QStringLiteral("printPic"))
+                                ->image()
+                                .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(page.size(), window.size());
+        int shown = 0;
+        for (int i = 0; i < 96; ++i) {
+            PictureBox* pic = w->img[std::size_t(i)];
+            const QRect place(pic->pos(), pic->size());
+            if (pic->isVisibleTo(w->client)) {
+                ++shown;
+                QCOMPARE(page.copy(place), window.copy(place));
+            } else {
+                // Outside the window: nothing but the strings and frets under it.
+                QCOMPARE(page.pixel(place.center()), window.pixel(place.center()));
+            }
+        }
+        QVERIFY(shown > 0);
+        QVERIFY(w->img[3]->x() > w->img[7]->x());
     }
 
     void choicesPersistAndBadValuesFallBackOneByOne()

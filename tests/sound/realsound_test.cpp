@@ -151,6 +151,19 @@ QString describe(const std::vector<double>& midi)
     return parts.join(QStringLiteral(", "));
 }
 
+// The pitch of each note in a recording, from its onset on.
+std::vector<double> heardNotes(const std::vector<float>& x)
+{
+    std::vector<double> heard;
+    for (std::size_t start : onsets(x)) {
+        const double f = pitchOf(x, start + kRate * 6 / 100, start + kRate * 45 / 100);
+        if (f > 0.0)
+            heard.push_back(midiOf(f));
+    }
+    qInfo("heard MIDI notes %s", qPrintable(describe(heard)));
+    return heard;
+}
+
 } // namespace
 
 class RealSoundTest : public QObject {
@@ -258,13 +271,7 @@ private slots:
         stopProgram();
         SamplePlayer::Stop();
 
-        std::vector<double> heard;
-        for (std::size_t start : onsets(x)) {
-            const double f = pitchOf(x, start + kRate * 6 / 100, start + kRate * 45 / 100);
-            if (f > 0.0)
-                heard.push_back(midiOf(f));
-        }
-        qInfo("heard MIDI notes %s", qPrintable(describe(heard)));
+        const std::vector<double> heard = heardNotes(x);
         const std::vector<double> expected = { 48, 50, 52, 53, 55, 57, 59, 60, 64 };
         QVERIFY2(heard.size() == expected.size(),
             qPrintable(QStringLiteral("heard %1").arg(describe(heard))));
@@ -299,13 +306,7 @@ private slots:
         SamplePlayer::Stop();
         UserSettings().remove(QStringLiteral("Fretboard"));
 
-        std::vector<double> heard;
-        for (std::size_t start : onsets(x)) {
-            const double f = pitchOf(x, start + kRate * 6 / 100, start + kRate * 45 / 100);
-            if (f > 0.0)
-                heard.push_back(midiOf(f));
-        }
-        qInfo("heard MIDI notes %s", qPrintable(describe(heard)));
+        const std::vector<double> heard = heardNotes(x);
         QVERIFY2(heard.size() == 1, qPrintable(describe(heard)));
         QVERIFY2(std::abs(heard[0] - 38.0) < 0.3, qPrintable(describe(heard)));
     }
