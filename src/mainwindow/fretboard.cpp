@@ -181,24 +181,30 @@ void frmGamutor::PositionNotes()
 void frmGamutor::layoutFretboard()
 {
     // Left-handed, the drawing is mirrored across the window: pixel column x goes to
-    // width - 1 - x, so a box at x of width w goes to width - x - w.
+    // width - 1 - x, so a box at x of width w goes to width - x - w. An upright line of odd
+    // width covers the columns around x evenly; one of even width one more on the left.
     const bool left = d->view.hand == theory::Hand::Left;
     const int width = client->width();
-    auto columnX = [&](int x) { return left ? width - 1 - x : x; };
+    auto lineX = [&](int x, int lineWidth) {
+        return left ? width - 1 - x + (lineWidth % 2 == 0 ? 1 : 0) : x;
+    };
     auto boxX = [&](int x, int w) { return left ? width - x - w : x; };
 
+    // A string covers the columns from its first end up to, not including, its second.
     for (int s = 1; s <= 6; ++s) {
         LineControl& line = Line[static_cast<size_t>(s - 1)];
         const int y = TwipsToPixels(stringY(s));
-        line.from = { columnX(TwipsToPixels(left ? kStringRight : kStringLeft)), y };
-        line.to = { columnX(TwipsToPixels(left ? kStringLeft : kStringRight)), y };
+        const int a = TwipsToPixels(kStringLeft);
+        const int b = TwipsToPixels(kStringRight);
+        line.from = { left ? width - b : a, y };
+        line.to = { left ? width - a : b, y };
     }
-    Line[6].from.setX(columnX(TwipsToPixels(kStringLeft)));
+    Line[6].from.setX(lineX(TwipsToPixels(kStringLeft), Line[6].width));
     Line[6].to.setX(Line[6].from.x());
     for (int f = 1; f <= 15; ++f) {
         LineControl& line = fret[static_cast<size_t>(f - 1)];
         const int x = f == 1 ? kFret1X : kFirstPosition + kPositionPitch * f + kFretOffset;
-        line.from.setX(columnX(TwipsToPixels(x)));
+        line.from.setX(lineX(TwipsToPixels(x), line.width));
         line.to.setX(line.from.x());
     }
     for (int i = 0; i < kPositions; ++i) {

@@ -46,22 +46,6 @@ public:
     void SoundUnloaded(int i) override { window->SoundUnloaded(i); }
 };
 
-QImage clientImage(frmGamutor* w)
-{
-    QCoreApplication::processEvents();
-    return w->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QSet<int> shownPositions(const frmGamutor* w)
-{
-    QSet<int> shown;
-    for (int i = 0; i < 96; ++i) {
-        if (w->img[std::size_t(i)]->isVisibleTo(w->client))
-            shown.insert(i);
-    }
-    return shown;
-}
-
 } // namespace
 
 class FretboardViewWindowTest : public QObject {
@@ -73,6 +57,27 @@ private:
     frmGamutor* w = nullptr;
 
     MessageRecorder& msgs() { return **m_messages; }
+    PictureBox* position(int i) const
+    {
+        return w->findChild<PictureBox*>(QStringLiteral("img%1").arg(i));
+    }
+    QWidget* client() const { return w->findChild<QWidget*>(QStringLiteral("client")); }
+    PictureBox* marker() const { return w->findChild<PictureBox*>(QStringLiteral("Picture1")); }
+    QLabel* status() const { return w->findChild<QLabel*>(QStringLiteral("lblStatus")); }
+    QImage clientImage() const
+    {
+        QCoreApplication::processEvents();
+        return client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QSet<int> shownPositions() const
+    {
+        QSet<int> shown;
+        for (int i = 0; i < 96; ++i) {
+            if (position(i)->isVisibleTo(client()))
+                shown.insert(i);
+        }
+        return shown;
+    }
     void trigger(const QString& name)
     {
         QAction* action = w->findChild<QAction*>(name);
@@ -196,18 +201,21 @@ private slots:
         for (int s = 6; s >= 1; --s) {
             const int i = (s - 1) * 16;
             const QString note = open[6 - s];
-            PictureBox* pic = w->img[std::size_t(i)];
+            PictureBox* pic = position(i);
             QCOMPARE(pic->tag(), note);
             QCOMPARE(w->PositionLabel(i), note);
             QCOMPARE(pic->accessibleName(), QStringLiteral("%1, string %2, open").arg(note).arg(s));
             // Shown exactly when C major holds it, in dark red when it is the key.
             const bool inScale = !note.endsWith(QLatin1Char('#'));
-            QCOMPARE(pic->isVisibleTo(w->client), inScale);
-            if (inScale)
-                QCOMPARE(pic->picture().cacheKey(), w->ImageList1[note == "C" ? 0 : 1].cacheKey());
+            QCOMPARE(pic->isVisibleTo(client()), inScale);
+            if (inScale) {
+                // Left of the name written on it, the dot's own colour.
+                const QColor dot(clientImage().pixel(pic->pos() + QPoint(5, 16)));
+                QCOMPARE(dot, note == "C" ? QColor(128, 0, 0) : QColor(Qt::black));
+            }
         }
         // Every position is its open string raised by its fret.
-        QCOMPARE(w->img[95]->tag(),
+        QCOMPARE(position(95)->tag(),
             QString::fromStdString(theory::PitchName(w->PitchOfPosition(80) + 15)).chopped(1));
         QVERIFY(msgs().texts().isEmpty());
     }
@@ -216,63 +224,62 @@ private slots:
     {
         show(QStringLiteral("Chromatic"), QStringLiteral("C"));
         trigger(QStringLiteral("mLabelsNone"));
-        const QImage right = clientImage(w);
+        const QImage right = clientImage();
         QVector<QPoint> rightPlaces;
-        for (PictureBox* pic : w->img)
-            rightPlaces << pic->pos();
-        const int nutRight = w->Line[6].from.x();
-        const int fret12Right = w->fret[11].from.x();
+        for (int i = 0; i < 96; ++i)
+            rightPlaces << position(i)->pos();
 
         trigger(QStringLiteral("mLeftHanded"));
         QVERIFY(checked(QStringLiteral("mLeftHanded")));
-        const QImage left = clientImage(w);
-        const int width = w->client->width();
-        QCOMPARE(w->Line[6].from.x(), width - 1 - nutRight);
-        QCOMPARE(w->fret[11].from.x(), width - 1 - fret12Right);
-        int differing = 0;
+        const QImage left = clientImage();
+        const int width = client()->width();
         for (int i = 0; i < 96; ++i) {
-            PictureBox* pic = w->img[std::size_t(i)];
-            QVERIFY(pic->isVisibleTo(w->client));
+            PictureBox* pic = position(i);
+            QVERIFY(pic->isVisibleTo(client()));
             // Same string, mirrored column: frets count up to the left.
             QCOMPARE(pic->y(), rightPlaces[i].y());
             QCOMPARE(pic->x(), width - rightPlaces[i].x() - pic->width());
-            for (int y = 0; y < pic->height(); ++y) {
-                for (int x = 0; x < pic->width(); ++x) {
-                    const QRgb a = right.pixel(rightPlaces[i].x() + x, pic->y() + y);
-                    const QRgb b = left.pixel(width - 1 - (rightPlaces[i].x() + x), pic->y() + y);
-                    if (qAbs(qRed(a) - qRed(b)) > 8 || qAbs(qGreen(a) - qGreen(b)) > 8)
-                        ++differing;
-                }
+        }
+        // Every pixel column of the neck, dots, strings, frets and nut, is mirrored: from the
+        // first string's dots down to the nut's lower end.
+        const int top = position(0)->y();
+        const int bottom = 480;
+        int differing = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const QRgb a = right.pixel(x, y);
+                const QRgb b = left.pixel(width - 1 - x, y);
+                differing += qAbs(qRed(a) - qRed(b)) > 8 || qAbs(qGreen(a) - qGreen(b)) > 8;
             }
         }
         QCOMPARE(differing, 0);
         // The open strings are on the right now; the note of a place stays.
-        QVERIFY(w->img[0]->x() > w->img[15]->x());
-        QCOMPARE(w->img[8]->tag(), QStringLiteral("C"));
+        QVERIFY(position(0)->x() > position(15)->x());
+        QCOMPARE(position(8)->tag(), QStringLiteral("C"));
         // The fret numbers stand under their frets on the other side.
         auto* twelve = w->findChild<QLabel*>(QStringLiteral("fretPosition12"));
-        QVERIFY(twelve->x() < w->img[12]->x() + 32 && twelve->x() + 25 > w->img[12]->x());
+        QVERIFY(twelve->x() < position(12)->x() + 32 && twelve->x() + 25 > position(12)->x());
         // The marker stands over the mirrored place.
         w->FlashNotes(QStringLiteral("img8"), QStringLiteral("C"));
-        QCOMPARE(w->Picture1->x(), w->img[8]->x());
+        QCOMPARE(marker()->x(), position(8)->x());
 
         trigger(QStringLiteral("mLeftHanded"));
         for (int i = 0; i < 96; ++i)
-            QCOMPARE(w->img[std::size_t(i)]->pos(), rightPlaces[i]);
+            QCOMPARE(position(i)->pos(), rightPlaces[i]);
     }
 
     void intervalsWriteOneOnEveryKeyPosition()
     {
         show(QStringLiteral("Major"), QStringLiteral("G"));
-        const QImage names = clientImage(w);
+        const QImage names = clientImage();
         trigger(QStringLiteral("mLabelsIntervals"));
         QVERIFY(checked(QStringLiteral("mLabelsIntervals")));
-        const QImage intervals = clientImage(w);
+        const QImage intervals = clientImage();
         QImage keyLook;
         int keys = 0;
         for (int i = 0; i < 96; ++i) {
-            PictureBox* pic = w->img[std::size_t(i)];
-            if (!pic->isVisibleTo(w->client))
+            PictureBox* pic = position(i);
+            if (!pic->isVisibleTo(client()))
                 continue;
             const QString label = w->PositionLabel(i);
             QVERIFY(pic->accessibleName().endsWith(QStringLiteral("; ") + label));
@@ -305,15 +312,15 @@ private slots:
         trigger(QStringLiteral("mTuning_dropD"));
         show(QStringLiteral("Major"), QStringLiteral("D"));
         trigger(QStringLiteral("mLabelsIntervals"));
-        QCOMPARE(w->img[80]->accessibleName(), QStringLiteral("D, string 6, open; 1"));
-        QCOMPARE(w->img[84]->accessibleName(), QStringLiteral("F#, string 6, fret 4; 3"));
+        QCOMPARE(position(80)->accessibleName(), QStringLiteral("D, string 6, open; 1"));
+        QCOMPARE(position(84)->accessibleName(), QStringLiteral("F#, string 6, fret 4; 3"));
         show(QStringLiteral("Minor Pentatonic"), QStringLiteral("A"));
         trigger(QStringLiteral("mLabelsDegrees"));
-        QCOMPARE(w->img[64]->accessibleName(), QStringLiteral("A, string 5, open; 1"));
-        QCOMPARE(w->img[67]->accessibleName(), QStringLiteral("C, string 5, fret 3; 2"));
+        QCOMPARE(position(64)->accessibleName(), QStringLiteral("A, string 5, open; 1"));
+        QCOMPARE(position(67)->accessibleName(), QStringLiteral("C, string 5, fret 3; 2"));
         QCOMPARE(w->PositionLabel(71), QStringLiteral("4")); // E
         trigger(QStringLiteral("mLabelsNoteNames"));
-        QCOMPARE(w->img[67]->accessibleName(), QStringLiteral("C, string 5, fret 3"));
+        QCOMPARE(position(67)->accessibleName(), QStringLiteral("C, string 5, fret 3"));
     }
 
     void hideViewNamesSwitchesBetweenNoneAndTheLastKind()
@@ -344,39 +351,39 @@ private slots:
         for (int s = 0; s < 6; ++s)
             for (int f = 5; f <= 9; ++f)
                 expected.insert(s * 16 + f);
-        QCOMPARE(shownPositions(w), expected);
+        QCOMPARE(shownPositions(), expected);
         // Nothing is drawn where the open strings' dots were.
-        const QImage image = clientImage(w);
-        const QPoint centre = w->img[0]->geometry().center();
+        const QImage image = clientImage();
+        const QPoint centre = position(0)->geometry().center();
         QCOMPARE(QColor(image.pixel(centre)), QColor(Qt::white));
 
         show(QStringLiteral("Major"), QStringLiteral("C"));
-        for (int i : shownPositions(w)) {
+        for (int i : shownPositions()) {
             QVERIFY(expected.contains(i));
-            QVERIFY(!w->img[std::size_t(i)]->tag().contains(QLatin1Char('#')));
+            QVERIFY(!position(i)->tag().contains(QLatin1Char('#')));
         }
         trigger(QStringLiteral("mFretsWholeNeck"));
-        QCOMPARE(shownPositions(w).size(), 59);
+        QCOMPARE(shownPositions().size(), 59);
     }
 
     void defaultViewLooksAsBefore()
     {
         show(QStringLiteral("Major"), QStringLiteral("C"));
-        const QImage before = clientImage(w);
+        const QImage before = clientImage();
         trigger(QStringLiteral("mTuning_openG"));
         trigger(QStringLiteral("mLeftHanded"));
         trigger(QStringLiteral("mLabelsDegrees"));
         trigger(QStringLiteral("mFrets3"));
-        QVERIFY(clientImage(w) != before);
+        QVERIFY(clientImage() != before);
         trigger(QStringLiteral("mTuning_standard"));
         trigger(QStringLiteral("mLeftHanded"));
         trigger(QStringLiteral("mLabelsNoteNames"));
         trigger(QStringLiteral("mFretsWholeNeck"));
-        QCOMPARE(clientImage(w), before);
+        QCOMPARE(clientImage(), before);
         // The stored choices are the defaults again: a fresh start looks the same.
         restart();
         show(QStringLiteral("Major"), QStringLiteral("C"));
-        QCOMPARE(clientImage(w), before);
+        QCOMPARE(clientImage(), before);
     }
 
     // The page is composed from the window's own pictures at their places, so a mirrored
@@ -387,7 +394,7 @@ private slots:
         trigger(QStringLiteral("mLeftHanded"));
         trigger(QStringLiteral("mLabelsIntervals"));
         trigger(QStringLiteral("mFrets3"));
-        const QImage window = clientImage(w);
+        const QImage window = clientImage();
         const QString pdf = m_dir.filePath(QStringLiteral("left.pdf"));
         ScopedPrintDialogHook dialog([&](QPrinter& printer, QWidget*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -403,9 +410,9 @@ private slots:
         QCOMPARE(page.size(), window.size());
         int shown = 0;
         for (int i = 0; i < 96; ++i) {
-            PictureBox* pic = w->img[std::size_t(i)];
+            PictureBox* pic = position(i);
             const QRect place(pic->pos(), pic->size());
-            if (pic->isVisibleTo(w->client)) {
+            if (pic->isVisibleTo(client())) {
                 ++shown;
                 QCOMPARE(page.copy(place), window.copy(place));
             } else {
@@ -414,7 +421,7 @@ private slots:
             }
         }
         QVERIFY(shown > 0);
-        QVERIFY(w->img[3]->x() > w->img[7]->x());
+        QVERIFY(position(3)->x() > position(7)->x());
     }
 
     void choicesPersistAndBadValuesFallBackOneByOne()
@@ -428,7 +435,7 @@ private slots:
         QCOMPARE(w->fretboardView(), chosen);
         QVERIFY(checked(QStringLiteral("mTuning_dadgad")));
         QVERIFY(checked(QStringLiteral("mLeftHanded")));
-        QVERIFY(w->img[0]->x() > w->img[15]->x());
+        QVERIFY(position(0)->x() > position(15)->x());
 
         stopProgram();
         {
@@ -463,7 +470,7 @@ private slots:
         trigger(QStringLiteral("mTuneUp"));
         trigger(QStringLiteral("mTuneUp"));
         QVERIFY(checked(QStringLiteral("mTuningCustom")));
-        QCOMPARE(w->img[80]->tag(), QStringLiteral("F"));
+        QCOMPARE(position(80)->tag(), QStringLiteral("F"));
         QVERIFY(msgs().texts().isEmpty());
     }
 
@@ -499,7 +506,7 @@ private slots:
             QStringList { "String 1 cannot be tuned to G#4: an open string stays between C2 and "
                           "G4. The tuning is unchanged." });
         QVERIFY(checked(QStringLiteral("mTuning_dropD")));
-        QCOMPARE(w->img[0]->tag(), QStringLiteral("E"));
+        QCOMPARE(position(0)->tag(), QStringLiteral("E"));
 
         // A tuning inside the range is taken and shown as the custom one.
         step = 0;
@@ -517,7 +524,7 @@ private slots:
         QCOMPARE(step, 1);
         QVERIFY(checked(QStringLiteral("mTuningCustom")));
         QCOMPARE(w->PitchOfPosition(80), 36);
-        QCOMPARE(w->img[80]->tag(), QStringLiteral("C"));
+        QCOMPARE(position(80)->tag(), QStringLiteral("C"));
     }
 
     void clickPlaysThePitchOfTheTuningAndAMissingSampleSaysSo()
@@ -528,7 +535,7 @@ private slots:
         QVERIFY(msgs().texts().isEmpty());
         mMain::ProgramFolder = m_dir.filePath(QStringLiteral("nowhere"));
         w->img_Click(80);
-        QCOMPARE(w->lblStatus->text(), QStringLiteral("Sample missing: Octaves/0.wav"));
+        QCOMPARE(status()->text(), QStringLiteral("Sample missing: Octaves/0.wav"));
         QVERIFY(msgs().texts().isEmpty());
         QVERIFY(!SamplePlayer::IsPlaying());
         mMain::ProgramFolder = m_dir.path();
@@ -541,25 +548,26 @@ private slots:
         sm::SoundNotifier = &spy;
         QVector<int> marked;
         struct MarkerWatch : QObject {
-            frmGamutor* w;
+            const FretboardViewWindowTest* test;
             QVector<int>* marked;
             bool eventFilter(QObject*, QEvent* e) override
             {
                 if (e->type() == QEvent::Move) {
-                    for (int i = 0; i < 96; ++i)
-                        if (w->img[std::size_t(i)]->pos() == w->Picture1->pos() + QPoint(0, 32)
+                    for (int i = 0; i < 96; ++i) {
+                        if (test->position(i)->pos() == test->marker()->pos() + QPoint(0, 32)
                             && (marked->isEmpty() || marked->last() != i))
                             *marked << i;
+                    }
                 }
                 return false;
             }
         } watch;
-        watch.w = w;
+        watch.test = this;
         watch.marked = &marked;
         // The marker's first place, taken while it was hidden, is delivered when it shows.
-        w->Picture1->show();
-        w->Picture1->hide();
-        w->Picture1->installEventFilter(&watch);
+        marker()->show();
+        marker()->hide();
+        marker()->installEventFilter(&watch);
 
         show(QStringLiteral("Major"), QStringLiteral("C"));
         trigger(QStringLiteral("mFrets7"));
@@ -571,7 +579,7 @@ private slots:
             files << kOctavesTag + w->PitchOfPosition(place) - 36;
         QCOMPARE(spy.loaded, files);
         QCOMPARE(marked, places);
-        QVERIFY(!w->Picture1->isVisible());
+        QVERIFY(!marker()->isVisible());
         QVERIFY(msgs().texts().isEmpty());
 
         // Missing samples: no message box, one word in the status line, the run goes on.
@@ -581,10 +589,10 @@ private slots:
         w->cmdListen_Click();
         QVERIFY(spy.loaded.isEmpty());
         QCOMPARE(marked, places);
-        QCOMPARE(w->lblStatus->text(), QStringLiteral("Sample missing: Octaves/11.wav"));
+        QCOMPARE(status()->text(), QStringLiteral("Sample missing: Octaves/11.wav"));
         QVERIFY(msgs().texts().isEmpty());
         mMain::ProgramFolder = m_dir.path();
-        w->Picture1->removeEventFilter(&watch);
+        marker()->removeEventFilter(&watch);
     }
 };
 
