@@ -268,8 +268,7 @@ QString frmGamutor::PositionLabel(int index) const
 {
     if (index < 0 || index >= kPositions)
         return {};
-    const theory::LabelKind kind
-        = d->view.labels != theory::LabelKind::None ? d->view.labels : d->lastLabels;
+    const theory::LabelKind kind = d->writtenLabels();
     if (kind == theory::LabelKind::NoteNames)
         return img[static_cast<size_t>(index)]->tag();
     return QString::fromStdString(d->view.Label(index, d->scale, kind));
@@ -282,7 +281,8 @@ int frmGamutor::PitchOfPosition(int index) const
 
 void frmGamutor::updateAccessibleNames()
 {
-    const theory::LabelKind kind = d->view.labels;
+    const theory::LabelKind kind
+        = mMain::ShowNoteNames ? d->writtenLabels() : theory::LabelKind::None;
     const bool withLabel
         = kind == theory::LabelKind::Intervals || kind == theory::LabelKind::Degrees;
     // Plain names change only with the tuning.
@@ -345,9 +345,7 @@ void frmGamutor::ShowNotes()
     const QString keyName = KeyName();
     const qint16 keyNumber = CNoteToNumber(keyName);
     // The labels count from the key; only degrees need the scale's own order.
-    if (d->view.labels == theory::LabelKind::Degrees
-        || (d->view.labels == theory::LabelKind::None
-            && d->lastLabels == theory::LabelKind::Degrees))
+    if (d->writtenLabels() == theory::LabelKind::Degrees)
         d->scale = theory::ScaleContext::Of(keyNumber, pattern.toStdString());
     else
         d->scale = theory::ScaleContext { keyNumber, {} };

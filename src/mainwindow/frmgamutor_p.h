@@ -81,6 +81,11 @@ struct frmGamutor::Private {
 
     theory::FretboardView view;
     theory::LabelKind lastLabels = theory::LabelKind::NoteNames;
+    // What is written on the positions when labels show.
+    theory::LabelKind writtenLabels() const
+    {
+        return view.labels != theory::LabelKind::None ? view.labels : lastLabels;
+    }
     // The scale of the last redraw, for the labels.
     theory::ScaleContext scale;
     // Each position's accessible name without its label ("E, string 1, open").
