@@ -264,13 +264,13 @@ void frmGamutor::setFretboardView(
     emit fretboardViewChanged();
 }
 
-QString frmGamutor::PositionLabel(int index) const
+QString frmGamutor::PositionLabel(int index)
 {
     if (index < 0 || index >= kPositions)
         return {};
     const theory::LabelKind kind = d->writtenLabels();
     if (kind == theory::LabelKind::NoteNames)
-        return img[static_cast<size_t>(index)]->tag();
+        return SpelledName(img[static_cast<size_t>(index)]->tag());
     return QString::fromStdString(d->view.Label(index, d->scale, kind));
 }
 
@@ -324,6 +324,7 @@ void frmGamutor::UpdateForm()
             pic->setVisible(want);
     }
     d->inRedraw = false;
+    emit formUpdated();
 }
 
 void frmGamutor::HideNotes()

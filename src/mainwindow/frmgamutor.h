@@ -11,6 +11,7 @@
 #include "platform/runerror.h"
 #include "sound/soundmanagernotifier.h"
 #include "theory/fretboardview.h"
+#include "theory/spelling.h"
 
 class QComboBox;
 class QLabel;
@@ -26,6 +27,7 @@ namespace gamutor {
 class DataControl;
 class PictureBox;
 class LibraryConnection;
+class LibraryIndex;
 
 // A line control of the fretboard drawing: end points in pixels, width, colour.
 struct LineControl {
@@ -119,7 +121,7 @@ public:
         std::optional<theory::LabelKind> lastShown = std::nullopt);
     theory::LabelKind lastShownLabels() const;
     // The text written on position index when labels show: the one source of that text.
-    QString PositionLabel(int index) const;
+    QString PositionLabel(int index);
     // The pitch (MIDI) position index sounds in the tuning in use.
     int PitchOfPosition(int index) const;
 
@@ -159,6 +161,20 @@ public:
 
     // ---- help -------------------------------------------------------------------------
     void mHelpFile_Click();
+
+    // ---- scale finder, chords of a scale, spelling -------------------------------------
+    void mScaleFinder_Click();
+    void mChordsInScale_Click();
+    // Moves Data1 to the row, sets the key chooser to the key (0 .. 11) and redraws.
+    void ShowRowInKey(int bookmark, int key);
+    int CurrentBookmark() const; // -1 with no current row
+    int KeyNumber() const; // the pitch number of KeyName()
+    // Data1's rows as pitch-class masks, made again only when its rows have changed.
+    std::shared_ptr<const LibraryIndex> ScaleIndex();
+    theory::Spelling spelling() const;
+    void setSpelling(theory::Spelling spelling);
+    // A position's note name (its tag) as the spelling writes it in the current scale and key.
+    QString SpelledName(const QString& tag);
 
     // ---- DrawingSurface: the window's own drawing (the staff), replayed on every paint --
     void cls() override;
@@ -221,6 +237,10 @@ public:
 signals:
     // The view changed, through the View menu or "Hide/View Names".
     void fretboardViewChanged();
+    // A fretboard position was clicked: its note name as the program writes it.
+    void fretNoteClicked(const QString& note);
+    // UpdateForm has run: the scale, the key or the spelling may have changed.
+    void formUpdated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -232,6 +252,8 @@ private:
     void buildWindow();
     void buildFretboard();
     void buildMenus();
+    void buildFinderMenus();
+    void buildSpellingMenu();
     void paintClient(QPainter& painter, const QRect& area);
     void addSurfaceItem(const SurfaceItem& item);
     const QStaticText& staticText(const SurfaceItem& item);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QStaticText>
 #include <QString>
 #include <array>
@@ -14,7 +15,10 @@
 
 class QEventLoop;
 
+#include "frmchordsinscale.h"
 #include "frmgamutor.h"
+#include "frmscalefinder.h"
+#include "libraryindex.h"
 
 namespace gamutor {
 
@@ -98,6 +102,19 @@ struct frmGamutor::Private {
     // The waits for a sound running now, innermost last (a second Listen runs inside the
     // first one's wait).
     std::vector<QEventLoop*> soundWaits;
+
+    // The scale finder and the chords window, made on first use; the rows they search.
+    QPointer<frmScaleFinder> finder;
+    QPointer<frmChordsInScale> chords;
+    std::shared_ptr<const LibraryIndex> scaleIndex;
+    theory::Spelling spelling = theory::Spelling::Sharps;
+    // The fretboard's names for the scale and key they were last spelled for.
+    struct SpelledNames {
+        bool valid = false;
+        int key = 0;
+        QString pattern;
+        std::array<QString, 12> names;
+    } spelledNames;
 };
 
 } // namespace gamutor

@@ -330,6 +330,7 @@ void frmGamutor::img_Click(int index)
     const QString file = octaveSample(midi);
     if (!QFileInfo::exists(file))
         ReportMissingSample(file);
+    emit fretNoteClicked(img[std::size_t(index)]->tag());
 }
 
 int frmGamutor::OctaveOfPosition(int index)
