@@ -13,12 +13,12 @@
 #include <optional>
 #include <vector>
 
-class QEventLoop;
-
 #include "frmchordsinscale.h"
 #include "frmgamutor.h"
 #include "frmscalefinder.h"
 #include "libraryindex.h"
+
+class QEventLoop;
 
 namespace gamutor {
 
