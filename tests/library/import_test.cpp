@@ -393,11 +393,6 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, exists);
-        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
-        RunError error;
-        auto scales = Recordset::open(library::kShortConnectionText, "Scales", &error);
-        QVERIFY2(!error, qPrintable(error.description));
-        QCOMPARE(modDataPackImport::FieldExists(*scales, name), exists);
         QSqlRecord record;
         record.append(QSqlField("ScaleID"));
         record.append(QSqlField("ScaleName"));
