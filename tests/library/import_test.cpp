@@ -160,6 +160,101 @@ private slots:
             QString::number(libraryNames.size()));
     }
 
+    // A pack whose values are stored as they are merges in set-based statements; one value
+    // that needs converting sends the whole pack through the row by row merge. Both take the
+    // same rows. "*" in a pack stands for enough filler rows to begin a new stretch of the merge.
+    void bothMergePathsTakeTheSameRows_data()
+    {
+        QTest::addColumn<QVariantList>("libraryNames");
+        QTest::addColumn<QVariantList>("packNames");
+        QTest::addColumn<QStringList>("taken");
+        const QVariant null;
+        QTest::newRow("first of each name in pack order")
+            << QVariantList { "Major" } << QVariantList { "b", "A", "major", "a", "B", "c" }
+            << QStringList { "b", "A", "c" };
+        QTest::newRow("null names all kept")
+            << QVariantList { "Major", null } << QVariantList { null, "x", null }
+            << QStringList { "<null>", "x", "<null>" };
+        QTest::newRow("null names after an empty name skipped")
+            << QVariantList { "Major" } << QVariantList { null, "", null, "" }
+            << QStringList { "<null>", "" };
+        QTest::newRow("null names skipped when the library has an empty name")
+            << QVariantList { "" } << QVariantList { null, "y", null } << QStringList { "y" };
+        QTest::newRow("name twice across stretches")
+            << QVariantList { "Major" } << QVariantList { "Twin", "*", "TWIN", "Other" }
+            << QStringList { "Twin", "*", "Other" };
+        QTest::newRow("library name met in a later stretch")
+            << QVariantList { "Major" } << QVariantList { "*", "MAJOR", "Late" }
+            << QStringList { "*", "Late" };
+    }
+    void bothMergePathsTakeTheSameRows()
+    {
+        QFETCH(QVariantList, libraryNames);
+        QFETCH(QVariantList, packNames);
+        QFETCH(QStringList, taken);
+        constexpr int kFiller = 20000;
+        auto literal = [](const QVariant& v) {
+            return v.isNull() ? QStringLiteral("NULL")
+                              : "'" + v.toString().replace("'", "''") + "'";
+        };
+        // The last row's Sort is text in the second pack: its merge converts it to 1.
+        auto makeNamesPack = [&](const QString& name, const QString& lastSort) {
+            QStringList statements {
+                "CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeNo INTEGER, "
+                "ScaleTypeName TEXT)",
+                "INSERT INTO ScaleTypes VALUES (1, 1, 'Modes')",
+                "CREATE TABLE Scales (ScaleID INTEGER PRIMARY KEY, ScaleName TEXT, ScaleTypeID, "
+                "ScaleIntervals TEXT, Sort)",
+            };
+            for (int i = 0; i < packNames.size(); ++i) {
+                const QString sort = i + 1 == packNames.size() ? lastSort : QString::number(i);
+                if (packNames[i] == QVariant("*"))
+                    statements << QStringLiteral(
+                        "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k "
+                        "< %1) INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleIntervals, Sort) "
+                        "SELECT 'Filler ' || k, 1, '2212221', %2 FROM n")
+                                      .arg(kFiller)
+                                      .arg(sort);
+                else
+                    statements << QStringLiteral("INSERT INTO Scales (ScaleName, ScaleTypeID, "
+                                                 "ScaleIntervals, Sort) VALUES (%1, 1, "
+                                                 "'2212221', %2)")
+                                      .arg(literal(packNames[i]), sort);
+            }
+            const QString pack = path(name);
+            return packfixture::makeDatabase(pack, statements).isEmpty() ? pack : QString();
+        };
+        const QString bySet = makeNamesPack("DataPack_Set.mdb", "1");
+        const QString byRow = makeNamesPack("DataPack_Row.mdb", "'1'");
+        QVERIFY(!bySet.isEmpty() && !byRow.isEmpty());
+
+        QStringList expected;
+        for (const QVariant& n : libraryNames)
+            expected << (n.isNull() ? "<null>" : n.toString());
+        for (const QString& n : taken) {
+            if (n != "*")
+                expected << n;
+            for (int k = 1; n == "*" && k <= kFiller; ++k)
+                expected << QStringLiteral("Filler %1").arg(k);
+        }
+        QVector<QVector<QStringList>> results;
+        for (const QString& pack : { bySet, byRow }) {
+            QVector<Scale> libraryScales;
+            for (const QVariant& n : libraryNames)
+                libraryScales << Scale { n, 1 };
+            QFile::remove(library());
+            makeLibrary({ { 1, 1, "Modes" } }, libraryScales);
+            ScopedMessageRecorder recorder;
+            modDataPackImport::ImportDataPack(pack);
+            QCOMPARE(recorder->texts(), QStringList { imported(pack) });
+            QCOMPARE(scaleNames(), expected);
+            results << packfixture::rows(library(),
+                "SELECT ScaleID, ScaleName, ScaleTypeID, ScaleIntervals, Sort, typeof(Sort) "
+                "FROM Scales ORDER BY ScaleID");
+        }
+        QCOMPARE(results[0], results[1]);
+    }
+
     void addedScaleGetsNewIdAndKeepsItsTypeEvenWhenTheTypeIsNowhere()
     {
         makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
