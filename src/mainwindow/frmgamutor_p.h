@@ -74,6 +74,8 @@ struct frmGamutor::Private {
     QHash<QString, QImage> namedDots;
 
     bool helpShortcutInstalled = false;
+
+    int installProgressDelayMs = 500;
 };
 
 } // namespace gamutor
