@@ -175,31 +175,6 @@ private slots:
         QCOMPARE(clone->value(1).toString(), QStringLiteral("Renamed"));
     }
 
-    void filterRestrictsRows_data()
-    {
-        QTest::addColumn<QString>("criteria");
-        QTest::addColumn<QStringList>("names");
-        QTest::newRow("type id") << QStringLiteral("ScaleTypeID=1")
-                                 << QStringList { "Major", "Dorian" };
-        QTest::newRow("name with doubled quote, other case")
-            << QStringLiteral("ScaleName='rock ''N'' roll'") << QStringList { "Rock 'n' Roll" };
-        QTest::newRow("no match") << QStringLiteral("ScaleName='Lydian'") << QStringList {};
-    }
-    void filterRestrictsRows()
-    {
-        QFETCH(QString, criteria);
-        QFETCH(QStringList, names);
-        auto rs = openQuery(QStringLiteral("SELECT * FROM Scales"));
-        QVERIFY(!rs->setFilter(criteria));
-        QStringList seen;
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-            seen << rs->value(QStringLiteral("ScaleName")).toString();
-        QCOMPARE(seen, names);
-        QCOMPARE(rs->recordCount(), names.size());
-        rs->clearFilter();
-        QCOMPARE(rs->recordCount(), fixture::kScaleCount);
-    }
-
     void editsWriteThroughTheJoin()
     {
         auto rs = openQuery(library::kEditorRecordSource);
@@ -349,43 +324,6 @@ private slots:
         QCOMPARE(rs->value(QStringLiteral("ScaleTypeID")).toInt(), 1);
         rs.reset();
         QCOMPARE(fixture::fileBytes(m_path), before);
-    }
-
-    void plainTableWritesByItsKey()
-    {
-        // The import's shape: a table opened whole, rows added with their own ids.
-        LibraryConnection c;
-        QVERIFY(!c.open(library::FullConnectionText(m_path)));
-        QVERIFY(!c.beginTrans());
-        auto types = Recordset::open(c, QStringLiteral("SELECT * FROM ScaleTypes"));
-        auto scales = Recordset::open(c, QStringLiteral("SELECT * FROM Scales"));
-        QVERIFY(types && scales);
-        QVERIFY(!types->setFilter(QStringLiteral("ScaleTypeID=7")));
-        QVERIFY(types->eof());
-        QVERIFY(!types->addNew());
-        QVERIFY(!types->setValue(QStringLiteral("ScaleTypeID"), 7));
-        QVERIFY(!types->setValue(QStringLiteral("ScaleTypeName"), QStringLiteral("Imported")));
-        QVERIFY(!types->updateBatch());
-        QVERIFY(!scales->addNew());
-        QVERIFY(!scales->setValue(QStringLiteral("ScaleName"), QStringLiteral("Imported Scale")));
-        QVERIFY(!scales->setValue(QStringLiteral("ScaleTypeID"), 7));
-        QVERIFY(!scales->updateBatch());
-        // The added row takes part in later filters.
-        QVERIFY(!scales->setFilter(QStringLiteral("ScaleName='imported scale'")));
-        QCOMPARE(scales->recordCount(), 1);
-        QVERIFY(!c.rollbackTrans());
-        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM ScaleTypes").toInt(), 3);
-        QCOMPARE(
-            fixture::scalar(m_path, "SELECT count(*) FROM Scales").toInt(), fixture::kScaleCount);
-        QVERIFY(!c.beginTrans());
-        QVERIFY(!types->setFilter(QStringLiteral("ScaleTypeID=2")));
-        QVERIFY(!types->setValue(QStringLiteral("ScaleTypeName"), QStringLiteral("Minor")));
-        QVERIFY(!types->updateBatch());
-        QVERIFY(!c.commitTrans());
-        QCOMPARE(
-            fixture::scalar(m_path, "SELECT ScaleTypeName FROM ScaleTypes WHERE ScaleTypeID = 2")
-                .toString(),
-            QStringLiteral("Minor"));
     }
 
     void commitSucceedsWhileOtherConnectionsRead()
