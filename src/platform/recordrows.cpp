@@ -174,6 +174,34 @@ RecordData::RecordData()
 {
 }
 
+RecordData::~RecordData()
+{
+    // Before the connection closes: the engine does not close over an open statement.
+    sqlite3_finalize(unread);
+}
+
+int RecordData::readRows(int rows)
+{
+    if (!unread)
+        return 0;
+    int failure = 0;
+    while (unread && (rows < 0 || read.rows() < rows)) {
+        const int step = sqlite3_step(unread);
+        if (step == SQLITE_ROW) {
+            read.append(unread);
+            continue;
+        }
+        if (step != SQLITE_DONE)
+            failure = step;
+        sqlite3_finalize(unread);
+        unread = nullptr;
+    }
+    // Rows are read only while none was added: added rows follow the read ones.
+    rowCount = read.rows();
+    flags.resize(std::size_t(rowCount), 0);
+    return failure;
+}
+
 int RecordData::fieldIndex(const QString& name) const
 {
     for (int i = 0; i < names.size(); ++i)
@@ -341,7 +369,7 @@ void planWrites(RecordData& data, const QString& baseTable)
 
 // The rows of the statement, stepped in the engine: a QVariant per value would take ten
 // times the memory and most of the time.
-RunError readRows(RecordData& data, const QString& sql)
+RunError readRows(RecordData& data, const QString& sql, bool lazy)
 {
     const QSqlDatabase db = data.connection->database();
     const QVariant handle = db.driver()->handle();
@@ -350,33 +378,25 @@ RunError readRows(RecordData& data, const QString& sql)
         : nullptr;
     if (!engine)
         return { kErrDatabase, QStringLiteral("The database engine cannot be reached.") };
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    auto failed = [&](const QString& what) {
-        const int code = sqlite3_extended_errcode(engine) & 0xff;
-        const QSqlError e(what, QString::fromUtf8(sqlite3_errmsg(engine)),
-            QSqlError::StatementError, QString::number(code));
-        sqlite3_finalize(statement);
+    auto failed = [&](const QString& what, int code) {
+        const QSqlError e(what, QString::fromUtf8(sqlite3_errstr(code)), QSqlError::StatementError,
+            QString::number(code & 0xff));
         return data.connection->describe(e);
     };
-    if (sqlite3_prepare_v2(engine, text.constData(), int(text.size()), &statement, nullptr)
-        != SQLITE_OK)
-        return failed(QStringLiteral("Unable to execute statement"));
+    const QByteArray text = sql.toUtf8();
+    const int prepared
+        = sqlite3_prepare_v2(engine, text.constData(), int(text.size()), &data.unread, nullptr);
+    if (prepared != SQLITE_OK)
+        return failed(QStringLiteral("Unable to execute statement"), prepared);
     data.read = ReadRows(data.names.size());
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW)
-        data.read.append(statement);
-    if (step != SQLITE_DONE)
-        return failed(QStringLiteral("Unable to fetch row"));
-    sqlite3_finalize(statement);
-    data.rowCount = data.read.rows();
-    data.flags.assign(std::size_t(data.rowCount), 0);
+    if (const int step = data.readRows(lazy ? RecordData::kReadAhead : -1))
+        return failed(QStringLiteral("Unable to fetch row"), step);
     return {};
 }
 
 } // namespace
 
-RunError loadRecords(RecordData& data, const QString& recordSource)
+RunError loadRecords(RecordData& data, const QString& recordSource, bool lazy)
 {
     const QSqlDatabase db = data.connection->database();
     const QString source = recordSource.trimmed();
@@ -415,7 +435,7 @@ RunError loadRecords(RecordData& data, const QString& recordSource)
     for (int i = 0; i < record.count(); ++i)
         data.names.push_back(record.fieldName(i));
     q.finish();
-    if (RunError e = readRows(data, sql))
+    if (RunError e = readRows(data, sql, lazy))
         return e;
     planWrites(data, baseTable);
     return {};

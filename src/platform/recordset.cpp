@@ -24,13 +24,17 @@ std::shared_ptr<Recordset> Recordset::open(
             *error = e;
         return nullptr;
     }
-    auto rs = open(*connection, recordSource, error);
-    if (rs)
-        rs->d->data->owned = std::move(connection);
-    return rs;
+    LibraryConnection& c = *connection;
+    return openOver(std::move(connection), c, recordSource, error);
 }
 
 std::shared_ptr<Recordset> Recordset::open(
+    LibraryConnection& connection, const QString& recordSource, RunError* error)
+{
+    return openOver(nullptr, connection, recordSource, error);
+}
+
+std::shared_ptr<Recordset> Recordset::openOver(std::unique_ptr<LibraryConnection> owned,
     LibraryConnection& connection, const QString& recordSource, RunError* error)
 {
     if (error)
@@ -42,7 +46,10 @@ std::shared_ptr<Recordset> Recordset::open(
     }
     auto data = std::make_shared<RecordData>();
     data->connection = &connection;
-    RunError e = loadRecords(*data, recordSource);
+    // A caller's connection may roll back under an open statement, which would end it.
+    const bool lazy = owned != nullptr;
+    data->owned = std::move(owned);
+    RunError e = loadRecords(*data, recordSource, lazy);
     if (e) {
         if (error)
             *error = e;
@@ -143,19 +150,24 @@ RunError Recordset::setValue(const QString& name, const QVariant& value)
     return setValue(fieldIndex(name), value);
 }
 
-// Rebuilds the visible rows when rows were added or deleted.
+// Rebuilds the visible rows when rows were added or deleted, and extends them with rows
+// read since.
 void Recordset::sync() const
 {
     Impl& impl = *d;
-    if (impl.built && impl.builtVersion == impl.data->version)
-        return;
     const RecordData& data = *impl.data;
-    impl.visible.clear();
+    if (!impl.built || impl.builtVersion != data.version) {
+        impl.visible.clear();
+        impl.builtRows = 0;
+    }
+    if (impl.built && impl.builtVersion == data.version && impl.builtRows == data.rowCount)
+        return;
     impl.visible.reserve(data.rowCount);
-    for (int i = 0; i < data.rowCount; ++i) {
+    for (int i = impl.builtRows; i < data.rowCount; ++i) {
         if (!data.isDeleted(i))
             impl.visible.push_back(i);
     }
+    impl.builtRows = data.rowCount;
     impl.builtVersion = data.version;
     impl.built = true;
 }
@@ -188,6 +200,7 @@ void Recordset::moveLast()
 {
     if (!isOpen())
         return;
+    d->data->readAll();
     sync();
     m_current = d->visible.isEmpty() ? kEof : d->visible.last();
 }
@@ -200,6 +213,10 @@ void Recordset::moveNext()
     if (m_current == kBof) {
         moveFirst();
         return;
+    }
+    if (m_current + 1 >= d->data->rowCount && d->data->unread) {
+        d->data->readMore();
+        sync();
     }
     // The visible rows ascend without repeats, so where row k stands at place k every row
     // before it is visible and the next one stands at place k + 1: no search needed.
@@ -216,6 +233,8 @@ void Recordset::movePrevious()
 {
     if (!isOpen() || m_current == kBof)
         return;
+    if (m_current == kEof)
+        d->data->readAll();
     sync();
     if (m_current == kEof) {
         m_current = d->visible.isEmpty() ? kBof : d->visible.last();
@@ -229,6 +248,7 @@ int Recordset::recordCount() const
 {
     if (!isOpen())
         return 0;
+    d->data->readAll();
     sync();
     return d->visible.size();
 }
@@ -272,6 +292,7 @@ RunError Recordset::addNew()
     if (!isOpen())
         return { kErrDatabase, QStringLiteral("The recordset is not open.") };
     RecordData& data = *d->data;
+    data.readAll();
     m_current = data.addRow();
     ++data.version;
     return {};
@@ -284,6 +305,7 @@ RunError Recordset::deleteCurrent()
         return noCurrentRecord();
     RecordData& data = *d->data;
     if (!data.isAdded(m_current)) {
+        data.readAll();
         if (data.tables.isEmpty())
             return { kErrDatabase, QStringLiteral("This record source cannot be changed.") };
         const WriteTable& t = data.tables.first();

@@ -14,8 +14,8 @@
 
 namespace gamutor {
 
-// A static client-side cursor: the rows of a record source read once into memory, kept
-// compact until a row is edited.
+// A static client-side cursor: the rows of a record source as they stood when it opened,
+// read into memory as the cursor reaches them and kept compact until a row is edited.
 // Positions run 0 .. recordCount()-1; bof()/eof() stand before the first or after the last.
 // Writes are kept pending on the rows until updateBatch() stores them, each field in the
 // table it came from (for the joined scale sources: Scales by ScaleID, ScaleTypes by the
@@ -81,6 +81,10 @@ public:
     struct Impl;
 
 private:
+    // Over an owned connection the rows are read as the cursor reaches them, all of them
+    // from the snapshot the first read began; over a caller's connection all at once.
+    static std::shared_ptr<Recordset> openOver(std::unique_ptr<LibraryConnection> owned,
+        LibraryConnection& connection, const QString& recordSource, RunError* error);
     void sync() const;
 
     std::shared_ptr<Impl> d;

@@ -102,11 +102,17 @@ struct FieldOrigin {
 
 struct RecordData {
     RecordData();
+    ~RecordData();
+    RecordData(const RecordData&) = delete;
+    RecordData& operator=(const RecordData&) = delete;
 
     std::unique_ptr<LibraryConnection> owned;
     LibraryConnection* connection = nullptr;
     QStringList names;
     ReadRows read;
+    // The statement of the rows not read yet; null once every row is read. While it is
+    // open its read transaction keeps the rows to come as they stood at the first read.
+    sqlite3_stmt* unread = nullptr;
     // Read rows first, then added ones.
     int rowCount = 0;
     std::vector<quint8> flags; // kAdded, kDeleted per row
@@ -135,19 +141,29 @@ struct RecordData {
     // The row's edit, made from its values as read on first use.
     RowEdit& edit(int row);
     int addRow();
+
+    static constexpr int kReadAhead = 4096;
+    // Reads rows until there are at least rows of them (all when -1) or none are left.
+    // Returns the engine's code of a failed step, 0 otherwise; what was read stays.
+    int readRows(int rows);
+    void readMore() { readRows(read.rows() + kReadAhead); }
+    // Every row read and the statement done, as writes on the connection need.
+    void readAll() { readRows(-1); }
 };
 
 struct Recordset::Impl {
     std::shared_ptr<RecordData> data;
     QVector<int> visible; // row indexes, ascending
     quint64 builtVersion = 0;
+    int builtRows = 0;
     bool built = false;
     // The current row's values as valueRef hands them out, one slot per field.
     QVector<QVariant> shown;
     QVector<int> shownRow;
 };
 
-// Reads the record source's rows and works out where each field is written.
-RunError loadRecords(RecordData& data, const QString& recordSource);
+// Reads the record source's first rows (all of them unless lazy) and works out where each
+// field is written.
+RunError loadRecords(RecordData& data, const QString& recordSource, bool lazy);
 
 } // namespace gamutor

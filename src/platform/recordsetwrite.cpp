@@ -322,6 +322,8 @@ RunError Recordset::updateBatch()
     if (!isOpen())
         return { kErrDatabase, QStringLiteral("The recordset is not open.") };
     RecordData& data = *d->data;
+    // The statement still reading would hold the connection to its snapshot.
+    data.readAll();
     QVector<int> pending;
     for (const auto& [row, edit] : data.edited)
         if (data.isPending(row))

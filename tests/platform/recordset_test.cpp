@@ -326,6 +326,57 @@ private slots:
         QCOMPARE(fixture::fileBytes(m_path), before);
     }
 
+    // Many more rows than one read takes: the cursor reads them as it reaches them, and
+    // still shows every row as it stood when it opened.
+    void rowsReadAsReachedStandAsTheyWereAtOpening()
+    {
+        constexpr int kAdded = 10000;
+        QCOMPARE(fixture::scalar(m_path,
+                     "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
+                     "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleIntervals, Sort) "
+                     "SELECT 'Many ' || k, 1, '2212221', k FROM n",
+                     { kAdded }),
+            QVariant());
+        const int total = fixture::kQueryCount + kAdded;
+        auto rs = openQuery();
+        auto other = rs->clone();
+        QVERIFY(rs && other);
+        // Another connection changes, removes and adds rows after the cursor opened.
+        QCOMPARE(fixture::scalar(m_path, "UPDATE Scales SET ScaleName = 'Changed'"), QVariant());
+        QCOMPARE(fixture::scalar(m_path, "DELETE FROM Scales WHERE Sort > 9000"), QVariant());
+
+        const int name = rs->fieldIndex(QStringLiteral("ScaleName"));
+        int position = 0;
+        Recordset::Bookmark at9000 = -1;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            ++position;
+            QCOMPARE(rs->absolutePosition(), position);
+            const QString text = rs->value(name).toString();
+            QVERIFY2(text != QLatin1String("Changed"), qPrintable(text));
+            if (text == QLatin1String("Many 9000"))
+                at9000 = rs->bookmark();
+        }
+        QCOMPARE(position, total);
+        QCOMPARE(rs->recordCount(), total);
+        QCOMPARE(other->recordCount(), total);
+        other->setBookmark(at9000);
+        QCOMPARE(other->value(name).toString(), QStringLiteral("Many 9000"));
+        other->moveLast();
+        QCOMPARE(other->value(name).toString(), QStringLiteral("Many 10000"));
+
+        // A write after part of the rows was read stores on the library as it now is.
+        auto writer = openQuery(library::kEditorRecordSource);
+        QVERIFY(writer);
+        writer->moveNext();
+        QVERIFY(!writer->setValue(QStringLiteral("ScaleName"), QStringLiteral("Stored")));
+        const gamutor::RunError e = writer->updateBatch();
+        QVERIFY2(!e, qPrintable(e.description));
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleName = 'Stored'")
+                     .toInt(),
+            1);
+        QCOMPARE(writer->recordCount(), fixture::kQueryCount + 9000);
+    }
+
     void commitSucceedsWhileOtherConnectionsRead()
     {
         // Five connections at once: shared, Data1, editor, a look-up, the import.
