@@ -1,7 +1,7 @@
 // The Install command of the real main window against the raw set-based merge of the same
 // files, the refresh of Data1 over the merged library, and the start-up of the program over
 // that library with its peak memory.
-//   install_bench              everything, on generated files in a temporary folder
+//   install_bench [DIR]        everything, on generated files in DIR or a temporary folder
 //   install_bench startup DIR  (internal) one start-up over DIR's library, in a process of its own
 #include <QApplication>
 #include <QDir>
@@ -73,8 +73,10 @@ int startUpOnce(const QString& folder)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     qApp->removeEventFilter(&watcher);
     const double ms = timer.nsecsElapsed() / 1e6;
+    const double atPaint = mergesupport::peakMemoryMb();
+    // Then every row, as a walk to the last scale or the first search reads them.
     const int rows = data1()->recordset() ? data1()->recordset()->recordCount() : -1;
-    std::printf("%.1f %.1f %d\n", ms, mergesupport::peakMemoryMb(), rows);
+    std::printf("%.1f %.1f %.1f %d\n", ms, atPaint, mergesupport::peakMemoryMb(), rows);
     stop();
     return 0;
 }
@@ -152,7 +154,8 @@ int benchInstall(const QString& folder)
 
     // The merged library stays for the start-up runs.
     std::vector<double> startUps;
-    std::vector<double> peaks;
+    std::vector<double> peaksAtPaint;
+    std::vector<double> peaksAllRead;
     for (int round = 0; round < kRounds; ++round) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("startup"), folder });
@@ -161,23 +164,27 @@ int benchInstall(const QString& folder)
             return 1;
         }
         double ms = 0;
-        double mb = 0;
+        double atPaint = 0;
+        double allRead = 0;
         int rows = 0;
-        if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %d", &ms, &mb, &rows)
-                != 3
+        if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %d", &ms, &atPaint,
+                &allRead, &rows)
+                != 4
             || rows != expected.toInt()) {
             std::printf("start-up run gave no figures\n");
             return 1;
         }
         startUps.push_back(ms);
-        peaks.push_back(mb);
+        peaksAtPaint.push_back(atPaint);
+        peaksAllRead.push_back(allRead);
     }
     std::printf(
         "start-up over 310,000 scales (median of %d, QApplication not counted):\n", kRounds);
     std::printf("  to the first painted window          %8.1f ms   (goal: under 500 ms)\n",
         median(startUps));
-    std::printf(
-        "  peak memory                          %8.1f MB   (goal: under 120 MB)\n", median(peaks));
+    std::printf("  peak memory at the first paint       %8.1f MB   (goal: under 120 MB)\n",
+        median(peaksAtPaint));
+    std::printf("  peak memory with every row read      %8.1f MB\n", median(peaksAllRead));
     return 0;
 }
 
@@ -191,6 +198,9 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("startup"))
         return startUpOnce(args[2]);
+    // A folder named on the command line keeps the files for a look afterwards.
+    if (args.size() == 2)
+        return benchInstall(QDir(args[1]).absolutePath());
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;

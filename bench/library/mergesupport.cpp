@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
-#include <sys/resource.h>
 
 namespace mergesupport {
 
@@ -74,9 +73,16 @@ QString mergeByStatement(const QString& libraryPath, const QString& packPath)
 
 double peakMemoryMb()
 {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0; // kilobytes on Linux
+    // VmHWM, not getrusage: the latter keeps the peak of the process that started this
+    // one across exec.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
 }
 
 } // namespace mergesupport
