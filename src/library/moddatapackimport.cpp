@@ -417,18 +417,21 @@ RunError planScales(const QSqlDatabase& library, ScalesPlan* plan)
     plan->packName = quoted(packRecord.fieldName(nameIndex));
     plan->libraryName
         = quoted(libraryRecord.field(libraryRecord.indexOf(QStringLiteral("ScaleName"))).name());
-    QStringList odd { QStringLiteral("typeof(") + plan->packName
-        + QStringLiteral(") NOT IN ('text', 'null')") };
+    auto oddType = [](const QString& column, const char* type) {
+        return QStringLiteral("typeof(") + column + QStringLiteral(") NOT IN ('")
+            + QLatin1String(type) + QStringLiteral("', 'null')");
+    };
+    QStringList odd { oddType(plan->packName, "text") };
     for (const CommonField& f : plan->common) {
         if (f.whole)
-            odd << QStringLiteral("typeof(") + quoted(f.packName)
-                    + QStringLiteral(") NOT IN ('integer', 'null')");
+            odd << oddType(quoted(f.packName), "integer");
     }
+    const QString packScales = kPackSchema + QStringLiteral(".Scales");
     QSqlQuery check(library);
     check.setForwardOnly(true);
-    if (!check.exec(QStringLiteral("SELECT count(*), coalesce(max(")
-            + odd.join(QStringLiteral(" OR ")) + QStringLiteral("), 0) FROM ") + kPackSchema
-            + QStringLiteral(".Scales"))
+    if (!check.exec(QStringLiteral("SELECT (SELECT count(*) FROM ") + packScales
+            + QStringLiteral("), EXISTS (SELECT 1 FROM ") + packScales + QStringLiteral(" WHERE ")
+            + odd.join(QStringLiteral(" OR ")) + QLatin1Char(')'))
         || !check.next())
         return queryError(check);
     plan->rows = check.value(0).toLongLong();
@@ -548,11 +551,21 @@ RunError mergeScalesBySet(
     QSqlQuery firstEmpty(library);
     firstEmpty.setForwardOnly(true);
     if (!firstEmpty.exec(QStringLiteral("SELECT min(rowid) FROM ") + packScales
-            + QStringLiteral(" WHERE ") + plan.packName + QStringLiteral(" = ''"))
+            + QStringLiteral(" WHERE ") + plan.packName + QStringLiteral(" = '' COLLATE NOCASE"))
         || !firstEmpty.next())
         return queryError(firstEmpty);
     const QVariant emptyNameRow = firstEmpty.value(0);
     firstEmpty.finish();
+    // Most packs name each scale once; only those that do not pay for finding first rows.
+    QSqlQuery twice(library);
+    twice.setForwardOnly(true);
+    if (!twice.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + packScales
+            + QStringLiteral(" WHERE ") + plan.packName + QStringLiteral(" IS NOT NULL GROUP BY ")
+            + plan.packName + QStringLiteral(" COLLATE NOCASE HAVING count(*) > 1)"))
+        || !twice.next())
+        return queryError(twice);
+    const bool nameTwice = twice.value(0).toBool();
+    twice.finish();
 
     QSqlQuery stretch(library);
     stretch.setForwardOnly(true);
@@ -571,11 +584,13 @@ RunError mergeScalesBySet(
         + from.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + packScales
         + QStringLiteral(" AS p WHERE p.rowid BETWEEN ? AND ? AND ((") + name
         + QStringLiteral(" IS NULL AND (? IS NULL OR p.rowid < ?) AND NOT ")
-        + inLibrary(QStringLiteral("''"))
-        + QStringLiteral(") OR (p.rowid IN (SELECT min(rowid) FROM ") + packScales
-        + QStringLiteral(" WHERE rowid BETWEEN ? AND ? AND ") + plan.packName
-        + QStringLiteral(" IS NOT NULL GROUP BY ") + plan.packName
-        + QStringLiteral(" COLLATE NOCASE) AND NOT ") + inLibrary(name)
+        + inLibrary(QStringLiteral("''")) + QStringLiteral(") OR (") + name
+        + QStringLiteral(" IS NOT NULL AND NOT ") + inLibrary(name)
+        + (nameTwice ? QStringLiteral(" AND p.rowid IN (SELECT min(rowid) FROM ") + packScales
+                    + QStringLiteral(" WHERE rowid BETWEEN ? AND ? AND ") + plan.packName
+                    + QStringLiteral(" IS NOT NULL GROUP BY ") + plan.packName
+                    + QStringLiteral(" COLLATE NOCASE)")
+                     : QString())
         + QStringLiteral(")) ORDER BY p.rowid");
     if (!prepareText(insert, statement, &error))
         return error;
@@ -594,7 +609,9 @@ RunError mergeScalesBySet(
         stretch.finish();
         if (count == 0)
             break;
-        const QVariantList binds { first, last, emptyNameRow, emptyNameRow, first, last };
+        QVariantList binds { first, last, emptyNameRow, emptyNameRow };
+        if (nameTwice)
+            binds << first << last;
         for (int i = 0; i < binds.size(); ++i)
             insert.bindValue(i, binds[i]);
         if (!insert.exec())
