@@ -75,8 +75,11 @@ int startUpOnce(const QString& folder)
     const double ms = timer.nsecsElapsed() / 1e6;
     const double atPaint = mergesupport::peakMemoryMb();
     // Then every row, as a walk to the last scale or the first search reads them.
+    timer.start();
     const int rows = data1()->recordset() ? data1()->recordset()->recordCount() : -1;
-    std::printf("%.1f %.1f %.1f %d\n", ms, atPaint, mergesupport::peakMemoryMb(), rows);
+    const double readMs = timer.nsecsElapsed() / 1e6;
+    std::printf(
+        "%.1f %.1f %.1f %d %.1f\n", ms, atPaint, mergesupport::peakMemoryMb(), rows, readMs);
     stop();
     return 0;
 }
@@ -156,6 +159,7 @@ int benchInstall(const QString& folder)
     std::vector<double> startUps;
     std::vector<double> peaksAtPaint;
     std::vector<double> peaksAllRead;
+    std::vector<double> readsOfAll;
     for (int round = 0; round < kRounds; ++round) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("startup"), folder });
@@ -167,9 +171,10 @@ int benchInstall(const QString& folder)
         double atPaint = 0;
         double allRead = 0;
         int rows = 0;
-        if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %d", &ms, &atPaint,
-                &allRead, &rows)
-                != 4
+        double readMs = 0;
+        if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %d %lf", &ms,
+                &atPaint, &allRead, &rows, &readMs)
+                != 5
             || rows != expected.toInt()) {
             std::printf("start-up run gave no figures\n");
             return 1;
@@ -177,6 +182,7 @@ int benchInstall(const QString& folder)
         startUps.push_back(ms);
         peaksAtPaint.push_back(atPaint);
         peaksAllRead.push_back(allRead);
+        readsOfAll.push_back(readMs);
     }
     std::printf(
         "start-up over 310,000 scales (median of %d, QApplication not counted):\n", kRounds);
@@ -184,6 +190,7 @@ int benchInstall(const QString& folder)
         median(startUps));
     std::printf("  peak memory at the first paint       %8.1f MB   (goal: under 120 MB)\n",
         median(peaksAtPaint));
+    std::printf("  then reading every other row         %8.1f ms\n", median(readsOfAll));
     std::printf("  peak memory with every row read      %8.1f MB\n", median(peaksAllRead));
     return 0;
 }
