@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-#include <functional>
 #include <memory>
 
 #include "libraryconnection.h"

@@ -255,6 +255,56 @@ private slots:
         QCOMPARE(results[0], results[1]);
     }
 
+    void cancelledMergeLeavesTheLibraryAsItWas_data()
+    {
+        QTest::addColumn<QString>("sortValue");
+        QTest::addColumn<qint64>("stopAt");
+        QTest::addColumn<QList<qint64>>("reported");
+        // Whole numbers as they are: set-based statements; as text: row by row.
+        QTest::newRow("set-based, at once") << "k" << qint64(0) << QList<qint64> { 0 };
+        QTest::newRow("set-based, after a stretch")
+            << "k" << qint64(20000) << QList<qint64> { 0, 20000 };
+        QTest::newRow("row by row, after a stretch")
+            << "CAST(k AS TEXT)" << qint64(20000) << QList<qint64> { 0, 20000 };
+    }
+    void cancelledMergeLeavesTheLibraryAsItWas()
+    {
+        QFETCH(QString, sortValue);
+        QFETCH(qint64, stopAt);
+        QFETCH(QList<qint64>, reported);
+        struct StopAt : modDataPackImport::MergeProgress {
+            qint64 stopAt = 0;
+            QList<qint64> done;
+            qint64 total = 0;
+            bool advance(qint64 rows, qint64 of) override
+            {
+                done << rows;
+                total = of;
+                return rows < stopAt;
+            }
+        } progress;
+        progress.stopAt = stopAt;
+        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
+        const QString pack = path("DataPack_Large.mdb");
+        QCOMPARE(packfixture::makeDatabase(pack,
+                     { "CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeName TEXT)",
+                         "INSERT INTO ScaleTypes VALUES (1, 'Renamed'), (2, 'New')",
+                         "CREATE TABLE Scales (ScaleName TEXT, ScaleTypeID INTEGER, Sort)",
+                         "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k "
+                         "< 30000) INSERT INTO Scales SELECT 'Large ' || k, 2, "
+                             + sortValue + " FROM n" }),
+            QString());
+        const QVector<QStringList> before = packfixture::dump(library());
+        ScopedMessageRecorder recorder;
+        QCOMPARE(modDataPackImport::ImportDataPack(pack, &progress),
+            modDataPackImport::ImportOutcome::Cancelled);
+        QCOMPARE(recorder->texts(),
+            QStringList { "Import of DataPack_Large.mdb cancelled; the library is unchanged." });
+        QCOMPARE(progress.done, reported);
+        QCOMPARE(progress.total, qint64(30000));
+        QCOMPARE(packfixture::dump(library()), before);
+    }
+
     void addedScaleGetsNewIdAndKeepsItsTypeEvenWhenTheTypeIsNowhere()
     {
         makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
