@@ -61,10 +61,8 @@ DataControl* data1()
 }
 
 // Run in a process of its own, so that its peak memory is the start-up's alone.
-int startUpOnce(const QString& folder)
+int startUpOnce(const QString& folder, QElapsedTimer& timer)
 {
-    QElapsedTimer timer;
-    timer.start();
     ScopedMessageRecorder messages;
     FirstPaint watcher;
     qApp->installEventFilter(&watcher);
@@ -184,8 +182,8 @@ int benchInstall(const QString& folder)
         peaksAllRead.push_back(allRead);
         readsOfAll.push_back(readMs);
     }
-    std::printf(
-        "start-up over 310,000 scales (median of %d, QApplication not counted):\n", kRounds);
+    std::printf("start-up over 310,000 scales (median of %d, from main() with the QApplication):\n",
+        kRounds);
     std::printf("  to the first painted window          %8.1f ms   (goal: under 500 ms)\n",
         median(startUps));
     std::printf("  peak memory at the first paint       %8.1f MB   (goal: under 120 MB)\n",
@@ -199,12 +197,14 @@ int benchInstall(const QString& folder)
 
 int main(int argc, char** argv)
 {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("startup"))
-        return startUpOnce(args[2]);
+        return startUpOnce(args[2], sinceMain);
     // A folder named on the command line keeps the files for a look afterwards.
     if (args.size() == 2)
         return benchInstall(QDir(args[1]).absolutePath());
