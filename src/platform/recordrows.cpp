@@ -36,7 +36,7 @@ ReadRows::ReadRows(ReadRows&&) noexcept = default;
 ReadRows& ReadRows::operator=(ReadRows&&) noexcept = default;
 ReadRows::~ReadRows() = default;
 
-quint64 ReadRows::storeText(int column, std::u16string_view text)
+quint64 ReadRows::storeText(int column, std::string_view text)
 {
     ColumnTexts& texts = m_texts[std::size_t(column)];
     if (texts.interning) {
@@ -46,13 +46,13 @@ quint64 ReadRows::storeText(int column, std::u16string_view text)
     }
     if (m_pools.empty() || m_pools.back().size() + text.size() > kPoolSize)
         m_pools.emplace_back().reserve(kPoolSize);
-    std::u16string& pool = m_pools.back();
+    std::string& pool = m_pools.back();
     const quint64 payload = (quint64(m_pools.size() - 1) << (2 * kOffsetBits))
         | (quint64(pool.size()) << kOffsetBits) | quint64(text.size());
     pool.append(text);
     if (texts.interning) {
         if (texts.seen.size() < kDistinctTexts) {
-            texts.seen.emplace(std::u16string(text), payload);
+            texts.seen.emplace(std::string(text), payload);
         } else {
             texts.interning = false;
             texts.seen = {};
@@ -63,10 +63,10 @@ quint64 ReadRows::storeText(int column, std::u16string_view text)
 
 QString ReadRows::text(quint64 payload) const
 {
-    const std::u16string& pool = m_pools[std::size_t(payload >> (2 * kOffsetBits))];
+    const std::string& pool = m_pools[std::size_t(payload >> (2 * kOffsetBits))];
     const std::size_t offset = std::size_t((payload >> kOffsetBits) & kFieldMask);
     const std::size_t length = std::size_t(payload & kFieldMask);
-    return QString(reinterpret_cast<const QChar*>(pool.data() + offset), qsizetype(length));
+    return QString::fromUtf8(pool.data() + offset, qsizetype(length));
 }
 
 void ReadRows::append(sqlite3_stmt* statement)
@@ -105,14 +105,13 @@ void ReadRows::append(sqlite3_stmt* statement)
             break;
         }
         default: {
-            const auto* chars = static_cast<const char16_t*>(sqlite3_column_text16(statement, c));
-            const std::size_t length = std::size_t(sqlite3_column_bytes16(statement, c)) / 2;
-            const std::u16string_view text(chars ? chars : u"", chars ? length : 0);
+            const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+            const std::size_t length = std::size_t(sqlite3_column_bytes(statement, c));
+            const std::string_view text(chars ? chars : "", chars ? length : 0);
             if (length >= kLongText) {
                 kind = LongText;
                 payload = m_longTexts.size();
-                m_longTexts.emplace_back(
-                    reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+                m_longTexts.push_back(QString::fromUtf8(text.data(), qsizetype(text.size())));
             } else {
                 kind = Text;
                 payload = storeText(c, text);

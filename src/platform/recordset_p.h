@@ -29,8 +29,8 @@ RunError itemNotFound();
 QString quoteIdentifier(QString name);
 
 // The rows of a result as read, kept compact: a kind and a 64-bit payload per field, texts
-// in shared pools, a text that repeats in a column stored once. 310,000 rows of the scale
-// query take about a tenth of the memory the same rows take as QVariants.
+// in shared pools in the engine's UTF-8, a text that repeats in a column stored once. 310,000 rows
+// of the scale query take about a tenth of the memory the same rows take as QVariants.
 class ReadRows {
 public:
     explicit ReadRows(int columns = 0);
@@ -54,23 +54,23 @@ private:
     };
     struct TextHash {
         using is_transparent = void;
-        std::size_t operator()(std::u16string_view v) const
+        std::size_t operator()(std::string_view v) const
         {
-            return std::hash<std::u16string_view> {}(v);
+            return std::hash<std::string_view> {}(v);
         }
     };
     struct ColumnTexts {
         bool interning = true;
-        std::unordered_map<std::u16string, quint64, TextHash, std::equal_to<>> seen;
+        std::unordered_map<std::string, quint64, TextHash, std::equal_to<>> seen;
     };
 
-    quint64 storeText(int column, std::u16string_view text);
+    quint64 storeText(int column, std::string_view text);
     QString text(quint64 payload) const;
 
     int m_columns = 0;
     int m_rows = 0;
     std::vector<Block> m_blocks;
-    std::vector<std::u16string> m_pools;
+    std::vector<std::string> m_pools; // UTF-8, as the engine keeps texts
     std::vector<QString> m_longTexts;
     std::vector<QByteArray> m_blobs;
     std::vector<ColumnTexts> m_texts;

@@ -326,6 +326,37 @@ private slots:
         QCOMPARE(fixture::fileBytes(m_path), before);
     }
 
+    // Values of every kind read as the Qt driver reads them (an invalid QVariant for null).
+    void valuesOfEveryKindReadAsTheDriverReadsThem()
+    {
+        QCOMPARE(fixture::scalar(m_path,
+                     "CREATE TABLE Kinds (k INTEGER PRIMARY KEY, t TEXT, e TEXT, n, r REAL, b "
+                     "BLOB, big INTEGER)"),
+            QVariant());
+        QCOMPARE(fixture::scalar(m_path,
+                     "INSERT INTO Kinds VALUES (1, ?, '', NULL, 2.5, x'00ff10', 9007199254740993)",
+                     { QStringLiteral("Tonleiter \u00fcber \u00c4olisch \u266f \U0001D11E") }),
+            QVariant());
+        auto rs = openQuery(QStringLiteral("Kinds"));
+        QVERIFY(rs);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "kinds");
+        {
+            db.setDatabaseName(m_path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT * FROM Kinds")) && q.next());
+            for (int c = 0; c < rs->fieldCount(); ++c) {
+                const QVariant expected = q.isNull(c) ? QVariant() : q.value(c);
+                QCOMPARE(rs->value(c).typeId(), expected.typeId());
+                QCOMPARE(rs->value(c), expected);
+            }
+            q.finish();
+            db.close();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("kinds");
+    }
+
     // Many more rows than one read takes: the cursor reads them as it reaches them, and
     // still shows every row as it stood when it opened.
     void rowsReadAsReachedStandAsTheyWereAtOpening()
