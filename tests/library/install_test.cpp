@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(m_messages->icons, QList<MessageIcon> { MessageIcon::Information });
         QCOMPARE(packfixture::dump(library()), before);
         QCOMPARE(currentPosition(), 1);
-        QCOMPARE(w->Data1->recordset()->recordCount(), 3);
+        QCOMPARE(w->findChild<DataControl*>("Data1")->recordset()->recordCount(), 3);
     }
 
     void availablePacksAreFullPathsInNameOrder()
