@@ -157,6 +157,8 @@ public:
     void cmdInstall_Click();
     void mInstall_Click() { cmdInstall_Click(); }
     QStringList GetAvailableDataPacks();
+    // How long a pack's merge runs before Install shows its progress (500 ms unless set).
+    void setInstallProgressDelay(int milliseconds);
     void mSearch_Click();
 
     // ---- help -------------------------------------------------------------------------

@@ -103,6 +103,8 @@ struct frmGamutor::Private {
     // first one's wait).
     std::vector<QEventLoop*> soundWaits;
 
+    int installProgressDelayMs = 500;
+
     // The scale finder and the chords window, made on first use; the rows they search.
     QPointer<frmScaleFinder> finder;
     QPointer<frmChordsInScale> chords;
