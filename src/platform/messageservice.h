@@ -36,8 +36,7 @@ std::unique_ptr<MessageService> setMessageService(std::unique_ptr<MessageService
 
 // Shorthands for the common cases.
 MessageButton showMessage(const QString& text, MessageIcon icon = MessageIcon::None,
-                          MessageButtons buttons = MessageButtons::Ok,
-                          const QString& title = kAppTitle,
-                          MessageButton defaultButton = MessageButton::Ok);
+    MessageButtons buttons = MessageButtons::Ok, const QString& title = kAppTitle,
+    MessageButton defaultButton = MessageButton::Ok);
 
-}  // namespace gamutor
+} // namespace gamutor
