@@ -12,9 +12,8 @@ namespace gamutor::audio {
 namespace {
 
 // The device holds about one buffer beyond what the callback has rendered (see
-// kBufferFrames), and the callback runs when the one before has been taken: a frame is heard
-// roughly two buffers after the clock passed it.
-constexpr Frame kLatencyFrames = 2 * OutputStream::kBufferFrames;
+// kBufferFrames): a frame is heard about one buffer after the clock has passed it.
+constexpr Frame kLatencyFrames = OutputStream::kBufferFrames;
 
 SDL_AudioFormat sdlFormatOf(const wav::WaveFormat& f)
 {
