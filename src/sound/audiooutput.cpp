@@ -1,5 +1,6 @@
 #include "audiooutput.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 
@@ -110,10 +111,18 @@ public:
         // A stream whose server went away plays nothing more; try a new one.
         if (m_stream && !m_stream->isPlaying())
             release();
-        if (!m_stream)
+        if (!m_stream) {
+            // Finding out that there is no output takes SDL tens of milliseconds (it tries
+            // every driver in turn): not again for every note of a scale.
+            if (m_failed.isValid() && m_failed.elapsed() < kRetryMs)
+                return nullptr;
             m_stream = OutputStream::open();
-        if (!m_stream)
-            return nullptr;
+            if (!m_stream) {
+                m_failed.start();
+                return nullptr;
+            }
+            m_failed.invalidate();
+        }
         auto voice = std::make_unique<StreamVoice>(m_stream, std::move(sample));
         if (!voice->valid())
             return nullptr;
@@ -129,10 +138,13 @@ public:
             m_stream->close();
             m_stream.reset();
         }
+        m_failed.invalidate();
     }
 
 private:
+    static constexpr qint64 kRetryMs = 1000;
     std::shared_ptr<OutputStream> m_stream;
+    QElapsedTimer m_failed; // since the last open that found no output
 };
 
 std::unique_ptr<AudioBackend>& current()
