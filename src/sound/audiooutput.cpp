@@ -73,12 +73,14 @@ public:
     void streamClosed() override { finish(); }
 
 private:
-    // Allows the sound from `at` for `frames`, its latency, and two seconds more.
+    // Allows the sound from `at` for `frames`, its latency, and five seconds more: a sound
+    // server may hold a new stream back for a block of its own (two seconds for an idle
+    // PulseAudio null sink) before it plays.
     void arm(Frame at, Frame frames)
     {
         const Frame clock = m_stream->frameClock();
         const Frame wait = (std::max(at, clock) - clock) + frames + m_stream->latencyFrames();
-        m_watchdog.start(int(std::min<Frame>(wait * 1000 / OutputStream::kRate + 2000, 1u << 30)));
+        m_watchdog.start(int(std::min<Frame>(wait * 1000 / OutputStream::kRate + 5000, 1u << 30)));
     }
 
     void finish()

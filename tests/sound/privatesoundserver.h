@@ -54,7 +54,7 @@ public:
                 { QStringLiteral("-s"), QString::fromLatin1(address()), QStringLiteral("info") });
             if (probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit
                 && probe.exitCode() == 0)
-                return true;
+                return keepTheSinkRunning();
             QThread::msleep(50);
         }
         return false;
@@ -63,6 +63,8 @@ public:
     // As a crash would: SIGKILL, no goodbye to the clients.
     void kill()
     {
+        m_listener.kill();
+        m_listener.waitForFinished(5000);
         if (m_server.state() == QProcess::NotRunning)
             return;
         m_server.kill();
@@ -70,6 +72,22 @@ public:
     }
 
 private:
+    // A null sink that nobody listens to renders in blocks of up to two seconds, and a new
+    // stream waits for the end of the block it arrived in. A recording of its monitor keeps
+    // it running in short steps, as a sound card does.
+    bool keepTheSinkRunning()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), QString::fromLatin1(address()));
+        m_listener.setProcessEnvironment(env);
+        m_listener.setStandardOutputFile(QProcess::nullDevice());
+        m_listener.start(QStringLiteral("parec"),
+            { QStringLiteral("-d"), QStringLiteral("private_null.monitor"),
+                QStringLiteral("--latency-msec=10"), QStringLiteral("--raw") });
+        return m_listener.waitForStarted(5000);
+    }
+
+    QProcess m_listener;
     QTemporaryDir m_dir;
     QProcess m_server;
 };
