@@ -33,14 +33,18 @@ class OutputStream : public QObject {
     Q_OBJECT
 public:
     // The stream's format: every sample is converted to it when it is loaded, and SDL turns
-    // it into whatever the device wants.
+    // it into whatever the device wants. Mono, because every sound of the program is a
+    // single plucked string or click: a stereo voice would double the mixing for nothing.
     static constexpr int kRate = 44100;
-    static constexpr int kChannels = 2;
-    // 512 frames per callback, 11.6 ms at 44.1 kHz. SDL's PulseAudio output asks the server
-    // for a target of one such buffer, so a sound starts about 12 ms after it is asked for
-    // and its end is reported about as long after it was rendered. Smaller buffers run dry
-    // when the machine is busy; larger ones make the fretboard's notes late.
-    static constexpr int kBufferFrames = 512;
+    static constexpr int kChannels = 1;
+    // 256 frames per callback: 5.8 ms at 44.1 kHz. SDL's PulseAudio output asks the server
+    // for a target of one such buffer, so a note starts 3 ms after the click on average and
+    // 6 ms at most, well inside the 10 ms a player hears as immediate, and its end is
+    // reported within a buffer of its last frame being heard. SDL runs its audio thread at
+    // the highest priority it may, which keeps a buffer this small fed on a busy machine
+    // (the real-sound tests pass beside one busy process per core); 128 frames would not
+    // start notes much sooner and would wake the thread twice as often.
+    static constexpr int kBufferFrames = 256;
     // A stop fades out over 3 ms: short enough to be heard as a stop, long enough not to click.
     static constexpr int kFadeFrames = kRate * 3 / 1000;
 
