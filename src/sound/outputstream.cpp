@@ -262,16 +262,31 @@ std::shared_ptr<const Sample> OutputStream::convert(
         ok = SDL_AudioStreamPut(stream, data + at, int(n)) == 0;
         at += n;
     }
-    ok = ok && SDL_AudioStreamFlush(stream) == 0;
-    if (ok) {
-        const int available = SDL_AudioStreamAvailable(stream);
-        sample->samples.resize(std::size_t(available) / sizeof(float));
-        const int got
-            = available > 0 ? SDL_AudioStreamGet(stream, sample->samples.data(), available) : 0;
-        ok = got >= 0;
-        sample->samples.resize(std::size_t(std::max(got, 0)) / sizeof(float));
-        sample->samples.resize(sample->samples.size() - sample->samples.size() % kChannels);
+    // SDL's resampler keeps the last few hundred frames back even after a flush: put silence
+    // behind the samples, and cut what comes out to the length of the samples.
+    if (ok && int(f.samplesPerSec) != kRate) {
+        const std::vector<std::uint8_t> silence(std::size_t(4096) * f.blockAlign,
+            format == AUDIO_U8 ? std::uint8_t(0x80) : std::uint8_t(0));
+        ok = SDL_AudioStreamPut(stream, silence.data(), int(silence.size())) == 0;
     }
+    ok = ok && SDL_AudioStreamFlush(stream) == 0;
+    // After the flush the stream may hand out its last frames over more than one get.
+    while (ok) {
+        const int available = SDL_AudioStreamAvailable(stream);
+        if (available <= 0)
+            break;
+        const std::size_t had = sample->samples.size();
+        sample->samples.resize(had + std::size_t(available) / sizeof(float));
+        const int got = SDL_AudioStreamGet(stream, sample->samples.data() + had, available);
+        ok = got >= 0;
+        sample->samples.resize(had + std::size_t(std::max(got, 0)) / sizeof(float));
+        if (got <= 0)
+            break;
+    }
+    const std::uint64_t frames = std::uint64_t(whole / f.blockAlign);
+    const std::size_t wanted
+        = std::size_t((frames * kRate + f.samplesPerSec / 2) / f.samplesPerSec) * kChannels;
+    sample->samples.resize(std::min(sample->samples.size(), wanted));
     SDL_FreeAudioStream(stream);
     return ok ? sample : nullptr;
 }
