@@ -37,14 +37,13 @@ public:
     // single plucked string or click: a stereo voice would double the mixing for nothing.
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 1;
-    // 256 frames per callback: 5.8 ms at 44.1 kHz. SDL's PulseAudio output asks the server
-    // for a target of one such buffer, so a note starts 3 ms after the click on average and
-    // 6 ms at most, well inside the 10 ms a player hears as immediate, and its end is
-    // reported within a buffer of its last frame being heard. SDL runs its audio thread at
-    // the highest priority it may, which keeps a buffer this small fed on a busy machine
-    // (the real-sound tests pass beside one busy process per core); 128 frames would not
-    // start notes much sooner and would wake the thread twice as often.
-    static constexpr int kBufferFrames = 256;
+    // 512 frames per callback: 11.6 ms at 44.1 kHz. SDL's PulseAudio output asks the server
+    // for a target of one such buffer, so a note starts 6 ms after the click on average
+    // (12 ms at most), and its end is reported within a buffer of its last frame being
+    // heard. SDL runs its audio thread at the highest priority it may; even so, 256 frames
+    // ran dry now and then on a machine with more busy processes than cores, and every
+    // underrun shifts all that follows, which scheduled notes cannot afford.
+    static constexpr int kBufferFrames = 512;
     // A stop fades out over 3 ms: short enough to be heard as a stop, long enough not to click.
     static constexpr int kFadeFrames = kRate * 3 / 1000;
 
