@@ -142,15 +142,6 @@ bool OutputStream::isPlaying() const
     return m_device && SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_PLAYING;
 }
 
-int OutputStream::activeVoices() const
-{
-    Lock lock(m_device);
-    int n = 0;
-    for (int i = 0; i < Mixer::kMaxVoices; ++i)
-        n += m_mixer.isActive(i) ? 1 : 0;
-    return n;
-}
-
 int OutputStream::addVoice(std::shared_ptr<const Sample> sample, VoiceListener* listener)
 {
     if (!sample || !listener)

@@ -57,8 +57,6 @@ public:
     bool isPlaying() const;
     Frame frameClock() const { return m_mixer.frameClock(); }
     Frame latencyFrames() const { return m_mixer.latencyFrames(); }
-    // Voices that are scheduled or sounding.
-    int activeVoices() const;
 
     // A voice for the sample, reported to `listener` (which must remove the voice before it
     // goes); -1 when the mixer is full or the sample has the wrong format.

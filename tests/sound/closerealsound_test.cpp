@@ -57,12 +57,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    PrivateSoundServer server;
-    g_server = &server;
-    qputenv("PULSE_SERVER", server.address());
-    QApplication app(argc, argv);
-    CloseRealSoundTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOverPrivateServer<CloseRealSoundTest>(argc, argv, g_server);
 }
 
 #include "closerealsound_test.moc"

@@ -4,12 +4,14 @@
 // again without disturbing the server the other real-sound tests record from. It needs the
 // pulseaudio program, which the test script's server also uses (GAMUTOR_TEST_PULSE=1).
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtTest>
 #include <cmath>
 
 #include "mainwindow/frmgamutor.h"
@@ -91,6 +93,18 @@ private:
     QTemporaryDir m_dir;
     QProcess m_server;
 };
+
+// Runs the test object of type Test with the program playing only to `server`, which the
+// test may kill; the server is made before the application and goes after it.
+template <class Test> int runOverPrivateServer(int argc, char** argv, PrivateSoundServer*& server)
+{
+    PrivateSoundServer own;
+    server = &own;
+    qputenv("PULSE_SERVER", own.address());
+    QApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 // Short tones instead of the shipped samples, so that whole scales take a moment: Audio/n.wav
 // and Octaves/m.wav, `ms` long, 16-bit mono at 44.1 kHz.

@@ -147,13 +147,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    PrivateSoundServer server;
-    g_server = &server;
-    // Only this test's own server, which it may kill.
-    qputenv("PULSE_SERVER", server.address());
-    QApplication app(argc, argv);
-    SoundFaultsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOverPrivateServer<SoundFaultsTest>(argc, argv, g_server);
 }
 
 #include "soundfaults_test.moc"
