@@ -22,6 +22,7 @@
 #include <QShortcut>
 #include <QStaticText>
 
+#include "aboutdialog.h"
 #include "app/mmain.h"
 #include "editor/frmscales.h"
 #include "frmgamutor_p.h"
@@ -254,14 +255,17 @@ void frmGamutor::buildMenus()
     mFile->addSeparator()->setObjectName(QStringLiteral("separator3"));
     mViewNotes = add(mFile, QStringLiteral("mViewNotes"), QStringLiteral("Hide/View &Names"),
         &frmGamutor::mViewNotes_Click);
+    buildFinderMenus();
 
     mView = menuBar()->addMenu(QStringLiteral("View"));
     mView->setObjectName(QStringLiteral("mView"));
+    buildSpellingMenu();
 
     mHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mHelp->setObjectName(QStringLiteral("mHelp"));
     mHelpFile = add(
         mHelp, QStringLiteral("mHelpFile"), QStringLiteral("Help"), &frmGamutor::mHelpFile_Click);
+    AddAboutItem(this, mHelp);
 
     mFileMenu->addSeparator()->setObjectName(QStringLiteral("mFileExitSeparator"));
     mExit = mFileMenu->addAction(QStringLiteral("E&xit"));
