@@ -11,7 +11,8 @@ namespace gamutor {
 
 // The test stand-in for the audio output: voices that play nothing, keep a log of what was
 // asked of them and come back when the test says so (or at once, through the event loop,
-// with autoFinish). Its clock moves only when the test moves it.
+// with autoFinish). Its clock moves only when the test moves it; a voice's `started` comes
+// at once from playAt, with the frame asked for (or the clock, when that is later).
 class FakeAudioBackend : public AudioBackend {
 public:
     enum class Kind { Open, Write, Reset, Close };
