@@ -78,7 +78,7 @@ if [ "${CI:-}" = "true" ]; then
   failed=0
   [ -n "${GAMUTOR_TEST_DISPLAY:-}" ] || { echo "error: CI=true: Xvfb could not be started (see $work/xvfb.log)" >&2; failed=1; }
   [ -n "${GAMUTOR_TEST_PULSE:-}" ] || { echo "error: CI=true: PulseAudio with the null sink ci_null could not be started (see $work/pulse.log)" >&2; failed=1; }
-  [ -n "${GAMUTOR_TEST_PRINTER:-}" ] || { echo "error: CI=true: the CUPS queue PDF could not be set up (cupsd needs root; see $work/lpadmin.log)" >&2; failed=1; }
+  [ -n "${GAMUTOR_TEST_PRINTER:-}" ] || { echo "error: CI=true: the CUPS queue PDF could not be set up (it needs root and cupsd; see $work/lpadmin.log)" >&2; failed=1; }
   [ "$failed" -eq 0 ] || exit 1
 fi
 
