@@ -4,10 +4,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "fakeaudiooutput.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "programfixture.h"
-#include "sound/fakeaudiooutput.h"
 #include "sound/msoundmanager.h"
 
 using namespace gamutor;

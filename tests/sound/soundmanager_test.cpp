@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "fakeaudiooutput.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
-#include "sound/fakeaudiooutput.h"
 #include "sound/msoundmanager.h"
 #include "wavbuilder.h"
 
