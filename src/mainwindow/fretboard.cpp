@@ -197,6 +197,7 @@ void frmGamutor::UpdateForm()
             pic->setVisible(want);
     }
     d->inRedraw = false;
+    emit formUpdated();
 }
 
 void frmGamutor::HideNotes()

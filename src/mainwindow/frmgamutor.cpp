@@ -254,6 +254,8 @@ void frmGamutor::buildMenus()
     mFile->addSeparator()->setObjectName(QStringLiteral("separator3"));
     mViewNotes = add(mFile, QStringLiteral("mViewNotes"), QStringLiteral("Hide/View &Names"),
         &frmGamutor::mViewNotes_Click);
+    add(mFile, QStringLiteral("mPractice"), QStringLiteral("Practice..."),
+        &frmGamutor::mPractice_Click);
 
     mView = menuBar()->addMenu(QStringLiteral("View"));
     mView->setObjectName(QStringLiteral("mView"));

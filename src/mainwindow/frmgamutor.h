@@ -4,8 +4,10 @@
 #include <QVariant>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/drawingsurface.h"
 #include "platform/runerror.h"
@@ -144,6 +146,32 @@ public:
 
     // ---- help -------------------------------------------------------------------------
     void mHelpFile_Click();
+
+    // ---- practice, and what the other windows ask of this one -----------------------------
+    void mPractice_Click();
+    // The scale's name and step pattern as the window shows them now.
+    QString currentScaleName() const;
+    QString currentPattern() const;
+    // The open strings' pitches (MIDI), string 1 first, and the frets shown (0..15 whole).
+    std::array<int, 6> openStringPitches() const;
+    std::pair<int, int> fretWindowRange() const;
+    // The marker on string 1..6 at fret 0..15; anything else hides it.
+    void showMarkerAt(int string, int fret);
+    void hideMarker();
+    void setStatusText(const QString& text);
+    // A file name from the save dialog ("" when cancelled); tests install their own chooser.
+    using SaveFileChooser
+        = std::function<QString(const QString& title, const QString& name, const QString& filter)>;
+    QString chooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter);
+    void setSaveFileChooser(SaveFileChooser chooser);
+
+signals:
+    // UpdateForm has drawn the window again.
+    void formUpdated();
+    // Listen was pressed (before the scale plays).
+    void listenPressed();
+
+public:
 
     // ---- DrawingSurface: the window's own drawing (the staff), replayed on every paint --
     void cls() override;

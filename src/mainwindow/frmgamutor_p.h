@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPointer>
 #include <QImage>
 #include <QStaticText>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "frmgamutor.h"
+#include "frmpractice.h"
 
 namespace gamutor {
 
@@ -74,6 +76,11 @@ struct frmGamutor::Private {
     QHash<QString, QImage> namedDots;
 
     bool helpShortcutInstalled = false;
+
+    // The practice window, made at its first opening, and the scale and key it last saw.
+    QPointer<frmPractice> practice;
+    QString practiceScale;
+    SaveFileChooser saveFileChooser;
 };
 
 } // namespace gamutor

@@ -66,6 +66,7 @@ constexpr std::array<int, 6> kOpenStrings = { 64, 59, 55, 50, 45, 40 };
 
 void frmGamutor::cmdListen_Click()
 {
+    emit listenPressed();
     PlayToneNotes();
 }
 
