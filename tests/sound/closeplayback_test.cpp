@@ -6,7 +6,7 @@
 
 #include "platform/messageservice.h"
 #include "programfixture.h"
-#include "sound/fakeaudiooutput.h"
+#include "fakeaudiooutput.h"
 #include "sound/msoundmanager.h"
 
 using namespace gamutor;

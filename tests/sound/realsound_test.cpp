@@ -234,7 +234,8 @@ private slots:
         qInfo("end reported %.0f ms after the last audible frame was recorded", reportedAfterMs);
         QVERIFY2(reportedAfterMs > -30.0,
             qPrintable(QStringLiteral("end reported %1 ms early").arg(-reportedAfterMs)));
-        QVERIFY2(reportedAfterMs < 300.0, "end reported far too late");
+        QVERIFY2(reportedAfterMs < 30.0,
+            qPrintable(QStringLiteral("end reported %1 ms late").arg(reportedAfterMs)));
     }
 
     void cMajorScaleAndAClickOnTheHighEStringSoundAtTheirPitches()

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "platform/messageservice.h"
-#include "sound/fakeaudiooutput.h"
+#include "fakeaudiooutput.h"
 #include "sound/msoundmanager.h"
 #include "wavbuilder.h"
 
