@@ -38,6 +38,9 @@ public:
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
     virtual QString error() const = 0;
+    // How much later than planned the run's sounds so far began, at most, in frames of the
+    // output stream: 0 when every one began on its frame.
+    virtual qint64 maxLateFrames() const { return 0; }
 
 signals:
     // The sound's first frame is being heard now.

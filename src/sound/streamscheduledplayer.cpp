@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -57,6 +58,7 @@ public:
         m_next = 0;
         m_passStart = m_startFrame;
         m_running = true;
+        m_maxLate = 0;
         topUp();
         if (!m_running)
             return false;
@@ -76,6 +78,7 @@ public:
 
     bool isRunning() const override { return m_running; }
     QString error() const override { return m_error; }
+    qint64 maxLateFrames() const override { return m_maxLate; }
 
 private:
     struct Sample {
@@ -85,6 +88,7 @@ private:
     struct Voice {
         std::unique_ptr<AudioOutputDevice> device;
         int tag = -1;
+        std::uint64_t at = 0; // the frame it was placed on
     };
 
     std::uint64_t frames(double seconds) const
@@ -136,12 +140,19 @@ private:
         Voice* v = &pool.back();
         AudioOutputDevice* raw = v->device.get();
         // The pool's vector may grow and move its elements: find the voice by its device.
-        connect(raw, &AudioOutputDevice::started, this, [this, raw, file] {
-            for (const Voice& each : m_voices[file])
-                if (each.device.get() == raw && m_running && each.tag >= 0)
+        connect(raw, &AudioOutputDevice::started, this, [this, raw, file](quint64 frame) {
+            for (const Voice& each : m_voices[file]) {
+                if (each.device.get() != raw || !m_running)
+                    continue;
+                m_maxLate = std::max<qint64>(m_maxLate, qint64(frame) - qint64(each.at));
+                if (each.tag >= 0)
                     emit soundStarted(each.tag);
+            }
         });
-        connect(raw, &AudioOutputDevice::bufferDone, this, [this] { checkFinished(); });
+        // Queued, so that a run never ends inside the call that hands a sound over.
+        connect(
+            raw, &AudioOutputDevice::bufferDone, this, [this] { checkFinished(); },
+            Qt::QueuedConnection);
         return v;
     }
 
@@ -158,7 +169,8 @@ private:
             const TimedPass& pass = currentPass();
             if (m_next >= pass.sounds.size()) {
                 if (!m_hasRepeat) {
-                    checkFinished();
+                    QMetaObject::invokeMethod(
+                        this, [this] { checkFinished(); }, Qt::QueuedConnection);
                     return;
                 }
                 m_passStart += frames(pass.length);
@@ -177,6 +189,7 @@ private:
                 return;
             }
             v->tag = s.tag;
+            v->at = at;
             v->device->stopAt(at + frames(s.length));
             ++m_next;
         }
@@ -212,6 +225,7 @@ private:
     std::uint64_t m_passStart = 0;
     int m_pass = 0;
     std::size_t m_next = 0;
+    qint64 m_maxLate = 0;
 };
 
 } // namespace
