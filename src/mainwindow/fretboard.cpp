@@ -252,7 +252,7 @@ void frmGamutor::ShowNotesNames()
 
 void frmGamutor::DrawNoteName(PictureBox* pic)
 {
-    const QString text = pic->tag();
+    const QString text = SpelledName(pic->tag());
     if (!d->nameFont) {
         QFont font;
         font.setPointSize(14);

@@ -4,15 +4,19 @@
 
 #include <QFont>
 #include <QHash>
-#include <QPointer>
 #include <QImage>
+#include <QPointer>
 #include <QStaticText>
 #include <QString>
+#include <array>
 #include <bitset>
 #include <optional>
 
+#include "frmchordsinscale.h"
 #include "frmgamutor.h"
 #include "frmpractice.h"
+#include "frmscalefinder.h"
+#include "libraryindex.h"
 
 namespace gamutor {
 
@@ -81,6 +85,18 @@ struct frmGamutor::Private {
     QPointer<frmPractice> practice;
     QString practiceScale;
     SaveFileChooser saveFileChooser;
+    // The scale finder and the chords window, made on first use; the rows they search.
+    QPointer<frmScaleFinder> finder;
+    QPointer<frmChordsInScale> chords;
+    std::shared_ptr<const LibraryIndex> scaleIndex;
+    theory::Spelling spelling = theory::Spelling::Sharps;
+    // The fretboard's names for the scale and key they were last spelled for.
+    struct SpelledNames {
+        bool valid = false;
+        int key = 0;
+        QString pattern;
+        std::array<QString, 12> names;
+    } spelledNames;
 };
 
 } // namespace gamutor
