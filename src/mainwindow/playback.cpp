@@ -265,6 +265,7 @@ void frmGamutor::Listening::finish()
 
 void frmGamutor::cmdListen_Click()
 {
+    emit listenPressed();
     PlayToneNotes();
 }
 
