@@ -527,6 +527,11 @@ bool FieldExists(const Recordset& fields, const QString& name)
     return fields.fieldExists(name);
 }
 
+QString ScaleNameKey(const QString& name)
+{
+    return foldCase(name);
+}
+
 void ImportDataPack(QString packPath)
 {
     LibraryConnection library;

@@ -24,6 +24,10 @@ void ImportDataPack(QString packPath);
 bool FieldExists(const QSqlRecord& fields, const QString& name);
 bool FieldExists(const Recordset& fields, const QString& name);
 
+// A scale name as the merge compares names (the library's NOCASE rule): two names are the
+// same scale when their keys are equal.
+QString ScaleNameKey(const QString& name);
+
 // The names of the pack files in packFolder ("DataPack_*.mdb", ordinary files), in name
 // order. A missing folder gives an empty list; a folder that cannot be read sets *error.
 QStringList ListDataPacks(const QString& packFolder, RunError* error = nullptr);

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -142,6 +143,11 @@ public:
     QStringList GetAvailableDataPacks();
     void mSearch_Click();
 
+    // ---- scales from other programs' files (File > Import Scales...) -------------------
+    void mImportScales_Click();
+    // Replaces the file dialog of Import Scales; tests choose their files through it.
+    void setScaleFileChooser(std::function<QStringList(QWidget*)> chooser);
+
     // ---- help -------------------------------------------------------------------------
     void mHelpFile_Click();
 
@@ -213,6 +219,7 @@ private:
     void buildWindow();
     void buildFretboard();
     void buildMenus();
+    void buildImportScalesMenu();
     void paintClient(QPainter& painter, const QRect& area);
     void addSurfaceItem(const SurfaceItem& item);
     const QStaticText& staticText(const SurfaceItem& item);

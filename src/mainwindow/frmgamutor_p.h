@@ -8,6 +8,7 @@
 #include <QStaticText>
 #include <QString>
 #include <bitset>
+#include <functional>
 #include <optional>
 
 #include "frmgamutor.h"
@@ -74,6 +75,9 @@ struct frmGamutor::Private {
     QHash<QString, QImage> namedDots;
 
     bool helpShortcutInstalled = false;
+
+    // The file choice of Import Scales; empty for the file dialog.
+    std::function<QStringList(QWidget*)> chooseScaleFiles;
 };
 
 } // namespace gamutor
