@@ -1,0 +1,14 @@
+# File > Import Scales...: the readers of scale files, the merge, the window's command and a
+# merge killed halfway. The scale list of Debian's tuxguitar package is taken, once, into
+# the build folder by a fixture test.
+set(GAMUTOR_SCALE_LIST_DIR ${CMAKE_BINARY_DIR}/testdata/tuxguitar)
+add_test(NAME fetch_scale_list
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/fetch_scale_list.sh ${GAMUTOR_SCALE_LIST_DIR})
+set_tests_properties(fetch_scale_list PROPERTIES FIXTURES_SETUP scale_list TIMEOUT 300)
+set(GAMUTOR_SCALE_LIST_ENV "GAMUTOR_SCALE_LIST=${GAMUTOR_SCALE_LIST_DIR}/scales.xml")
+
+gamutor_add_qtest(scalefiles_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/scalefiles_test.cpp
+  LIBS Gamutor::Library
+  ENV ${GAMUTOR_SCALE_LIST_ENV})
+set_tests_properties(scalefiles_tests PROPERTIES FIXTURES_REQUIRED scale_list)
