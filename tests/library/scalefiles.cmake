@@ -12,3 +12,11 @@ gamutor_add_qtest(scalefiles_tests
   LIBS Gamutor::Library
   ENV ${GAMUTOR_SCALE_LIST_ENV})
 set_tests_properties(scalefiles_tests PROPERTIES FIXTURES_REQUIRED scale_list)
+
+gamutor_add_qtest(scaleimport_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/scaleimport_test.cpp ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
+  LIBS Gamutor::Library
+  ENV ${GAMUTOR_SCALE_LIST_ENV} "GAMUTOR_SEED_LIBRARY=${GAMUTOR_SEED_LIBRARY}")
+target_include_directories(scaleimport_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+set_tests_properties(scaleimport_tests PROPERTIES FIXTURES_REQUIRED scale_list)
+add_dependencies(scaleimport_tests gamutor_default_library)
