@@ -20,3 +20,8 @@ gamutor_add_qtest(scaleimport_tests
 target_include_directories(scaleimport_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 set_tests_properties(scaleimport_tests PROPERTIES FIXTURES_REQUIRED scale_list)
 add_dependencies(scaleimport_tests gamutor_default_library)
+
+gamutor_add_qtest(scaleimport_window_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/scaleimport_window_test.cpp ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
+  LIBS Gamutor::MainWindow Gamutor::App Gamutor::Editor)
+target_include_directories(scaleimport_window_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
