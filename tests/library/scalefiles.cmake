@@ -25,3 +25,13 @@ gamutor_add_qtest(scaleimport_window_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/scaleimport_window_test.cpp ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
   LIBS Gamutor::MainWindow Gamutor::App Gamutor::Editor)
 target_include_directories(scaleimport_window_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+
+# An import killed halfway: the test runs the write in this helper and kills it.
+add_executable(scaleimport_child ${CMAKE_CURRENT_LIST_DIR}/scaleimport_child.cpp)
+target_link_libraries(scaleimport_child PRIVATE Gamutor::Library)
+gamutor_add_qtest(scaleimport_kill_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/scaleimport_kill_test.cpp ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
+  LIBS Gamutor::Library)
+target_include_directories(scaleimport_kill_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(scaleimport_kill_tests PRIVATE SCALEIMPORT_CHILD="$<TARGET_FILE:scaleimport_child>")
+add_dependencies(scaleimport_kill_tests scaleimport_child)
