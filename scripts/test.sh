@@ -77,11 +77,19 @@ echo "Test services: display ${GAMUTOR_TEST_DISPLAY:-none}, sound $([ -n "${GAMU
 fuzz=0
 "$root/tests/sound/run_fuzz.sh" "$build" 25 || fuzz=$?
 
+# --- scale file readers' fuzzers, a few seconds each ------------------------------------
+scalefuzz=0
+"$root/tests/library/run_fuzz.sh" "$build" 5 || scalefuzz=$?
+
 cd "$build"
 status=0
 ctest --output-on-failure -j "$(nproc)" --timeout 600 || status=$?
 if [ "$fuzz" -ne 0 ]; then
   echo "The WAV reader fuzzer found a fault (exit $fuzz); its input is in $build/tests/sound/fuzz/" >&2
   [ "$status" -eq 0 ] && status=$fuzz
+fi
+if [ "$scalefuzz" -ne 0 ]; then
+  echo "A scale file reader's fuzzer found a fault (exit $scalefuzz); its input is in $build/tests/library/fuzz/" >&2
+  [ "$status" -eq 0 ] && status=$scalefuzz
 fi
 exit "$status"

@@ -35,3 +35,22 @@ gamutor_add_qtest(scaleimport_kill_tests
 target_include_directories(scaleimport_kill_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(scaleimport_kill_tests PRIVATE SCALEIMPORT_CHILD="$<TARGET_FILE:scaleimport_child>")
 add_dependencies(scaleimport_kill_tests scaleimport_child)
+
+# The readers' libFuzzer targets, built with clang when it is installed. The tests here only
+# replay the seeds; tests/library/run_fuzz.sh <build dir> [seconds] fuzzes for a while.
+find_program(GAMUTOR_CLANGXX NAMES clang++ clang++-14)
+if(GAMUTOR_CLANGXX)
+  include(ExternalProject)
+  ExternalProject_Add(scalefile_fuzzers
+    SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/fuzz
+    BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/fuzz
+    CMAKE_ARGS -DCMAKE_CXX_COMPILER=${GAMUTOR_CLANGXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+               -DGAMUTOR_SOURCE_DIR=${CMAKE_SOURCE_DIR} "-DCMAKE_PREFIX_PATH=${CMAKE_PREFIX_PATH}"
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND ""
+    USES_TERMINAL_BUILD OFF)
+  foreach(reader scalelist scala)
+    file(GLOB seeds CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fuzz/seeds/${reader}/*)
+    add_test(NAME ${reader}_fuzz_seeds COMMAND ${CMAKE_CURRENT_BINARY_DIR}/fuzz/fuzz_${reader} ${seeds})
+  endforeach()
+endif()
