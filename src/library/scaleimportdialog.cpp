@@ -101,13 +101,8 @@ ScaleImportDialog::ScaleImportDialog(const scaleimport::Preview& preview, QWidge
 
 void ScaleImportDialog::fillTypes(const scaleimport::Preview& preview)
 {
-    // A new type named after each file, and "Imported"; a name the library has as a type
-    // stands for that type.
-    QStringList newNames { kDefaultTypeName };
-    for (const QString& file : preview.fileNames)
-        newNames << QFileInfo(file).completeBaseName();
-    QStringList seen;
-    int defaultIndex = -1;
+    // "Imported" and a type named after each file are offered as new types, unless the
+    // library has a type of that name: then that type stands for it.
     auto libraryIndex = [&](const QString& key) {
         for (int i = 0; i < preview.types.size(); ++i) {
             if (modDataPackImport::ScaleNameKey(preview.types[i].name) == key)
@@ -115,24 +110,25 @@ void ScaleImportDialog::fillTypes(const scaleimport::Preview& preview)
         }
         return -1;
     };
+    QStringList newNames { kDefaultTypeName };
+    for (const QString& file : preview.fileNames)
+        newNames << QFileInfo(file).completeBaseName();
+    QStringList offered;
     for (const QString& name : newNames) {
         const QString key = modDataPackImport::ScaleNameKey(name);
-        if (name.trimmed().isEmpty() || seen.contains(key) || libraryIndex(key) >= 0)
+        if (name.trimmed().isEmpty() || offered.contains(key) || libraryIndex(key) >= 0)
             continue;
-        seen << key;
+        offered << key;
         m_types->addItem(name + QStringLiteral(" (new type)"));
         m_types->setItemData(m_types->count() - 1, name, kNewTypeRole);
-        if (defaultIndex < 0)
-            defaultIndex = 0;
+    }
+    const int newTypes = m_types->count();
+    for (const scaleimport::LibraryType& type : preview.types) {
+        m_types->addItem(type.name);
+        m_types->setItemData(m_types->count() - 1, type.id, kTypeIdRole);
     }
     const int libraryDefault = libraryIndex(modDataPackImport::ScaleNameKey(kDefaultTypeName));
-    for (int i = 0; i < preview.types.size(); ++i) {
-        m_types->addItem(preview.types[i].name);
-        m_types->setItemData(m_types->count() - 1, preview.types[i].id, kTypeIdRole);
-        if (i == libraryDefault)
-            defaultIndex = m_types->count() - 1;
-    }
-    m_types->setCurrentIndex(qMax(0, defaultIndex));
+    m_types->setCurrentIndex(libraryDefault >= 0 ? newTypes + libraryDefault : 0);
 }
 
 void ScaleImportDialog::updateImportButton()

@@ -242,6 +242,28 @@ private slots:
         QCOMPARE(label("Label1"), QStringLiteral("Major"));
     }
 
+    void aTypeTheLibraryHasIsOfferedAsItself()
+    {
+        scaleimport::Preview preview;
+        preview.fileNames = { "Modes.scl", "list.xml" };
+        preview.types = { { 1, "Major Modes" }, { 7, "imported" }, { 9, "modes" } };
+        scaleimport::PreviewRow row;
+        row.scale = { "Power", "75", "" };
+        preview.rows = { row };
+        ScaleImportDialog dialog(preview);
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("cmbScaleType"));
+        QStringList entries;
+        for (int i = 0; i < types->count(); ++i)
+            entries << types->itemText(i);
+        QCOMPARE(entries, (QStringList { "list (new type)", "Major Modes", "imported", "modes" }));
+        QCOMPARE(types->currentText(), QStringLiteral("imported"));
+        QCOMPARE(dialog.typeChoice().existingId, std::optional<qint32>(7));
+        types->setCurrentIndex(0);
+        QCOMPARE(dialog.typeChoice().existingId, std::nullopt);
+        QCOMPARE(dialog.typeChoice().newName, QStringLiteral("list"));
+        QCOMPARE(dialog.tickedRows(), QVector<int> { 0 });
+    }
+
     void filesThatGiveNothingAreReportedWithoutAPreview()
     {
         start({ "bad.scl" });
