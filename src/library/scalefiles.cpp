@@ -23,7 +23,8 @@ FileReading refused(const QString& fileName, const QString& problem)
 
 FileReading refusedAtLine(const QString& fileName, qint64 line, const QString& why)
 {
-    return refused(fileName, QStringLiteral("%1, line %2: %3").arg(fileName).arg(line).arg(why));
+    return refused(
+        fileName, QStringLiteral("%1, line %2: %3").arg(fileName, QString::number(line), why));
 }
 
 QString sentence(QString text)
@@ -51,6 +52,8 @@ QString readScaleElement(
     for (const QString& part : keys.split(QLatin1Char(','))) {
         bool ok = false;
         const QString key = part.trimmed();
+        if (key.isEmpty())
+            continue; // "1,3,5," has three keys
         const qlonglong number = key.toLongLong(&ok);
         if (!ok)
             return QStringLiteral("the key \"%1\" of \"%2\" is not a number.").arg(key, name);
@@ -229,9 +232,7 @@ FileReading ReadScalaFile(const QByteArray& bytes, const QString& fileName)
     if (off > 0)
         return refused(fileName,
             QStringLiteral("%1: %2 of %3 pitches are not within 5 cents of a semitone.")
-                .arg(fileName)
-                .arg(off)
-                .arg(pitches.size()));
+                .arg(fileName, QString::number(off), QString::number(pitches.size())));
     if (std::round(pitches.back() / 100.0) != 12.0)
         return refused(fileName,
             QStringLiteral("%1: the last pitch, %2 cents, is not the octave.")

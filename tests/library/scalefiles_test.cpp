@@ -166,7 +166,7 @@ private slots:
         QTest::newRow("names and keys")
             << QByteArray("<?xml version=\"1.0\"?>\n<scales>\n"
                           "\t<scale name=\"Major Scale\" keys=\"1,3,5,6,8,10,12\" />\n"
-                          "\t<scale name=\"Scale of Odd\" keys=\" 8, 1,5 ,1\"/>\n"
+                          "\t<scale name=\"Scale of Odd\" keys=\" 8, 1,5 ,1,\"/>\n"
                           "\t<scale name=\"C &amp; E Scale \" keys=\"1,5\"></scale>\n</scales>\n")
             << QStringList { "Major|2212221", "Scale of Odd|435", "C & E|48" } << "";
         QTest::newRow("malformed file")
@@ -224,6 +224,13 @@ private slots:
         const FileReading missing = LoadScaleFile(QStringLiteral("/nonexistent/gone.scl"));
         QVERIFY2(missing.problem.startsWith(QStringLiteral("gone.scl: the file cannot be read: ")),
             qPrintable(missing.problem));
+        // A file name is shown as it is, whatever it holds.
+        QCOMPARE(ReadScaleFile("Odd\n2\n100.0\n1210.0\n", QStringLiteral("50%2 %1.scl")).problem,
+            QStringLiteral("50%2 %1.scl: the last pitch, 1210 cents, is not the octave."));
+        QCOMPARE(ReadScaleFile("Odd\n2\n150.0\n1200.0\n", QStringLiteral("%3%2.scl")).problem,
+            QStringLiteral("%3%2.scl: 1 of 2 pitches are not within 5 cents of a semitone."));
+        QCOMPARE(ReadScaleFile("<scales>\n<x", QStringLiteral("%2%3.xml")).problem.left(16),
+            QStringLiteral("%2%3.xml, line 2"));
         // The ending decides in any letter case.
         QCOMPARE(
             ReadScaleFile("Fifth\n2\n3/2\n2/1\n", QStringLiteral("FIFTH.SCL")).scales.size(), 1);
