@@ -225,8 +225,8 @@ private slots:
         QVERIFY2(missing.problem.startsWith(QStringLiteral("gone.scl: the file cannot be read: ")),
             qPrintable(missing.problem));
         // A file name is shown as it is, whatever it holds.
-        QCOMPARE(ReadScaleFile("Odd\n2\n100.0\n1210.0\n", QStringLiteral("50%2 %1.scl")).problem,
-            QStringLiteral("50%2 %1.scl: the last pitch, 1210 cents, is not the octave."));
+        QCOMPARE(ReadScaleFile("Odd\n2\n100.0\n1100.0\n", QStringLiteral("50%2 %1.scl")).problem,
+            QStringLiteral("50%2 %1.scl: the last pitch, 1100 cents, is not the octave."));
         QCOMPARE(ReadScaleFile("Odd\n2\n150.0\n1200.0\n", QStringLiteral("%3%2.scl")).problem,
             QStringLiteral("%3%2.scl: 1 of 2 pitches are not within 5 cents of a semitone."));
         QCOMPARE(ReadScaleFile("<scales>\n<x", QStringLiteral("%2%3.xml")).problem.left(16),
