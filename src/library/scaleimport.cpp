@@ -8,6 +8,7 @@
 #include "moddatapackimport.h"
 #include "platform/recordset.h"
 #include "scalelibrary.h"
+#include "theory/pitchmask.h"
 #include "theory/scale.h"
 
 namespace gamutor::scaleimport {
@@ -19,6 +20,12 @@ constexpr int kSortStep = 10;
 RunError failed(const LibraryConnection& connection, const QSqlQuery& query)
 {
     return connection.describe(query.lastError());
+}
+
+// The pattern's notes as the scale finder compares them; 0 for no pattern.
+theory::PitchMask noteSet(const QString& pattern)
+{
+    return theory::MaskOfPattern(pattern.toStdString()).value_or(0);
 }
 
 QString notesFromC(const QString& pattern)
@@ -44,7 +51,8 @@ RunError readLibraryNames(LibraryConnection& connection, QSet<QString>* names)
 }
 
 // The first name, by ScaleID, under which the library holds each set of notes.
-RunError readLibraryNoteSets(LibraryConnection& connection, QHash<quint16, QString>* firstNames)
+RunError readLibraryNoteSets(
+    LibraryConnection& connection, QHash<theory::PitchMask, QString>* firstNames)
 {
     QSqlQuery query(connection.database());
     query.setForwardOnly(true);
@@ -52,7 +60,7 @@ RunError readLibraryNoteSets(LibraryConnection& connection, QHash<quint16, QStri
                                    "WHERE ScaleName IS NOT NULL ORDER BY ScaleID")))
         return failed(connection, query);
     while (query.next()) {
-        const quint16 notes = NoteSet(query.value(1).toString().trimmed());
+        const theory::PitchMask notes = noteSet(query.value(1).toString().trimmed());
         if (notes != 0 && !firstNames->contains(notes))
             firstNames->insert(notes, query.value(0).toString());
     }
@@ -178,27 +186,12 @@ QString PreviewRow::statusText() const
     return {};
 }
 
-quint16 NoteSet(const QString& pattern)
-{
-    if (pattern.isEmpty())
-        return 0;
-    quint16 notes = 1;
-    int above = 0;
-    for (QChar c : pattern) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-        above = (above + c.digitValue()) % 12;
-        notes |= quint16(1u << above);
-    }
-    return notes;
-}
-
 RunError BuildPreview(LibraryConnection& connection,
     const QVector<scalefiles::FileReading>& readings, Preview* preview)
 {
     *preview = {};
     QSet<QString> libraryNames;
-    QHash<quint16, QString> noteSets;
+    QHash<theory::PitchMask, QString> noteSets;
     if (RunError e = readLibraryNames(connection, &libraryNames))
         return e;
     if (RunError e = readLibraryNoteSets(connection, &noteSets))
@@ -224,7 +217,7 @@ RunError BuildPreview(LibraryConnection& connection,
             } else if (imported.contains(key)) {
                 row.status = RowStatus::Repeated;
             } else {
-                const auto same = noteSets.constFind(NoteSet(scale.intervals));
+                const auto same = noteSets.constFind(noteSet(scale.intervals));
                 if (same != noteSets.constEnd()) {
                     row.status = RowStatus::SameNotes;
                     row.sameAs = same.value();

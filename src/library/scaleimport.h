@@ -71,8 +71,4 @@ struct WriteResult {
 RunError WriteScales(
     const QVector<scalefiles::FileScale>& scales, const TypeChoice& type, WriteResult* result);
 
-// The notes of a step pattern as a set of pitch classes from the root (bit n for n semitones
-// above it, octaves folded); 0 for a pattern that is empty or holds a non-digit.
-quint16 NoteSet(const QString& pattern);
-
 } // namespace gamutor::scaleimport

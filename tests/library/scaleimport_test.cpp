@@ -215,16 +215,6 @@ private slots:
             missing.description.startsWith("Could not find file"), qPrintable(missing.description));
         QVERIFY(!QFile::exists(library()));
     }
-
-    void noteSetsFoldOctaves()
-    {
-        QCOMPARE(NoteSet("2212221"), quint16(0b101010110101));
-        QCOMPARE(NoteSet("43"), quint16(0b000010010001));
-        QCOMPARE(NoteSet("435"), NoteSet("43"));
-        QCOMPARE(NoteSet("437"), quint16(0b000010010101)); // C E G D: the ninth folds down
-        QCOMPARE(NoteSet(""), quint16(0));
-        QCOMPARE(NoteSet("2x"), quint16(0));
-    }
 };
 
 QTEST_GUILESS_MAIN(ScaleImportTest)
