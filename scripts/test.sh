@@ -81,6 +81,13 @@ fuzz=0
 scalefuzz=0
 "$root/tests/library/run_fuzz.sh" "$build" 5 || scalefuzz=$?
 
+# --- the Debian package ---------------------------------------------------------------
+# Built and checked (contents, desktop entry, metadata, lintian), then installed, started
+# and upgraded in a throw-away Debian system when run as root. Its own build folder.
+package=0
+"$root/scripts/check-package.sh" "${GAMUTOR_TEST_DISPLAY:-}" >"$work/package.log" 2>&1 || package=$?
+grep '^\(check-package\|package-e2e\):' "$work/package.log" || true
+
 cd "$build"
 status=0
 ctest --output-on-failure -j "$(nproc)" --timeout 600 || status=$?
@@ -91,5 +98,10 @@ fi
 if [ "$scalefuzz" -ne 0 ]; then
   echo "A scale file reader's fuzzer found a fault (exit $scalefuzz); its input is in $build/tests/library/fuzz/" >&2
   [ "$status" -eq 0 ] && status=$scalefuzz
+fi
+if [ "$package" -ne 0 ]; then
+  tail -n 40 "$work/package.log" >&2
+  echo "The package check failed (exit $package)" >&2
+  [ "$status" -eq 0 ] && status=$package
 fi
 exit "$status"

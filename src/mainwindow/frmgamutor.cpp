@@ -22,6 +22,7 @@
 #include <QShortcut>
 #include <QStaticText>
 
+#include "aboutdialog.h"
 #include "app/mmain.h"
 #include "editor/frmscales.h"
 #include "frmgamutor_p.h"
@@ -265,6 +266,7 @@ void frmGamutor::buildMenus()
     mHelp->setObjectName(QStringLiteral("mHelp"));
     mHelpFile = add(
         mHelp, QStringLiteral("mHelpFile"), QStringLiteral("Help"), &frmGamutor::mHelpFile_Click);
+    AddAboutItem(this, mHelp);
 
     mFileMenu->addSeparator()->setObjectName(QStringLiteral("mFileExitSeparator"));
     mExit = mFileMenu->addAction(QStringLiteral("E&xit"));

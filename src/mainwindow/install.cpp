@@ -1,4 +1,5 @@
 // The Install command: merges the data packs of the DataPacks folder.
+#include "app/librarylocation.h"
 #include "app/mmain.h"
 #include "frmgamutor.h"
 #include "library/moddatapackimport.h"
@@ -26,16 +27,22 @@ void frmGamutor::cmdInstall_Click()
 
 QStringList frmGamutor::GetAvailableDataPacks()
 {
-    const QString packFolder = mMain::ProgramFolder + QStringLiteral("/DataPacks/");
-    RunError error;
-    const QStringList names = modDataPackImport::ListDataPacks(packFolder, &error);
-    if (error) {
-        showMessage(error.description, MessageIcon::Critical);
-        return {};
-    }
     QStringList packs;
-    for (const QString& name : names)
-        packs << packFolder + name;
+    bool unreadable = false;
+    for (const QString& packFolder : mMain::DataPackFolders()) {
+        RunError error;
+        const QStringList names = modDataPackImport::ListDataPacks(packFolder, &error);
+        if (error) {
+            showMessage(error.description, MessageIcon::Critical);
+            unreadable = true;
+            continue;
+        }
+        for (const QString& name : names)
+            packs << packFolder + name;
+    }
+    packs = mMain::InNameOrder(packs);
+    if (packs.isEmpty() && !unreadable)
+        mMain::ReportNoDataPacks();
     for (const QString& pack : packs)
         modDataPackImport::ImportDataPack(pack);
     return packs;
