@@ -23,8 +23,8 @@ for want in \
   "./usr/lib/gamutor/GMHELP.chm" \
   "./usr/lib/gamutor/Audio/0.wav" \
   "./usr/lib/gamutor/Audio/47.wav" \
-  "./usr/lib/gamutor/Octaves/4.wav" \
-  "./usr/lib/gamutor/Octaves/43.wav" \
+  "./usr/lib/gamutor/Octaves/0.wav" \
+  "./usr/lib/gamutor/Octaves/46.wav" \
   "./usr/lib/gamutor/DataPacks/" \
   "./usr/share/applications/org.gamutor.Gamutor.desktop" \
   "./usr/share/icons/hicolor/scalable/apps/org.gamutor.Gamutor.svg" \
@@ -32,7 +32,7 @@ for want in \
   grep -qxF -- "$want" <<<"$contents" || fail "the package lacks $want"
 done
 [ "$(grep -c '^./usr/lib/gamutor/Audio/.*\.wav$' <<<"$contents")" = 48 ] || fail "Audio samples"
-[ "$(grep -c '^./usr/lib/gamutor/Octaves/.*\.wav$' <<<"$contents")" = 40 ] || fail "Octaves samples"
+[ "$(grep -c '^./usr/lib/gamutor/Octaves/.*\.wav$' <<<"$contents")" = 47 ] || fail "Octaves samples"
 [ "$(dpkg-deb -f "$deb" Section)" = sound ] || fail "section"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "dependencies from dpkg-shlibdeps"
 

@@ -11,6 +11,8 @@ BUILD_PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libchm-dev fp-utils
   fonts-dejavu-core fonts-noto-core
+  # the library cursor reads rows through the engine's own interface
+  libsqlite3-dev
 )
 # What the tests start and use: a virtual display, a sound server, a print queue, tools that
 # read back what the program produced (PDF pages, screenshots), and the fuzzer's compiler.

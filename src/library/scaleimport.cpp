@@ -6,8 +6,9 @@
 #include <limits>
 
 #include "moddatapackimport.h"
-#include "platform/recordset.h"
+#include "platform/libraryconnection.h"
 #include "scalelibrary.h"
+#include "scalename.h"
 #include "theory/pitchmask.h"
 #include "theory/scale.h"
 
@@ -44,7 +45,7 @@ RunError readLibraryNames(LibraryConnection& connection, QSet<QString>* names)
     if (!query.exec(QStringLiteral("SELECT ScaleName FROM Scales WHERE ScaleName IS NOT NULL")))
         return failed(connection, query);
     while (query.next())
-        names->insert(modDataPackImport::ScaleNameKey(query.value(0).toString()));
+        names->insert(library::ScaleNameKey(query.value(0)));
     if (query.lastError().isValid())
         return failed(connection, query);
     return {};
@@ -60,7 +61,7 @@ RunError readLibraryNoteSets(
                                    "WHERE ScaleName IS NOT NULL ORDER BY ScaleID")))
         return failed(connection, query);
     while (query.next()) {
-        const theory::PitchMask notes = noteSet(query.value(1).toString().trimmed());
+        const theory::PitchMask notes = noteSet(library::TrimSpaces(query.value(1).toString()));
         if (notes != 0 && !firstNames->contains(notes))
             firstNames->insert(notes, query.value(0).toString());
     }
@@ -98,11 +99,11 @@ RunError settleType(LibraryConnection& connection, const TypeChoice& choice, qin
         return failed(connection, query);
     if (!query.exec())
         return failed(connection, query);
-    const QString wanted = modDataPackImport::ScaleNameKey(choice.newName);
+    const QString wanted = library::ScaleNameKey(choice.newName);
     qint64 largest = 0;
     while (query.next()) {
         const qint64 existing = query.value(0).toLongLong();
-        if (modDataPackImport::ScaleNameKey(query.value(1).toString()) == wanted) {
+        if (library::ScaleNameKey(query.value(1)) == wanted) {
             *id = qint32(existing);
             return {};
         }
@@ -151,7 +152,7 @@ RunError writeRows(LibraryConnection& connection, const QVector<scalefiles::File
             "ScaleIntervals, Chord, Sort) VALUES (?, ?, ?, 'C', ?, 0, ?)")))
         return failed(connection, insert);
     for (const scalefiles::FileScale& scale : scales) {
-        const QString key = modDataPackImport::ScaleNameKey(scale.name);
+        const QString key = library::ScaleNameKey(scale.name);
         if (known.contains(key))
             continue;
         known.insert(key);
@@ -211,7 +212,7 @@ RunError BuildPreview(LibraryConnection& connection,
             row.scale = scale;
             row.fileName = reading.fileName;
             row.notes = notesFromC(scale.intervals);
-            const QString key = modDataPackImport::ScaleNameKey(scale.name);
+            const QString key = library::ScaleNameKey(scale.name);
             if (libraryNames.contains(key)) {
                 row.status = RowStatus::InLibrary;
             } else if (imported.contains(key)) {
@@ -236,17 +237,12 @@ RunError WriteScales(
     *result = {};
     LibraryConnection library;
     RunError error = library.open(library::kShortConnectionText);
-    if (!error)
-        error = library.beginTrans();
-    if (!error)
-        error = writeRows(library, scales, type, result);
-    if (!error)
-        error = library.commitTrans();
-    if (error) {
-        if (library.inTransaction())
-            library.rollbackTrans();
-        *result = {};
+    if (!error) {
+        error = modDataPackImport::InOneTransaction(
+            library, [&] { return writeRows(library, scales, type, result); });
     }
+    if (error)
+        *result = {};
     library.close();
     return error;
 }

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "moddatapackimport.h"
+#include "scalename.h"
 
 namespace gamutor {
 
@@ -105,7 +105,7 @@ void ScaleImportDialog::fillTypes(const scaleimport::Preview& preview)
     // library has a type of that name: then that type stands for it.
     auto libraryIndex = [&](const QString& key) {
         for (int i = 0; i < preview.types.size(); ++i) {
-            if (modDataPackImport::ScaleNameKey(preview.types[i].name) == key)
+            if (library::ScaleNameKey(preview.types[i].name) == key)
                 return i;
         }
         return -1;
@@ -115,7 +115,7 @@ void ScaleImportDialog::fillTypes(const scaleimport::Preview& preview)
         newNames << QFileInfo(file).completeBaseName();
     QStringList offered;
     for (const QString& name : newNames) {
-        const QString key = modDataPackImport::ScaleNameKey(name);
+        const QString key = library::ScaleNameKey(name);
         if (name.trimmed().isEmpty() || offered.contains(key) || libraryIndex(key) >= 0)
             continue;
         offered << key;
@@ -127,7 +127,7 @@ void ScaleImportDialog::fillTypes(const scaleimport::Preview& preview)
         m_types->addItem(type.name);
         m_types->setItemData(m_types->count() - 1, type.id, kTypeIdRole);
     }
-    const int libraryDefault = libraryIndex(modDataPackImport::ScaleNameKey(kDefaultTypeName));
+    const int libraryDefault = libraryIndex(library::ScaleNameKey(kDefaultTypeName));
     m_types->setCurrentIndex(libraryDefault >= 0 ? newTypes + libraryDefault : 0);
 }
 

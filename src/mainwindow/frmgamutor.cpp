@@ -36,6 +36,7 @@
 #include "theory/notes.h"
 #include "theory/scale.h"
 #include "uifonts.h"
+#include "viewmenu.h"
 
 namespace gamutor {
 
@@ -260,6 +261,7 @@ void frmGamutor::buildMenus()
 
     mView = menuBar()->addMenu(QStringLiteral("View"));
     mView->setObjectName(QStringLiteral("mView"));
+    new ViewMenu(this, mView); // Tuning, Left-Handed, Labels, Frets
     buildSpellingMenu();
 
     mHelp = menuBar()->addMenu(QStringLiteral("Help"));

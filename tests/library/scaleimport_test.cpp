@@ -6,7 +6,7 @@
 
 #include "library/scaleimport.h"
 #include "packfixture.h"
-#include "platform/recordset.h"
+#include "platform/libraryconnection.h"
 
 using namespace gamutor;
 using namespace gamutor::scaleimport;

@@ -18,7 +18,6 @@
 #include "mainwindow/frmgamutor.h"
 #include "packfixture.h"
 #include "platform/messageservice.h"
-#include "platform/recordset.h"
 
 using namespace gamutor;
 
