@@ -17,6 +17,7 @@
 #include "library/scaleimportdialog.h"
 #include "mainwindow/frmgamutor.h"
 #include "packfixture.h"
+#include "platform/libraryconnection.h"
 #include "platform/messageservice.h"
 
 using namespace gamutor;
