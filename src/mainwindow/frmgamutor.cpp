@@ -258,6 +258,8 @@ void frmGamutor::buildMenus()
     mViewNotes = add(mFile, QStringLiteral("mViewNotes"), QStringLiteral("Hide/View &Names"),
         &frmGamutor::mViewNotes_Click);
     buildFinderMenus();
+    add(mFile, QStringLiteral("mPractice"), QStringLiteral("Practice..."),
+        &frmGamutor::mPractice_Click);
 
     mView = menuBar()->addMenu(QStringLiteral("View"));
     mView->setObjectName(QStringLiteral("mView"));

@@ -16,6 +16,7 @@
 
 #include "frmchordsinscale.h"
 #include "frmgamutor.h"
+#include "frmpractice.h"
 #include "frmscalefinder.h"
 #include "libraryindex.h"
 
@@ -108,6 +109,11 @@ struct frmGamutor::Private {
     std::vector<QEventLoop*> soundWaits;
 
     int installProgressDelayMs = 500;
+
+    // The practice window, made at its first opening, and the scale and key it last saw.
+    QPointer<frmPractice> practice;
+    QString practiceScale;
+    SaveFileChooser saveFileChooser;
 
     // The scale finder and the chords window, made on first use; the rows they search.
     QPointer<frmScaleFinder> finder;

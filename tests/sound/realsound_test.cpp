@@ -2,6 +2,7 @@
 // sink's monitor and its pitches are measured. Needs the server the test script starts
 // (GAMUTOR_TEST_PULSE=1, with the null sink "ci_null" as the default sink).
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -15,7 +16,9 @@
 
 #include "platform/messageservice.h"
 #include "platform/usersettings.h"
+#include "monitorrecording.h"
 #include "programfixture.h"
+#include "sound/audiooutput.h"
 #include "sound/msoundmanager.h"
 #include "sound/sampleplayer.h"
 
@@ -24,97 +27,6 @@ using namespace gamutor::testing;
 namespace sm = gamutor::mSoundManager;
 
 namespace {
-
-constexpr int kRate = 44100;
-
-// parec on the null sink's monitor, 16-bit mono.
-class MonitorRecording {
-public:
-    MonitorRecording()
-    {
-        QObject::connect(&m_process, &QProcess::readyReadStandardOutput,
-            [this] { m_bytes += m_process.readAllStandardOutput(); });
-    }
-    ~MonitorRecording()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-    bool start()
-    {
-        m_process.start(QStringLiteral("parec"),
-            { QStringLiteral("-d"), QStringLiteral("ci_null.monitor"),
-                QStringLiteral("--latency-msec=10"), QStringLiteral("--raw"),
-                QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                QStringLiteral("--channels=1") });
-        return m_process.waitForStarted(5000);
-    }
-    qint64 samples() const { return m_bytes.size() / 2; }
-    std::vector<float> stop()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(3000);
-        m_bytes += m_process.readAllStandardOutput();
-        std::vector<float> out(std::size_t(m_bytes.size() / 2));
-        const auto* p = reinterpret_cast<const qint16*>(m_bytes.constData());
-        for (std::size_t i = 0; i < out.size(); ++i)
-            out[i] = float(p[i]) / 32768.0f;
-        return out;
-    }
-
-private:
-    QProcess m_process;
-    QByteArray m_bytes;
-};
-
-// YIN's cumulative mean normalised difference; 0 when no period is clear enough.
-double yinFrequency(const float* x, int window, int minLag, int maxLag)
-{
-    std::vector<double> d(std::size_t(maxLag + 2), 0.0);
-    for (int lag = 1; lag <= maxLag + 1; ++lag) {
-        double sum = 0.0;
-        for (int i = 0; i < window; ++i) {
-            const double diff = double(x[i]) - double(x[i + lag]);
-            sum += diff * diff;
-        }
-        d[std::size_t(lag)] = sum;
-    }
-    std::vector<double> cmnd(d.size(), 1.0);
-    double running = 0.0;
-    for (int lag = 1; lag <= maxLag + 1; ++lag) {
-        running += d[std::size_t(lag)];
-        cmnd[std::size_t(lag)] = running > 0.0 ? d[std::size_t(lag)] * lag / running : 1.0;
-    }
-    for (int lag = minLag; lag <= maxLag; ++lag) {
-        if (cmnd[std::size_t(lag)] < 0.15 && cmnd[std::size_t(lag)] <= cmnd[std::size_t(lag + 1)]) {
-            const double a = cmnd[std::size_t(lag - 1)], b = cmnd[std::size_t(lag)],
-                         c = cmnd[std::size_t(lag + 1)];
-            const double denominator = a - 2.0 * b + c;
-            const double shift = denominator != 0.0 ? 0.5 * (a - c) / denominator : 0.0;
-            return kRate / (lag + shift);
-        }
-    }
-    return 0.0;
-}
-
-// The pitch of a stretch of sound: the median over frames of 20 ms steps.
-double pitchOf(const std::vector<float>& x, std::size_t from, std::size_t to)
-{
-    constexpr int window = 1024, minLag = kRate / 2000, maxLag = kRate / 60;
-    std::vector<double> found;
-    for (std::size_t at = from; at + window + maxLag + 2 < std::min(to, x.size());
-         at += kRate / 50) {
-        const double f = yinFrequency(x.data() + at, window, minLag, maxLag);
-        if (f > 0.0)
-            found.push_back(f);
-    }
-    if (found.empty())
-        return 0.0;
-    std::nth_element(found.begin(), found.begin() + std::ptrdiff_t(found.size() / 2), found.end());
-    return found[found.size() / 2];
-}
 
 // Where notes begin: a 10 ms frame much louder than the 30 ms before it.
 std::vector<std::size_t> onsets(const std::vector<float>& x)
@@ -136,11 +48,6 @@ std::vector<std::size_t> onsets(const std::vector<float>& x)
             out.push_back(i * frame);
     }
     return out;
-}
-
-double midiOf(double frequency)
-{
-    return 69.0 + 12.0 * std::log2(frequency / 440.0);
 }
 
 QString describe(const std::vector<double>& midi)
@@ -172,20 +79,6 @@ class RealSoundTest : public QObject {
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<ScopedMessageRecorder> m_messages;
-
-    bool startRecording(MonitorRecording& recording)
-    {
-        if (!recording.start())
-            return false;
-        // The monitor delivers nothing for a while after parec starts; play only once it does.
-        for (int waited = 0; recording.samples() == 0; waited += 10) {
-            if (waited > 10000)
-                return false;
-            QTest::qWait(10);
-        }
-        QTest::qWait(100);
-        return true;
-    }
 
 private slots:
     void initTestCase()
@@ -230,7 +123,7 @@ private slots:
         } watch;
         MonitorRecording recording;
         watch.recording = &recording;
-        QVERIFY(startRecording(recording));
+        QVERIFY(recording.startAndWaitForSound());
         sm::SoundNotifier = &watch;
         QVERIFY(sm::LoadSoundBuffer(1, file, sm::FlagPlayWhenLoaded));
         QVERIFY2(watch.startedAt >= 0, "the sink did not start: is the sound server reachable?");
@@ -250,7 +143,80 @@ private slots:
         qInfo("end reported %.0f ms after the last audible frame was recorded", reportedAfterMs);
         QVERIFY2(reportedAfterMs > -30.0,
             qPrintable(QStringLiteral("end reported %1 ms early").arg(-reportedAfterMs)));
-        QVERIFY2(reportedAfterMs < 300.0, "end reported far too late");
+        QVERIFY2(reportedAfterMs < 30.0,
+            qPrintable(QStringLiteral("end reported %1 ms late").arg(reportedAfterMs)));
+    }
+
+    // Voices placed on the stream's frame clock sound exactly that far apart, whatever the
+    // user-interface thread is doing, and each says at which frame it started.
+    void voicesScheduledOnTheFrameClockSoundAtTheirFrames()
+    {
+        constexpr int kNotes = 6;
+        constexpr int kApart = kRate * 3 / 10; // 300 ms
+        Bytes samples;
+        for (int i = 0; i < kRate; ++i)
+            put16(samples,
+                std::uint16_t(std::int16_t(12000.0 * std::sin(2.0 * M_PI * 330.0 * i / kRate))));
+        wav::WaveFormat format;
+        format.formatTag = wav::kFormatPcm;
+        format.channels = 1;
+        format.samplesPerSec = kRate;
+        format.blockAlign = 2;
+        format.bitsPerSample = 16;
+
+        MonitorRecording recording;
+        QVERIFY(recording.startAndWaitForSound());
+        AudioBackend& out = audioBackend();
+        std::vector<std::unique_ptr<AudioOutputDevice>> voices;
+        std::vector<quint64> startedAt;
+        for (int i = 0; i < kNotes; ++i) {
+            voices.push_back(out.open(format, samples.data(), samples.size()));
+            QVERIFY(voices.back());
+            QObject::connect(voices.back().get(), &AudioOutputDevice::started,
+                [&startedAt](quint64 frame, qint64) { startedAt.push_back(frame); });
+        }
+        const std::uint64_t first = out.frameClock() + kRate / 5;
+        std::vector<quint64> asked;
+        for (int i = 0; i < kNotes; ++i) {
+            asked.push_back(first + std::uint64_t(i) * kApart);
+            QVERIFY(voices[std::size_t(i)]->playAt(first + std::uint64_t(i) * kApart));
+            // Each note is stopped 100 ms before the next, so that silence tells them apart.
+            voices[std::size_t(i)]->stopAt(first + std::uint64_t(i + 1) * kApart - kRate / 10);
+        }
+        // A busy user-interface thread changes nothing.
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 300) { }
+        QTRY_VERIFY_WITH_TIMEOUT(!voices.back()->isPlaying(), 5000);
+        QTest::qWait(200);
+        const std::vector<float> x = recording.stop();
+        voices.clear();
+        sm::ShutdownSoundManager();
+
+        QCOMPARE(startedAt, asked);
+        // Where each note begins: the first sample above -40 dBFS after 50 ms below it.
+        std::vector<std::size_t> begins;
+        std::size_t lastHeard = 0;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            if (std::abs(x[i]) < 0.01f)
+                continue;
+            if (i - lastHeard > std::size_t(kRate / 20))
+                begins.push_back(i);
+            lastHeard = i;
+        }
+        QCOMPARE(int(begins.size()), kNotes);
+        // A server that runs dry once (a machine far busier than its cores) shifts what
+        // follows; the median is the engine's own timing.
+        std::vector<double> off;
+        QStringList apart;
+        for (std::size_t i = 1; i < begins.size(); ++i) {
+            const double ms = double(begins[i] - begins[i - 1]) * 1000.0 / kRate;
+            off.push_back(std::abs(ms - 300.0));
+            apart << QString::number(ms, 'f', 2);
+        }
+        qInfo("notes began %s ms apart", qPrintable(apart.join(QStringLiteral(", "))));
+        std::nth_element(off.begin(), off.begin() + std::ptrdiff_t(off.size() / 2), off.end());
+        QVERIFY2(off[off.size() / 2] < 1.0, qPrintable(apart.join(QStringLiteral(", "))));
     }
 
     void cMajorScaleAndAClickOnTheHighEStringSoundAtTheirPitches()
@@ -261,7 +227,7 @@ private slots:
         QCOMPARE(w->KeyName(), QStringLiteral("C"));
 
         MonitorRecording recording;
-        QVERIFY(startRecording(recording));
+        QVERIFY(recording.startAndWaitForSound());
         w->cmdListen_Click();
         QCOMPARE(w->lblStatus->text(), QStringLiteral("Standby"));
         w->img_Click(0);
@@ -297,7 +263,7 @@ private slots:
         dropD->trigger();
 
         MonitorRecording recording;
-        QVERIFY(startRecording(recording));
+        QVERIFY(recording.startAndWaitForSound());
         w->img_Click(80);
         QTest::qWait(1200);
         const std::vector<float> x = recording.stop();
