@@ -258,6 +258,7 @@ void frmGamutor::buildMenus()
     // features add theirs after them, and their choices of view go in View.
     mFileMenu = menuBar()->addMenu(QStringLiteral("File"));
     mFileMenu->setObjectName(QStringLiteral("mFileMenu"));
+    buildImportScalesMenu();
     mFile = menuBar()->addMenu(QStringLiteral("Tools"));
     mFile->setObjectName(QStringLiteral("mFile"));
     auto add = [this](QMenu* menu, const QString& name, const QString& caption,

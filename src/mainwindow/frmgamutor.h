@@ -165,6 +165,11 @@ public:
     void setInstallProgressDelay(int milliseconds);
     void mSearch_Click();
 
+    // ---- scales from other programs' files (File > Import Scales...) -------------------
+    void mImportScales_Click();
+    // Replaces the file dialog of Import Scales; tests choose their files through it.
+    void setScaleFileChooser(std::function<QStringList(QWidget*)> chooser);
+
     // ---- help -------------------------------------------------------------------------
     void mHelpFile_Click();
 
@@ -291,6 +296,7 @@ private:
     void buildScaleCursor();
     void buildFretboard();
     void buildMenus();
+    void buildImportScalesMenu();
     void buildFinderMenus();
     void buildSpellingMenu();
     void paintClient(QPainter& painter, const QRect& area);

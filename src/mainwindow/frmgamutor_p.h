@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <bitset>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,9 @@ struct frmGamutor::Private {
     QHash<QString, QImage> namedDots;
 
     bool helpShortcutInstalled = false;
+
+    // The file choice of Import Scales; empty for the file dialog.
+    std::function<QStringList(QWidget*)> chooseScaleFiles;
 
     theory::FretboardView view;
     theory::LabelKind lastLabels = theory::LabelKind::NoteNames;
