@@ -16,6 +16,7 @@
 #include "app/mmain.h"
 #include "library/scaleimportdialog.h"
 #include "mainwindow/frmgamutor.h"
+#include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/libraryconnection.h"
 #include "platform/messageservice.h"
