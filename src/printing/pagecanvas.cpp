@@ -1,0 +1,87 @@
+#include "pagecanvas.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "platform/picturebox.h"
+
+namespace gamutor {
+
+void PictureBoxCanvas::cls()
+{
+    m_box.cls();
+}
+
+void PictureBoxCanvas::drawLine(QPoint from, QPoint to, const QColor& color, int width)
+{
+    m_box.drawLine(from, to, color, width);
+}
+
+void PictureBoxCanvas::drawText(
+    QPoint topLeft, const QString& text, const QFont& font, const QColor& color)
+{
+    m_box.drawText(topLeft, text, font, color);
+}
+
+int PictureBoxCanvas::textWidth(const QString& text, const QFont& font) const
+{
+    return m_box.textWidth(text, font);
+}
+
+int PictureBoxCanvas::textHeight(const QString& text, const QFont& font) const
+{
+    return m_box.textHeight(text, font);
+}
+
+void PictureBoxCanvas::drawPicture(QPoint at, const QImage& look)
+{
+    QImage under = m_box.image().copy(QRect(at, look.size()));
+    QPainter(&under).drawImage(0, 0, look);
+    m_box.blit(under, at);
+}
+
+void PainterCanvas::cls()
+{
+    m_painter.fillRect(m_area, Qt::white);
+}
+
+void PainterCanvas::drawLine(QPoint from, QPoint to, const QColor& color, int width)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setPen(PictureBox::linePen(color, width));
+    m_painter.drawLine(from, to);
+    m_painter.restore();
+}
+
+void PainterCanvas::drawText(
+    QPoint topLeft, const QString& text, const QFont& font, const QColor& color)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setFont(font);
+    m_painter.setPen(color);
+    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(font).ascent()), text);
+    m_painter.restore();
+}
+
+int PainterCanvas::textWidth(const QString& text, const QFont& font) const
+{
+    return qRound(QFontMetricsF(font).horizontalAdvance(text));
+}
+
+int PainterCanvas::textHeight(const QString& text, const QFont& font) const
+{
+    Q_UNUSED(text);
+    return qRound(QFontMetricsF(font).height());
+}
+
+void PainterCanvas::drawPicture(QPoint at, const QImage& look)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    m_painter.drawImage(at, look);
+    m_painter.restore();
+}
+
+} // namespace gamutor
