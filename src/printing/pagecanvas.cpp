@@ -50,7 +50,12 @@ void PainterCanvas::drawLine(QPoint from, QPoint to, const QColor& color, int wi
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(PictureBox::linePen(color, width));
-    m_painter.drawLine(from, to);
+    // On screen a line of odd width covers the pixel row (or column) at its coordinate and
+    // as many on each side: its middle lies half a pixel further, where any other scale
+    // must draw it. An even width is centred on the coordinate itself.
+    const qreal half = width <= 1 || width % 2 == 1 ? 0.5 : 0.0;
+    const QPointF centre(half, half);
+    m_painter.drawLine(QPointF(from) + centre, QPointF(to) + centre);
     m_painter.restore();
 }
 
