@@ -20,6 +20,8 @@ TEST_PKGS=(
   cups cups-client cups-bsd printer-driver-cups-pdf
   poppler-utils imagemagick sqlite3 procps
   clang libclang-rt-14-dev
+  # a notation program that reads the MusicXML export back
+  musescore3
 )
 RUN_PKGS=()
 
