@@ -69,6 +69,7 @@ QString SuggestedFileName(const QString& title, const QString& extension)
             c = QLatin1Char('-');
     }
     // A name of dots or spaces alone is no file name; trailing ones are dropped on some systems.
+    name = name.trimmed();
     while (name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char('.')))
         name.chop(1);
     if (name.trimmed().isEmpty())
