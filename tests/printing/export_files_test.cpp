@@ -23,8 +23,10 @@ private slots:
                                                              << "AC-DC- Riff- -1-2- -live- --.pdf";
         QTest::newRow("control characters")
             << QStringLiteral("Tab\there\nnow") << "Tab-here-now.pdf";
-        QTest::newRow("trailing dots and spaces") << "Mode... "
-                                                  << "Mode.pdf";
+        QTest::newRow("surrounding dots and spaces") << " Mode... "
+                                                     << "Mode.pdf";
+        QTest::newRow("no scale") << " in C"
+                                  << "in C.pdf";
         QTest::newRow("nothing left") << " . "
                                       << "Scale.pdf";
     }
