@@ -294,4 +294,52 @@ INSTANTIATE_TEST_SUITE_P(
         KnownPattern{"SeventhSharpNine", "Seventh Sharp Nine", "31332", true}),
     [](const ::testing::TestParamInfo<KnownPattern>& info) { return std::string(info.param.test); });
 
+// Rows a theory review found wrong or missing: the name with the note set it promises.
+INSTANTIATE_TEST_SUITE_P(
+    Reviewed, SeedKnownPattern,
+    ::testing::Values(
+        KnownPattern{"EthiopianBatiMinor", "Ethiopian Bati Minor", "32232", false},
+        KnownPattern{"MinorPentatonicMajor7th", "Minor Pentatonic Major 7th", "32241", false},
+        KnownPattern{"MixolydianHexatonic", "Mixolydian Hexatonic", "232212", false},
+        KnownPattern{"LydianHexatonic", "Lydian Hexatonic", "223221", false},
+        KnownPattern{"HalfDiminished11thHasItsNinth", "Half-Diminished 11th", "212142", true},
+        KnownPattern{"Minor11thFlatFive", "Minor 11th Flat Five", "212142", true},
+        KnownPattern{"Thirteenth11KeepsNinthAndFifth", "Thirteenth Sharp 11", "2221212", true},
+        KnownPattern{"Dominant13thKeepsNinthAndFifth", "Dominant 13th", "223212", true},
+        KnownPattern{"EleventhFlatNineKeepsMajorThird", "Eleventh Flat Nine", "131232", true},
+        KnownPattern{"MinorBebopIsDorianWithMajorThird", "Minor Bebop", "21112212", false},
+        KnownPattern{"AeolianBebop", "Aeolian Bebop", "21221211", false},
+        KnownPattern{"HirajoshiBurrows", "Hirajoshi (Burrows)", "42141", false},
+        KnownPattern{"HirajoshiSachs", "Hirajoshi (Sachs)", "14142", false},
+        KnownPattern{"Kumoi", "Kumoi", "21423", false},
+        KnownPattern{"Kumoijoshi", "Kumoijoshi", "14214", false},
+        KnownPattern{"Minor7thFlat6", "Minor 7th Flat 6", "34122", true},
+        KnownPattern{"SeventhPowerChord", "Seventh Power Chord", "732", true},
+        KnownPattern{"MinorPentatonicAdd6", "Minor Pentatonic Add 6", "322212", false},
+        KnownPattern{"SeventhSus4FlatNineFlat13", "Seventh Sus4 Flat Nine Flat 13", "142122", true},
+        KnownPattern{"SeventhSharp11Flat13", "Seventh Sharp 11 Flat 13", "421122", true},
+        KnownPattern{"Ritsu", "Ritsu", "122322", false},
+        KnownPattern{"Bageshri", "Bageshri", "212412", false},
+        KnownPattern{"LydianDominantPentatonic", "Lydian Dominant Pentatonic", "42132", false}),
+    [](const ::testing::TestParamInfo<KnownPattern>& info) { return std::string(info.param.test); });
+
+// Claims a review found untrue; a later edit must not bring them back.
+TEST_F(SeedFiles, reviewedDescriptionsMakeNoUntrueClaims)
+{
+    const std::vector<std::pair<std::string, std::string>> refused {
+        {"Spanish 8-Tone", "Phrygian tonic chord"}, {"Dorian b5", "m6"},
+        {"Locrian bb7", "m7b5"}, {"Phrygian Hexatonic", "Phrygian without the second"},
+        {"Major 6th Flat 5", "whole-tone"}, {"Augmented Inverse", "mMaj7"},
+        {"Major Pentatonic", "never clashes"}, {"Chinese", "Chinese-styled"},
+        {"Oriental", "Chinese-styled"}, {"Egyptian", "old Egyptian"},
+        {"Dhenuka", "like Neapolitan"}, {"Natakapriya", "like Dorian"},
+        {"Eleventh Flat Nine", "Phrygian."}};
+    for (const auto& [name, phrase] : refused) {
+        const auto it = std::find_if(scales->rows.begin(), scales->rows.end(),
+                                     [&](const Row& r) { return r.fields[kName] == name; });
+        ASSERT_NE(it, scales->rows.end()) << name;
+        EXPECT_EQ(it->fields[kDescription].find(phrase), std::string::npos) << name << ": " << phrase;
+    }
+}
+
 }  // namespace
