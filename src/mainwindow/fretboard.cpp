@@ -197,6 +197,7 @@ void frmGamutor::UpdateForm()
             pic->setVisible(want);
     }
     d->inRedraw = false;
+    emit formUpdated();
 }
 
 void frmGamutor::HideNotes()
@@ -251,7 +252,7 @@ void frmGamutor::ShowNotesNames()
 
 void frmGamutor::DrawNoteName(PictureBox* pic)
 {
-    const QString text = pic->tag();
+    const QString text = SpelledName(pic->tag());
     if (!d->nameFont) {
         QFont font;
         font.setPointSize(14);

@@ -254,9 +254,11 @@ void frmGamutor::buildMenus()
     mFile->addSeparator()->setObjectName(QStringLiteral("separator3"));
     mViewNotes = add(mFile, QStringLiteral("mViewNotes"), QStringLiteral("Hide/View &Names"),
         &frmGamutor::mViewNotes_Click);
+    buildFinderMenus();
 
     mView = menuBar()->addMenu(QStringLiteral("View"));
     mView->setObjectName(QStringLiteral("mView"));
+    buildSpellingMenu();
 
     mHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mHelp->setObjectName(QStringLiteral("mHelp"));

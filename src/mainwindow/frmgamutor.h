@@ -10,6 +10,7 @@
 #include "platform/drawingsurface.h"
 #include "platform/runerror.h"
 #include "sound/soundmanagernotifier.h"
+#include "theory/spelling.h"
 
 class QComboBox;
 class QLabel;
@@ -27,6 +28,7 @@ class DataControl;
 class PageCanvas;
 class PictureBox;
 class LibraryConnection;
+class LibraryIndex;
 
 // A line control of the fretboard drawing: end points in pixels, width, colour.
 struct LineControl {
@@ -161,6 +163,20 @@ public:
     // ---- help -------------------------------------------------------------------------
     void mHelpFile_Click();
 
+    // ---- scale finder, chords of a scale, spelling -------------------------------------
+    void mScaleFinder_Click();
+    void mChordsInScale_Click();
+    // Moves Data1 to the row, sets the key chooser to the key (0 .. 11) and redraws.
+    void ShowRowInKey(int bookmark, int key);
+    int CurrentBookmark() const; // -1 with no current row
+    int KeyNumber() const; // the pitch number of KeyName()
+    // Data1's rows as pitch-class masks, made again only when its rows have changed.
+    std::shared_ptr<const LibraryIndex> ScaleIndex();
+    theory::Spelling spelling() const;
+    void setSpelling(theory::Spelling spelling);
+    // A position's note name (its tag) as the spelling writes it in the current scale and key.
+    QString SpelledName(const QString& tag);
+
     // ---- DrawingSurface: the window's own drawing (the staff), replayed on every paint --
     void cls() override;
     void drawLine(QPoint from, QPoint to, const QColor& color = Qt::black, int width = 1) override;
@@ -219,6 +235,12 @@ public:
     bool SoundFinished = true;
     QString CurrentNote;
 
+signals:
+    // A fretboard position was clicked: its note name as the program writes it.
+    void fretNoteClicked(const QString& note);
+    // UpdateForm has run: the scale, the key or the spelling may have changed.
+    void formUpdated();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -237,6 +259,8 @@ private:
     void ComposePrintPic();
     RunError PrintComposedPage(QPrinter& printer);
     void RestoreAfterPrint();
+    void buildFinderMenus();
+    void buildSpellingMenu();
     void paintClient(QPainter& painter, const QRect& area);
     void addSurfaceItem(const SurfaceItem& item);
     const QStaticText& staticText(const SurfaceItem& item);

@@ -5,12 +5,17 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QStaticText>
 #include <QString>
+#include <array>
 #include <bitset>
 #include <optional>
 
+#include "frmchordsinscale.h"
 #include "frmgamutor.h"
+#include "frmscalefinder.h"
+#include "libraryindex.h"
 
 namespace gamutor {
 
@@ -74,6 +79,19 @@ struct frmGamutor::Private {
     QHash<QString, QImage> namedDots;
 
     bool helpShortcutInstalled = false;
+
+    // The scale finder and the chords window, made on first use; the rows they search.
+    QPointer<frmScaleFinder> finder;
+    QPointer<frmChordsInScale> chords;
+    std::shared_ptr<const LibraryIndex> scaleIndex;
+    theory::Spelling spelling = theory::Spelling::Sharps;
+    // The fretboard's names for the scale and key they were last spelled for.
+    struct SpelledNames {
+        bool valid = false;
+        int key = 0;
+        QString pattern;
+        std::array<QString, 12> names;
+    } spelledNames;
 };
 
 } // namespace gamutor

@@ -210,6 +210,7 @@ void frmGamutor::img_Click(int index)
     if (index < 0 || index >= int(img.size()) || !img[std::size_t(index)])
         return;
     mMain::PlayFretNote(img[std::size_t(index)]->tag(), OctaveOfPosition(index));
+    emit fretNoteClicked(img[std::size_t(index)]->tag());
 }
 
 int frmGamutor::OctaveOfPosition(int index)

@@ -13,14 +13,11 @@
 #include "platform/recordset.h"
 #include "theory/notes.h"
 #include "theory/scale.h"
+#include "theory/spelling.h"
 
 namespace gamutor {
 
 namespace {
-
-// Staff position (diatonic steps up from the bottom line) of each pitch in the lowest
-// octave drawn.
-constexpr std::array<int, 12> kStaffStep = { -2, -2, -1, -1, 0, 1, 1, 2, 2, 3, 3, 4 };
 
 // Layout units (twips) of the staff.
 constexpr int kStaffTop = 1850;
@@ -84,6 +81,19 @@ struct UnicodeStaff {
     Glyph clef = measure(kNotoMusic, 40, ucs4(U'\U0001D11E'));
     Glyph note = measure(kNotoMusic, 28, ucs4(U'\U0001D15D'));
     Glyph sharp = measure(kNotoMusic, 14, QString(QChar(0x266F)));
+    // The flat is drawn larger: its thin strokes at the sharp's size read as grey.
+    Glyph flat = measure(kNotoMusic, 17, QString(QChar(0x266D)));
+    Glyph doubleSharp = measure(kNotoMusic, 14, ucs4(U'\U0001D12A'));
+    Glyph doubleFlat = measure(kNotoMusic, 17, ucs4(U'\U0001D12B'));
+
+    const Glyph& sign(int alteration) const
+    {
+        if (alteration > 1)
+            return doubleSharp;
+        if (alteration < -1)
+            return doubleFlat;
+        return alteration > 0 ? sharp : flat;
+    }
 };
 
 const UnicodeStaff& unicodeStaff()
@@ -171,6 +181,136 @@ std::optional<QVector<qint16>> frmGamutor::GetScaleIntervalsFromDB(
     return QVector<qint16>(steps->begin(), steps->end());
 }
 
+namespace {
+
+// The staff's parts, each drawn on the target given.
+
+void drawStaffLines(DrawingSurface& target)
+{
+    for (int k = 0; k < 5; ++k) {
+        const int y = Px(kStaffTop + kLinePitch * k);
+        target.drawLine({ Px(kStaffLeft), y }, { Px(kStaffRight), y });
+    }
+}
+
+QFont maestroFont()
+{
+    QFont maestro(kMaestro);
+    maestro.setPointSize(24);
+    return maestro;
+}
+
+// Draws the clef; for the music font, returns the offset of its notes' text.
+int drawClef(DrawingSurface& target, StaffGlyphs glyphs)
+{
+    switch (glyphs) {
+    case StaffGlyphs::Maestro: {
+        const QFont maestro = maestroFont();
+        target.drawText({ 766, 103 }, QStringLiteral("&"), maestro);
+        // The offset is taken as layout units though measured in pixels.
+        return -650 - target.textHeight(QStringLiteral("w"), maestro) / 2;
+    }
+    case StaffGlyphs::Unicode: {
+        // The clef's origin lies on the bottom line; its curl then rounds the G line.
+        const Glyph& clef = unicodeStaff().clef;
+        target.drawText({ 766, qRound(rowOf(0) + 0.5 - clef.ascent) }, clef.text, clef.font);
+        break;
+    }
+    case StaffGlyphs::Shapes: {
+        QFont font;
+        font.setPixelSize(40);
+        if (QFontMetricsF(font).inFontUcs4(0x1D11E))
+            target.drawText({ 766, qRound(rowOf(0) + 0.5 - QFontMetricsF(font).ascent()) },
+                ucs4(U'\U0001D11E'), font);
+        break;
+    }
+    }
+    return 0;
+}
+
+// Ledger lines from the staff out to the note's position, below or above.
+void drawLedgerLines(DrawingSurface& target, int x, int position)
+{
+    for (int l = -2; l >= position; l -= 2)
+        target.drawLine({ x - 3, rowOf(l) }, { x + 16, rowOf(l) });
+    for (int l = 10; l <= position; l += 2)
+        target.drawLine({ x - 3, rowOf(l) }, { x + 16, rowOf(l) });
+}
+
+// The sign of an alteration in each glyph set: sharps up to two, flats down to two.
+QString accidentalText(StaffGlyphs glyphs, int alteration)
+{
+    if (alteration == 0)
+        return QString();
+    const int count = qAbs(alteration);
+    const bool sharp = alteration > 0;
+    switch (glyphs) {
+    case StaffGlyphs::Maestro:
+        return QString(sharp ? QStringLiteral("I") : QStringLiteral("b")).repeated(count);
+    case StaffGlyphs::Unicode:
+        return unicodeStaff().sign(alteration).text;
+    case StaffGlyphs::Shapes:
+        if (count == 2)
+            return sharp ? QStringLiteral("x") : QStringLiteral("bb");
+        return sharp ? QStringLiteral("#") : QStringLiteral("b");
+    }
+    return QString();
+}
+
+// A flat's bowl, not its box, sits on the note's line or space: its box rises above it.
+double accidentalCentreY(const QRectF& box, double cy, int alteration)
+{
+    return alteration < 0 ? cy - box.height() / 2 + 2.5 : cy;
+}
+
+void drawNote(DrawingSurface& target, StaffGlyphs glyphs, int x, int position, int alteration,
+    int maestroOffset)
+{
+    const QString sign = accidentalText(glyphs, alteration);
+    const bool marked = !sign.isEmpty();
+    const double cx = x + kHeadCentreFromX;
+    const double cy = rowOf(position) + 0.5;
+    switch (glyphs) {
+    case StaffGlyphs::Maestro:
+        target.drawText({ x, Px(kBottomLine - kStep * position + maestroOffset) },
+            QStringLiteral("w") + sign, maestroFont());
+        break;
+    case StaffGlyphs::Unicode: {
+        // A sign is read as belonging to the note after it, so it stands before its own
+        // head, inside the note's column: the head moves right to make room.
+        const UnicodeStaff& u = unicodeStaff();
+        const double headX = marked ? cx + kSharpShift : cx;
+        target.drawText(cellFor(u.note, headX, cy), u.note.text, u.note.font);
+        if (marked) {
+            const Glyph& g = u.sign(alteration);
+            const double left = headX - u.note.box.width() / 2 - 1;
+            target.drawText(
+                cellFor(g, left - g.box.width() / 2, accidentalCentreY(g.box, cy, alteration)),
+                g.text, g.font);
+        }
+        break;
+    }
+    case StaffGlyphs::Shapes: {
+        const double headX = marked ? cx + kSharpShift : cx;
+        drawEllipse(target, headX, cy, 5.5, 3.5);
+        if (marked) {
+            QFont font;
+            font.setPixelSize(11);
+            font.setBold(true);
+            const QFontMetricsF metrics(font);
+            const QRectF box = metrics.tightBoundingRect(sign);
+            const double y = accidentalCentreY(box, cy, alteration);
+            target.drawText({ qRound(headX - 7 - box.right()),
+                                qRound(y - box.center().y() - metrics.ascent()) },
+                sign, font);
+        }
+        break;
+    }
+    }
+}
+
+} // namespace
+
 void frmGamutor::ScoreHandler()
 {
     if (!ScoreTarget)
@@ -188,104 +328,31 @@ void frmGamutor::ScoreHandler()
     // staff with its clef and no notes; the library's own failure has shown its message.
     const std::optional<QVector<qint16>> steps = GetScaleIntervalsFromDB(name);
 
-    for (int k = 0; k < 5; ++k) {
-        const int y = Px(kStaffTop + kLinePitch * k);
-        target.drawLine({ Px(kStaffLeft), y }, { Px(kStaffRight), y });
-    }
-
+    drawStaffLines(target);
     const StaffGlyphs glyphs = d->glyphs;
-    QFont maestro(kMaestro);
-    maestro.setPointSize(24);
-    int maestroOffset = 0;
-    switch (glyphs) {
-    case StaffGlyphs::Maestro:
-        target.drawText({ 766, 103 }, QStringLiteral("&"), maestro);
-        // The offset is taken as layout units though measured in pixels.
-        maestroOffset = -650 - target.textHeight(QStringLiteral("w"), maestro) / 2;
-        break;
-    case StaffGlyphs::Unicode: {
-        // The clef's origin lies on the bottom line; its curl then rounds the G line.
-        const Glyph& clef = unicodeStaff().clef;
-        target.drawText({ 766, qRound(rowOf(0) + 0.5 - clef.ascent) }, clef.text, clef.font);
-        break;
-    }
-    case StaffGlyphs::Shapes: {
-        QFont font;
-        font.setPixelSize(40);
-        if (QFontMetricsF(font).inFontUcs4(0x1D11E))
-            target.drawText({ 766, qRound(rowOf(0) + 0.5 - QFontMetricsF(font).ascent()) },
-                ucs4(U'\U0001D11E'), font);
-        break;
-    }
-    }
+    const int maestroOffset = drawClef(target, glyphs);
 
     // The names are set once, whole, at the end: an unchanged caption is not repainted.
     if (!steps || steps->isEmpty()) {
         lblScaleNotes->setText(QString());
         return;
     }
-    const int L = steps->size();
-    std::vector<int> q(static_cast<size_t>(L));
-    q[0] = root;
-    for (int i = 0; i + 1 < L; ++i)
-        q[static_cast<size_t>(i + 1)] = (q[static_cast<size_t>(i)] + (*steps)[i]) % 12;
+    std::string pattern;
+    for (qint16 step : *steps)
+        pattern += char('0' + step);
+    // A chooser with no selection (-1) draws the scale from B.
+    const int key = (root % 12 + 12) % 12;
+    const std::vector<theory::SpelledNote> notes = theory::SpellScale(key, pattern, d->spelling);
 
     QString names;
-    int previousNatural = -999;
-    int octave = 0;
-    for (int n = 0; n < L; ++n) {
-        const int p = (q[static_cast<size_t>(n)] + 12) % 12;
-        const QString noteName = CNumberToScore(p);
-        const int natural = theory::NaturalIndex(p).value_or(0);
-        if (natural < previousNatural)
-            octave += 7;
-        previousNatural = natural;
-        names += QLatin1Char(' ') + noteName;
-
-        const int position = kStaffStep[static_cast<size_t>(p)] + octave;
-        const int x = Px(kFirstNoteX + kNotePitch * n);
-        for (int l = -2; l >= position; l -= 2)
-            target.drawLine({ x - 3, rowOf(l) }, { x + 16, rowOf(l) });
-        for (int l = 10; l <= position; l += 2)
-            target.drawLine({ x - 3, rowOf(l) }, { x + 16, rowOf(l) });
-
-        const bool sharp = noteName.endsWith(QLatin1Char('#'));
-        const double cx = x + kHeadCentreFromX;
-        const double cy = rowOf(position) + 0.5;
-        switch (glyphs) {
-        case StaffGlyphs::Maestro:
-            target.drawText({ x, Px(kBottomLine - kStep * position + maestroOffset) },
-                sharp ? QStringLiteral("wI") : QStringLiteral("w"), maestro);
-            break;
-        case StaffGlyphs::Unicode: {
-            // A sharp is read as belonging to the note after it, so it stands before its own
-            // head, inside the note's column: the head moves right to make room.
-            const UnicodeStaff& u = unicodeStaff();
-            const double headX = sharp ? cx + kSharpShift : cx;
-            target.drawText(cellFor(u.note, headX, cy), u.note.text, u.note.font);
-            if (sharp) {
-                const double left = headX - u.note.box.width() / 2 - 1;
-                target.drawText(cellFor(u.sharp, left - u.sharp.box.width() / 2, cy), u.sharp.text,
-                    u.sharp.font);
-            }
-            break;
-        }
-        case StaffGlyphs::Shapes: {
-            const double headX = sharp ? cx + kSharpShift : cx;
-            drawEllipse(target, headX, cy, 5.5, 3.5);
-            if (sharp) {
-                QFont font;
-                font.setPixelSize(11);
-                font.setBold(true);
-                const QFontMetricsF metrics(font);
-                const QRectF box = metrics.tightBoundingRect(QStringLiteral("#"));
-                target.drawText({ qRound(headX - 7 - box.right()),
-                                    qRound(cy - box.center().y() - metrics.ascent()) },
-                    QStringLiteral("#"), font);
-            }
-            break;
-        }
-        }
+    for (std::size_t n = 0; n < notes.size(); ++n) {
+        const theory::SpelledNote& note = notes[n];
+        names += QLatin1Char(' ') + QString::fromStdString(note.name());
+        // Each note on the line or space of its letter, seven steps up for each octave.
+        const int position = note.letterIndex() - 2 + 7 * note.octave;
+        const int x = Px(kFirstNoteX + kNotePitch * int(n));
+        drawLedgerLines(target, x, position);
+        drawNote(target, glyphs, x, position, note.alteration, maestroOffset);
     }
     lblScaleNotes->setText(names);
 }

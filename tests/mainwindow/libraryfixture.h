@@ -3,7 +3,10 @@
 // A scale library built by the test in a temporary program folder, and the main window
 // started over it the way the program starts.
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "app/mmain.h"
 #include "librarybuilder.h"
 #include "mainwindow/frmgamutor.h"
+#include "platform/datacontrol.h"
 #include "platform/recordset.h"
 
 namespace gamutor::testing {
@@ -20,6 +24,7 @@ struct ScaleRow {
     QVariant intervals; // a null QVariant of type QString stores NULL
     int typeId = 1;
     QString description;
+    bool chord = false;
 };
 
 inline std::vector<ScaleRow> standardScales()
@@ -47,7 +52,7 @@ inline QString createLibrary(const QString& folder, const std::vector<ScaleRow>&
     int sort = 0;
     for (const ScaleRow& row : rows) {
         scales.push_back({ row.name, row.typeId, row.description, QStringLiteral("C"),
-            row.intervals, 0, ++sort });
+            row.intervals, row.chord ? 1 : 0, ++sort });
     }
     return librarybuilder::buildLibrary(
         folder + QDir::separator() + mMain::kLibraryFileName, types, scales);
@@ -68,6 +73,27 @@ inline void stopProgram()
 {
     delete frmGamutor::instance();
     mMain::SharedConnection.reset();
+}
+
+// Chooses the key in the key chooser's list and lets the staff drawing it asked for run.
+inline void chooseKey(frmGamutor* w, const QString& key)
+{
+    w->cmbTranspose->setCurrentIndex(w->cmbTranspose->findText(key));
+    QCoreApplication::processEvents();
+}
+
+// Moves Data1 from the first row on to the row of that name; false when there is none.
+inline bool moveToScale(frmGamutor* w, const QString& name)
+{
+    w->Data1->moveFirst();
+    for (;;) {
+        if (w->Label1->text() == name)
+            return true;
+        const int before = w->CurrentBookmark();
+        w->Data1->moveNext();
+        if (w->CurrentBookmark() == before)
+            return false;
+    }
 }
 
 } // namespace gamutor::testing

@@ -1,0 +1,52 @@
+#pragma once
+
+// The lines of the scale finder and the chords window, made only when shown: a finder
+// search over a large library can give hundreds of thousands of lines.
+
+#include <QAbstractListModel>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "libraryindex.h"
+
+namespace gamutor {
+
+class ScaleLineModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    // A row of the library in a key.
+    struct Line {
+        std::uint32_t entry = 0;
+        int key = 0;
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    // Matches read as "<name> in <key> · exact" or " · +N".
+    void setMatches(std::shared_ptr<const LibraryIndex> index,
+        std::vector<theory::FinderMatch> matches, theory::Spelling spelling);
+    // Chords read as "<degree> <root> <name>", each root named as the scale names it.
+    void setChords(std::shared_ptr<const LibraryIndex> index,
+        const std::vector<theory::ChordOfScale>& chords,
+        const std::array<std::string, 12>& rootNames);
+    void clear();
+
+    Line line(int row) const;
+    const LibraryIndex* rows() const { return m_index.get(); }
+    QString text(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    std::shared_ptr<const LibraryIndex> m_index;
+    // One of the two is filled: a search's matches, or a scale's chords.
+    std::vector<theory::FinderMatch> m_matches;
+    std::vector<theory::ChordOfScale> m_chords;
+    theory::Spelling m_spelling = theory::Spelling::Sharps;
+    std::array<std::string, 12> m_rootNames;
+};
+
+} // namespace gamutor

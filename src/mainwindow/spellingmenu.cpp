@@ -1,0 +1,99 @@
+// View ▸ Spelling: the program's sharp names, or names spelled by the key.
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include "frmgamutor_p.h"
+#include "library/scalelibrary.h"
+#include "platform/datacontrol.h"
+#include "platform/usersettings.h"
+#include "spellingchoice.h"
+#include "theory/pitchmask.h"
+
+namespace gamutor {
+
+namespace {
+
+const QString kSpellingKey = QStringLiteral("View/Spelling");
+const QString kSharps = QStringLiteral("Sharps");
+const QString kByKey = QStringLiteral("ByKey");
+
+} // namespace
+
+SpellingChoice SpellingChoice::load()
+{
+    const UserSettings settings;
+    SpellingChoice choice;
+    if (settings.readChoice(kSpellingKey, kSharps, { kSharps, kByKey }) == kByKey)
+        choice.spelling = theory::Spelling::ByKey;
+    return choice;
+}
+
+void SpellingChoice::save() const
+{
+    UserSettings settings;
+    settings.write(kSpellingKey, spelling == theory::Spelling::ByKey ? kByKey : kSharps);
+}
+
+void frmGamutor::buildSpellingMenu()
+{
+    d->spelling = SpellingChoice::load().spelling;
+    QMenu* menu = mView->addMenu(QStringLiteral("Spelling"));
+    menu->setObjectName(QStringLiteral("mSpelling"));
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    auto add = [&](const QString& name, const QString& caption, theory::Spelling spelling) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setChecked(d->spelling == spelling);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, spelling] { setSpelling(spelling); });
+    };
+    add(QStringLiteral("mSpellingSharps"), QStringLiteral("Sharps"), theory::Spelling::Sharps);
+    add(QStringLiteral("mSpellingByKey"), QStringLiteral("By Key"), theory::Spelling::ByKey);
+}
+
+theory::Spelling frmGamutor::spelling() const
+{
+    return d->spelling;
+}
+
+void frmGamutor::setSpelling(theory::Spelling spelling)
+{
+    if (QAction* action = findChild<QAction*>(spelling == theory::Spelling::ByKey
+                ? QStringLiteral("mSpellingByKey")
+                : QStringLiteral("mSpellingSharps")))
+        action->setChecked(true);
+    if (d->spelling == spelling)
+        return;
+    d->spelling = spelling;
+    d->spelledNames.valid = false;
+    SpellingChoice { spelling }.save();
+    UpdateForm();
+}
+
+QString frmGamutor::SpelledName(const QString& tag)
+{
+    if (d->spelling == theory::Spelling::Sharps)
+        return tag;
+    const int pitch = theory::PitchOfName(tag.toStdString());
+    if (pitch < 0)
+        return tag;
+    // Asked once for each of the 96 positions on a redraw: the names are made once.
+    const Recordset* row = Data1->recordset();
+    const QString pattern = row ? row->value(library::kColScaleIntervals).toString() : QString();
+    const int key = KeyNumber();
+    auto& cache = d->spelledNames;
+    if (!cache.valid || cache.key != key || cache.pattern != pattern) {
+        const auto names = theory::NamesByPitchClass(key, pattern.toStdString(), d->spelling);
+        for (std::size_t p = 0; p < names.size(); ++p)
+            cache.names[p] = QString::fromStdString(names[p]);
+        cache.key = key;
+        cache.pattern = pattern;
+        cache.valid = true;
+    }
+    return cache.names[static_cast<std::size_t>(pitch)];
+}
+
+} // namespace gamutor
