@@ -16,7 +16,6 @@
 #include "printing/musicxml.h"
 #include "printing/pageexport.h"
 #include "theory/notation.h"
-#include "theory/scale.h"
 
 namespace gamutor {
 
@@ -123,12 +122,12 @@ void frmGamutor::mExportImage_Click()
 
 void frmGamutor::mExportMusicXml_Click()
 {
-    // What Listen plays: the current row's pattern from the key in force.
+    // What Listen plays: the current row's pattern from the key in force, spelled as the
+    // window spells it.
     Recordset* row = Data1 ? Data1->recordset() : nullptr;
     const QString pattern = row ? row->value(5).toString().trimmed() : QString();
-    const auto steps = theory::StepList(pattern.toStdString());
     const auto score
-        = steps ? theory::ScoreOfScale(CNoteToNumber(KeyName()), *steps) : std::nullopt;
+        = theory::ScoreOfScale(CNoteToNumber(KeyName()), pattern.toStdString(), spelling());
     if (!score) {
         showMessage(QStringLiteral("The scale has no step pattern to write as notes."),
             MessageIcon::Exclamation);

@@ -104,9 +104,9 @@ void writeNote(QXmlStreamWriter& xml, const theory::ScoreNote& note)
 {
     xml.writeStartElement(QStringLiteral("note"));
     xml.writeStartElement(QStringLiteral("pitch"));
-    xml.writeTextElement(QStringLiteral("step"), QString(QLatin1Char(note.spelling.letter)));
-    if (note.spelling.alter != 0)
-        xml.writeTextElement(QStringLiteral("alter"), number(note.spelling.alter));
+    xml.writeTextElement(QStringLiteral("step"), QString(QLatin1Char(note.letter)));
+    if (note.alteration != 0)
+        xml.writeTextElement(QStringLiteral("alter"), number(note.alteration));
     xml.writeTextElement(QStringLiteral("octave"), number(note.octave));
     xml.writeEndElement();
     xml.writeTextElement(QStringLiteral("duration"), QStringLiteral("1"));

@@ -216,6 +216,7 @@ void ExportCommandTest::cleanupTestCase()
 
 void ExportCommandTest::init()
 {
+    m_window->findChild<QAction*>(QStringLiteral("mSpellingSharps"))->trigger();
     moveTo(QStringLiteral("Major"), QStringLiteral("C"));
 }
 
@@ -493,19 +494,26 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram_data()
     QTest::addColumn<QList<int>>("pitches"); // MIDI, as the notation program sounds them
     QTest::addColumn<QList<int>>("spellings"); // its tonal pitch classes: C 14, G 15, F# 20 ...
     QTest::addColumn<QString>("fifths"); // the file's key signature; empty for none
+    QTest::addColumn<QString>("spelling"); // the View menu's choice
 
     QTest::newRow("major in C") << QStringLiteral("Major") << QStringLiteral("C")
                                 << QList<int> { 48, 50, 52, 53, 55, 57, 59, 60 }
                                 << QList<int> { 14, 16, 18, 13, 15, 17, 19, 14 }
-                                << QStringLiteral("0");
+                                << QStringLiteral("0") << QStringLiteral("mSpellingSharps");
     QTest::newRow("major in F# is spelled with sharps")
         << QStringLiteral("Major") << QStringLiteral("F#")
         << QList<int> { 54, 56, 58, 59, 61, 63, 65, 66 }
-        << QList<int> { 20, 22, 24, 19, 21, 23, 13, 20 } << QStringLiteral("6");
+        << QList<int> { 20, 22, 24, 19, 21, 23, 13, 20 } << QStringLiteral("6")
+        << QStringLiteral("mSpellingSharps");
     QTest::newRow("pentatonic in A has no key signature")
         << QStringLiteral("Minor Pentatonic") << QStringLiteral("A")
         << QList<int> { 57, 60, 62, 64, 67, 69 } << QList<int> { 17, 14, 16, 18, 15, 17 }
-        << QString();
+        << QString() << QStringLiteral("mSpellingSharps");
+    QTest::newRow("major in F by key has B flat")
+        << QStringLiteral("Major") << QStringLiteral("F")
+        << QList<int> { 53, 55, 57, 58, 60, 62, 64, 65 }
+        << QList<int> { 13, 15, 17, 12, 14, 16, 18, 13 } << QStringLiteral("-1")
+        << QStringLiteral("mSpellingByKey");
 }
 
 void ExportCommandTest::musicXmlReadsBackInANotationProgram()
@@ -515,6 +523,7 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
     QFETCH(QList<int>, pitches);
     QFETCH(QList<int>, spellings);
     QFETCH(QString, fifths);
+    QFETCH(QString, spelling);
     const QString mscore = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
     if (mscore.isEmpty()) {
         if (underCi())
@@ -523,6 +532,7 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
     }
 
     moveTo(scale, key);
+    m_window->findChild<QAction*>(spelling)->trigger();
     const QString title = scale + QStringLiteral(" in ") + key;
     const QString file = path(QString(QTest::currentDataTag()).replace(' ', '_'));
     {
@@ -560,7 +570,7 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
     QVERIFY(read.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&read);
     QList<int> heard, spelled;
-    int keySharps = -1;
+    std::optional<int> keySharps;
     QString workTitle, titleText;
     QStringList clefs;
     QString element;
@@ -587,7 +597,7 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
     QCOMPARE(heard, pitches);
     QCOMPARE(spelled, spellings);
     // No key signature and C major's both leave the program without one.
-    QCOMPARE(qMax(keySharps, 0), fifths.toInt());
+    QCOMPARE(keySharps.value_or(0), fifths.toInt());
     QCOMPARE(workTitle, title);
     QCOMPARE(clefs.value(0), QStringLiteral("G8vb"));
 

@@ -86,7 +86,7 @@ private slots:
         MusicXmlScore content;
         content.title = QStringLiteral("Minor Pentatonic in A & <friends>");
         content.description = QString(30, QLatin1Char('w')).append(QStringLiteral(" ")).repeated(5);
-        content.score = *theory::ScoreOfScale(9, { 3, 2, 2, 3, 2 });
+        content.score = *theory::ScoreOfScale(9, "32232", theory::Spelling::Sharps);
         const QByteArray document = MusicXmlDocument(content);
 
         QXmlStreamReader xml(document);
