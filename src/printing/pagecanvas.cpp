@@ -40,6 +40,17 @@ void PictureBoxCanvas::drawPicture(QPoint at, const QImage& look)
     m_box.blit(under, at);
 }
 
+// The canvas owns the painter's state while the page is composed: each drawing sets what it
+// needs, and an SVG then opens a new group only where the pen, brush or font changes.
+PainterCanvas::PainterCanvas(QPainter& painter, QRect area)
+    : m_painter(painter)
+    , m_area(area)
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
 void PainterCanvas::cls()
 {
     m_painter.fillRect(m_area, Qt::white);
@@ -47,8 +58,6 @@ void PainterCanvas::cls()
 
 void PainterCanvas::drawLine(QPoint from, QPoint to, const QColor& color, int width)
 {
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(PictureBox::linePen(color, width));
     // On screen a line of odd width covers the pixel row (or column) at its coordinate and
     // as many on each side: its middle lies half a pixel further, where any other scale
@@ -56,18 +65,14 @@ void PainterCanvas::drawLine(QPoint from, QPoint to, const QColor& color, int wi
     const qreal half = width <= 1 || width % 2 == 1 ? 0.5 : 0.0;
     const QPointF centre(half, half);
     m_painter.drawLine(QPointF(from) + centre, QPointF(to) + centre);
-    m_painter.restore();
 }
 
 void PainterCanvas::drawText(
     QPoint topLeft, const QString& text, const QFont& font, const QColor& color)
 {
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setFont(font);
     m_painter.setPen(color);
     m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(font).ascent()), text);
-    m_painter.restore();
 }
 
 int PainterCanvas::textWidth(const QString& text, const QFont& font) const
@@ -83,10 +88,7 @@ int PainterCanvas::textHeight(const QString& text, const QFont& font) const
 
 void PainterCanvas::drawPicture(QPoint at, const QImage& look)
 {
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     m_painter.drawImage(at, look);
-    m_painter.restore();
 }
 
 } // namespace gamutor

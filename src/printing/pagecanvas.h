@@ -44,11 +44,7 @@ private:
 // on screen, so lines break where the print breaks them.
 class PainterCanvas : public PageCanvas {
 public:
-    PainterCanvas(QPainter& painter, QRect area)
-        : m_painter(painter)
-        , m_area(area)
-    {
-    }
+    PainterCanvas(QPainter& painter, QRect area);
     void cls() override;
     void drawLine(QPoint from, QPoint to, const QColor& color, int width) override;
     void drawText(
