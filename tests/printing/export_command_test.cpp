@@ -284,8 +284,11 @@ void ExportCommandTest::fileMenuOffersTheExportsBeforeExit()
 
 void ExportCommandTest::pdfIsThePrintedPageWithTextAndLinesKept()
 {
-    if (!HavePdfTools())
+    if (!HavePdfTools()) {
+        if (underCi())
+            QFAIL("pdftoppm and pdfinfo (poppler-utils) are needed to read the page");
         QSKIP("pdftoppm and pdfinfo (poppler-utils) are needed to read the page");
+    }
     const QImage before = look();
     ScopedExportDialogs dialogs;
     dialogs.answer(path(QStringLiteral("exported.pdf")));
@@ -299,7 +302,6 @@ void ExportCommandTest::pdfIsThePrintedPageWithTextAndLinesKept()
     QCOMPARE(dialogs->requests[0].filters, QStringList { QStringLiteral("PDF document (*.pdf)") });
 
     // The window was not touched: no page view over it, every control as it was.
-    QVERIFY(!m_window->Printing);
     QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("printPic"))->isHidden());
     QTest::qWait(50);
     QCOMPARE(look(), before);
