@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Gamutor needs: ./scripts/deps.sh build | test | run
+# Installs the Debian packages Gamutor needs: ./scripts/deps.sh build | test | run | package
 # As root it installs what is missing with apt-get; otherwise it prints the one
 # sudo line that would and stops.
 set -euo pipefail
@@ -11,6 +11,8 @@ BUILD_PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libchm-dev fp-utils
   fonts-dejavu-core fonts-noto-core
+  # the library cursor reads rows through the engine's own interface
+  libsqlite3-dev
 )
 # What the tests start and use: a virtual display, a sound server, a print queue, tools that
 # read back what the program produced (PDF pages, screenshots), and the fuzzer's compiler.
@@ -23,15 +25,21 @@ TEST_PKGS=(
   # a notation program that reads the MusicXML export back
   musescore3
 )
+# What scripts/package.sh needs beside the build: the Debian package tools.
+PACKAGE_PKGS=(dpkg-dev fakeroot file)
+# What checks the package: its linter and validators, and a throw-away Debian system for
+# installing it (debootstrap).
+PACKAGE_TEST_PKGS=(lintian desktop-file-utils appstream debootstrap)
 RUN_PKGS=()
 
 mode=${1:-build}
 pkgs=("${BUILD_PKGS[@]}")
 case "$mode" in
   build) ;;
-  test) pkgs+=("${TEST_PKGS[@]}") ;;
+  test) pkgs+=("${TEST_PKGS[@]}" "${PACKAGE_PKGS[@]}" "${PACKAGE_TEST_PKGS[@]}") ;;
+  package) pkgs+=("${PACKAGE_PKGS[@]}") ;;
   run) if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then pkgs+=(xvfb xauth); fi ;;
-  *) echo "usage: $0 build|test|run" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|run|package" >&2; exit 2 ;;
 esac
 
 missing=()

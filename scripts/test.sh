@@ -77,11 +77,23 @@ echo "Test services: display ${GAMUTOR_TEST_DISPLAY:-none}, sound $([ -n "${GAMU
 fuzz=0
 "$root/tests/sound/run_fuzz.sh" "$build" 25 || fuzz=$?
 
+# --- the Debian package ---------------------------------------------------------------
+# Built and checked (contents, desktop entry, metadata, lintian), then installed, started
+# and upgraded in a throw-away Debian system when run as root. Its own build folder.
+package=0
+"$root/scripts/check-package.sh" "${GAMUTOR_TEST_DISPLAY:-}" >"$work/package.log" 2>&1 || package=$?
+grep '^\(check-package\|package-e2e\):' "$work/package.log" || true
+
 cd "$build"
 status=0
 ctest --output-on-failure -j "$(nproc)" --timeout 600 || status=$?
 if [ "$fuzz" -ne 0 ]; then
   echo "The WAV reader fuzzer found a fault (exit $fuzz); its input is in $build/tests/sound/fuzz/" >&2
   [ "$status" -eq 0 ] && status=$fuzz
+fi
+if [ "$package" -ne 0 ]; then
+  tail -n 40 "$work/package.log" >&2
+  echo "The package check failed (exit $package)" >&2
+  [ "$status" -eq 0 ] && status=$package
 fi
 exit "$status"

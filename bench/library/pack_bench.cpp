@@ -20,76 +20,16 @@
 #include "library/frmsearch.h"
 #include "library/moddatapackimport.h"
 #include "library/scalelibrary.h"
+#include "mergesupport.h"
 #include "packfixture.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
 
 using namespace gamutor;
+using mergesupport::median;
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-bool copyFresh(const QString& from, const QString& to)
-{
-    for (const QString& suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") })
-        QFile::remove(to + suffix);
-    return QFile::copy(from, to);
-}
-
-// The same merge as two set-based statements on one connection with the pack attached.
-QString mergeByStatement(const QString& libraryPath, const QString& packPath)
-{
-    QString error;
-    {
-        QSqlDatabase db
-            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("statement"));
-        db.setDatabaseName(libraryPath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        if (!db.open()) {
-            error = db.lastError().text();
-        } else {
-            QSqlQuery q(db);
-            QUrl pack = QUrl::fromLocalFile(packPath);
-            pack.setQuery(QStringLiteral("mode=ro"));
-            const QStringList statements {
-                QStringLiteral("ATTACH DATABASE '%1' AS pack")
-                    .arg(pack.toString(QUrl::FullyEncoded)),
-                QStringLiteral("BEGIN IMMEDIATE"),
-                QStringLiteral(
-                    "INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) "
-                    "SELECT ScaleTypeID, ScaleTypeNo, ScaleTypeName FROM pack.ScaleTypes WHERE "
-                    "true "
-                    "ON CONFLICT (ScaleTypeID) DO UPDATE SET ScaleTypeNo = excluded.ScaleTypeNo, "
-                    "ScaleTypeName = excluded.ScaleTypeName"),
-                QStringLiteral(
-                    "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleDescription, StartNote, "
-                    "ScaleIntervals, Chord, Sort) "
-                    "SELECT p.ScaleName, p.ScaleTypeID, p.ScaleDescription, p.StartNote, "
-                    "p.ScaleIntervals, p.Chord, p.Sort FROM pack.Scales AS p "
-                    "WHERE NOT EXISTS (SELECT 1 FROM main.Scales AS s "
-                    "WHERE s.ScaleName = p.ScaleName COLLATE NOCASE)"),
-                QStringLiteral("COMMIT"),
-                QStringLiteral("DETACH DATABASE pack"),
-            };
-            for (const QString& s : statements) {
-                if (!q.exec(s)) {
-                    error = s.left(40) + QStringLiteral(": ") + q.lastError().text();
-                    break;
-                }
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("statement"));
-    return error;
-}
 
 int benchMerge(const QTemporaryDir& dir, int rounds)
 {
@@ -114,10 +54,10 @@ int benchMerge(const QTemporaryDir& dir, int rounds)
     std::vector<double> byImport;
     std::vector<double> byStatement;
     for (int round = 0; round < rounds; ++round) {
-        copyFresh(pristineLibrary, work);
+        mergesupport::copyFresh(pristineLibrary, work);
         QElapsedTimer timer;
         timer.start();
-        error = mergeByStatement(work, pack);
+        error = mergesupport::mergeByStatement(work, pack);
         byStatement.push_back(timer.nsecsElapsed() / 1e6);
         if (!error.isEmpty()
             || packfixture::scalar(work, QStringLiteral("SELECT count(*) FROM Scales"))
@@ -126,7 +66,7 @@ int benchMerge(const QTemporaryDir& dir, int rounds)
             return 1;
         }
 
-        copyFresh(pristineLibrary, work);
+        mergesupport::copyFresh(pristineLibrary, work);
         ScopedMessageRecorder recorder;
         timer.start();
         modDataPackImport::ImportDataPack(pack);

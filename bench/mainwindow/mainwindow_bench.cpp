@@ -51,6 +51,23 @@ void BM_UpdateFormKeyChangeNamesOff(benchmark::State& state)
     QCoreApplication::processEvents();
 }
 
+// The same key changes with intervals written, the neck left-handed and frets 5-9 in use.
+void BM_UpdateFormKeyChangeIntervalsLeftHandedWindow(benchmark::State& state)
+{
+    theory::FretboardView view;
+    view.labels = theory::LabelKind::Intervals;
+    view.hand = theory::Hand::Left;
+    view.window = theory::FretWindow::From(5);
+    g_window->setFretboardView(view);
+    int k = 0;
+    for (auto _ : state) {
+        nextKey(k);
+        g_window->cmbTranspose_Click();
+    }
+    g_window->setFretboardView(theory::FretboardView());
+    QCoreApplication::processEvents();
+}
+
 // The staff of one redraw: the look-up of the pattern by name on a connection of its own,
 // and the drawing.
 void BM_StaffForKeyChange(benchmark::State& state)
@@ -123,6 +140,10 @@ BENCHMARK(BM_UpdateFormKeyChangeNamesOff)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateFormKeyChangeIntervalsLeftHandedWindow)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_StaffForKeyChange)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
@@ -147,6 +168,9 @@ int main(int argc, char** argv)
     sinceStart.start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window reads and writes the user's choices: keep them away from the real ones.
+    QTemporaryDir userFolders;
+    qputenv("XDG_CONFIG_HOME", userFolders.filePath(QStringLiteral("config")).toUtf8());
     QApplication app(argc, argv);
     const qint64 applicationMade = sinceStart.elapsed();
 

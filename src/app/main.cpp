@@ -5,6 +5,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    gamutor::mMain::Main();
+    if (!gamutor::mMain::Main())
+        return 1;
     return app.exec();
 }

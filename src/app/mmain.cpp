@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFontDatabase>
 
+#include "app/librarylocation.h"
 #include "library/scalelibrary.h"
 #include "mainwindow/frmgamutor.h"
 #include "platform/datacontrol.h"
@@ -22,13 +23,16 @@ QString ApplicationFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-void Main()
+bool Main()
 {
     SetWorkingFolder();
     DatabasePath = ApplicationFolder() + QDir::separator() + kLibraryFileName;
     ProgramFolder = ApplicationFolder();
     ShowNoteNames = true;
+    if (!UseLibraryLocation(DecideLibraryLocation(ProgramFolder, UserDataFolder())))
+        return false;
     StartApplication();
+    return true;
 }
 
 void SetWorkingFolder()

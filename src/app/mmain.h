@@ -24,7 +24,9 @@ inline const QString kLibraryFileName = QStringLiteral("GamutorDB97.mdb");
 QString ApplicationFolder();
 
 // Entry point: fixes the folders and starts the program; returns once the window is shown.
-void Main();
+// False when the user's library could not be created (the message has been shown): the
+// program then ends without a window.
+bool Main();
 void SetWorkingFolder();
 // This platform has no drive letters: always "".
 QString GetMappedDrive(const QString& path);

@@ -15,6 +15,7 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "scalename.h"
 
 namespace gamutor {
 
@@ -24,34 +25,13 @@ frmSearch* s_instance = nullptr;
 
 const QString kWrapNotice = QStringLiteral("You have searched all the records once");
 
-// Only spaces: the text box never holds other white space worth removing.
-QString trimSpaces(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 // The name in capitals, written into buffer: plain ASCII names, the usual case, take no
 // allocation.
 std::u16string_view upperCased(const QString& name, std::u16string& buffer)
 {
-    const char16_t* text = reinterpret_cast<const char16_t*>(name.utf16());
-    const std::size_t size = std::size_t(name.size());
-    buffer.resize(size);
-    for (std::size_t i = 0; i < size; ++i) {
-        const char16_t c = text[i];
-        if (c >= 0x80) {
-            const QString upper = name.toUpper();
-            buffer.assign(
-                reinterpret_cast<const char16_t*>(upper.utf16()), std::size_t(upper.size()));
-            return buffer;
-        }
-        buffer[i] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+    if (!library::FoldAsciiCase(name, buffer)) {
+        const QString upper = name.toUpper();
+        buffer.assign(reinterpret_cast<const char16_t*>(upper.utf16()), std::size_t(upper.size()));
     }
     return buffer;
 }
@@ -211,7 +191,7 @@ const frmSearch::NameIndex& frmSearch::names(const Recordset& rows)
 void frmSearch::cmdSearch_Click()
 {
     lblMessage->clear();
-    const QString text = trimSpaces(txtSearch->text()).toUpper();
+    const QString text = library::TrimSpaces(txtSearch->text()).toUpper();
     if (text.isEmpty())
         return;
 

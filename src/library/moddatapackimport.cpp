@@ -18,6 +18,7 @@
 #include "platform/recordset.h"
 #include "platform/tableinfo.h"
 #include "scalelibrary.h"
+#include "scalename.h"
 
 namespace gamutor::modDataPackImport {
 
@@ -27,6 +28,10 @@ constexpr int kErrOverflow = 6;
 constexpr int kErrTypeMismatch = 13;
 constexpr int kErrInvalidUseOfNull = 94;
 constexpr int kErrItemNotFound = 3265;
+constexpr int kErrCancelled = 18;
+
+// Pack rows merged between two reports of progress.
+constexpr qint64 kRowsPerStep = 20000;
 
 // The schema name the pack is attached under on the library connection.
 const QString kPackSchema = QStringLiteral("pack");
@@ -167,16 +172,6 @@ bool isStoredAsIs(const QVariant& value)
 {
     const int type = value.typeId();
     return value.isNull() || type == QMetaType::LongLong || type == QMetaType::Int;
-}
-
-// ASCII letters only, as the engine's NOCASE comparison folds them.
-QString foldCase(QString text)
-{
-    for (QChar& c : text) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return text;
 }
 
 // The library's field names of a table, read from an empty result of "SELECT *".
@@ -389,8 +384,18 @@ private:
     QVector<qint64> m_pending;
 };
 
-// The pack is attached to the library connection as kPackSchema.
-RunError mergeScales(const QSqlDatabase& library)
+// What the scale merge of one pack works with; the pack is attached as kPackSchema.
+struct ScalesPlan {
+    QVector<CommonField> common;
+    QString packName; // the pack's ScaleName column, quoted
+    QString libraryName; // the library's, quoted
+    qint64 rows = 0; // the pack's rows
+    // A whole-number field holds something other than integers and nulls, or a name is not
+    // text: such packs take the row path, which converts or refuses each value.
+    bool needsConversion = false;
+};
+
+RunError planScales(const QSqlDatabase& library, ScalesPlan* plan)
 {
     QSqlRecord packRecord;
     QSqlRecord libraryRecord;
@@ -402,29 +407,67 @@ RunError mergeScales(const QSqlDatabase& library)
     if (RunError e = requiredField(packRecord, libraryRecord, QStringLiteral("Scales"),
             QStringLiteral("ScaleName"), &nameIndex))
         return e;
-    const QVector<CommonField> common = commonFields(packRecord, libraryRecord,
+    plan->common = commonFields(packRecord, libraryRecord,
         wholeNumberFields(library, QStringLiteral("Scales")), QStringLiteral("ScaleID"));
 
-    // The names already in the library, folded as the engine compares them. Rows added by
-    // this merge join the set, so a name twice in one pack is added once.
+    const QSqlDriver* driver = library.driver();
+    auto quoted = [driver](const QString& name) {
+        return driver->escapeIdentifier(name, QSqlDriver::FieldName);
+    };
+    plan->packName = quoted(packRecord.fieldName(nameIndex));
+    plan->libraryName
+        = quoted(libraryRecord.field(libraryRecord.indexOf(QStringLiteral("ScaleName"))).name());
+    auto oddType = [](const QString& column, const char* type) {
+        return QStringLiteral("typeof(") + column + QStringLiteral(") NOT IN ('")
+            + QLatin1String(type) + QStringLiteral("', 'null')");
+    };
+    QStringList odd { oddType(plan->packName, "text") };
+    for (const CommonField& f : plan->common) {
+        if (f.whole)
+            odd << oddType(quoted(f.packName), "integer");
+    }
+    const QString packScales = kPackSchema + QStringLiteral(".Scales");
+    QSqlQuery check(library);
+    check.setForwardOnly(true);
+    if (!check.exec(QStringLiteral("SELECT (SELECT count(*) FROM ") + packScales
+            + QStringLiteral("), EXISTS (SELECT 1 FROM ") + packScales + QStringLiteral(" WHERE ")
+            + odd.join(QStringLiteral(" OR ")) + QLatin1Char(')'))
+        || !check.next())
+        return queryError(check);
+    plan->rows = check.value(0).toLongLong();
+    plan->needsConversion = check.value(1).toLongLong() != 0;
+    return {};
+}
+
+RunError cancelled()
+{
+    return { kErrCancelled, QStringLiteral("Cancelled.") };
+}
+
+// Every value passes through here: the name decides whether a row is taken, and the
+// whole-number values are converted where they need it.
+RunError mergeScalesByRow(
+    const QSqlDatabase& library, const ScalesPlan& plan, MergeProgress* progress)
+{
+    const QVector<CommonField>& common = plan.common;
+    // The names already in the library. Rows added by this merge join the set, so a name
+    // twice in one pack is added once.
     QSet<QString> known;
     {
         QSqlQuery names(library);
         names.setForwardOnly(true);
-        if (!names.exec(
-                QStringLiteral("SELECT ScaleName FROM main.Scales WHERE ScaleName IS NOT NULL")))
+        if (!names.exec(QStringLiteral("SELECT ") + plan.libraryName
+                + QStringLiteral(" FROM main.Scales WHERE ") + plan.libraryName
+                + QStringLiteral(" IS NOT NULL")))
             return queryError(names);
         while (names.next())
-            known.insert(foldCase(names.value(0).toString()));
+            known.insert(library::ScaleNameKey(names.value(0)));
         if (names.lastError().isValid())
             return queryError(names);
     }
 
-    // Only the name and the whole-number values pass through here; they decide whether a
-    // row is taken and whether it needs converting.
     const QSqlDriver* driver = library.driver();
-    QStringList read { QStringLiteral("rowid"),
-        driver->escapeIdentifier(packRecord.fieldName(nameIndex), QSqlDriver::FieldName) };
+    QStringList read { QStringLiteral("rowid"), plan.packName };
     QVector<int> wholeFields;
     for (int i = 0; i < common.size(); ++i) {
         if (common[i].whole) {
@@ -443,10 +486,15 @@ RunError mergeScales(const QSqlDatabase& library)
         return e;
     RunError error;
     QVector<QVariant> converted(common.size());
+    qint64 done = 0;
+    if (progress && !progress->advance(done, plan.rows))
+        return cancelled();
     while (packRows.next()) {
+        if (++done % kRowsPerStep == 0 && progress && !progress->advance(done, plan.rows))
+            return cancelled();
         const QVariant name = packRows.value(1);
+        const QString key = library::ScaleNameKey(name);
         // A null name is looked for as the empty text, which no null name in the library equals.
-        const QString key = foldCase(name.isNull() ? QString() : name.toString());
         if (known.contains(key))
             continue;
         if (!name.isNull())
@@ -478,6 +526,113 @@ RunError mergeScales(const QSqlDatabase& library)
     if (packRows.lastError().isValid())
         return queryError(packRows);
     return copier.flush();
+}
+
+// Every value is stored as the pack holds it, so the rows go from file to file in
+// set-based statements, one stretch of kRowsPerStep pack rows at a time. Within a stretch a
+// name's first row is taken; rows of earlier stretches are in the library by then, so the
+// look-up in the library covers them.
+RunError mergeScalesBySet(
+    const QSqlDatabase& library, const ScalesPlan& plan, MergeProgress* progress)
+{
+    const QSqlDriver* driver = library.driver();
+    QStringList into;
+    QStringList from;
+    for (const CommonField& f : plan.common) {
+        into << driver->escapeIdentifier(f.libraryName, QSqlDriver::FieldName);
+        from << QStringLiteral("p.") + driver->escapeIdentifier(f.packName, QSqlDriver::FieldName);
+    }
+    const QString packScales = kPackSchema + QStringLiteral(".Scales");
+    const QString name = QStringLiteral("p.") + plan.packName;
+    RunError error;
+
+    // A null name is looked for as the empty text: it is skipped once the library holds an
+    // empty name or an earlier pack row brings one.
+    QSqlQuery firstEmpty(library);
+    firstEmpty.setForwardOnly(true);
+    if (!firstEmpty.exec(QStringLiteral("SELECT min(rowid) FROM ") + packScales
+            + QStringLiteral(" WHERE ") + plan.packName + QStringLiteral(" = '' COLLATE NOCASE"))
+        || !firstEmpty.next())
+        return queryError(firstEmpty);
+    const QVariant emptyNameRow = firstEmpty.value(0);
+    firstEmpty.finish();
+    // Most packs name each scale once; only those that do not pay for finding first rows.
+    QSqlQuery twice(library);
+    twice.setForwardOnly(true);
+    if (!twice.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + packScales
+            + QStringLiteral(" WHERE ") + plan.packName + QStringLiteral(" IS NOT NULL GROUP BY ")
+            + plan.packName + QStringLiteral(" COLLATE NOCASE HAVING count(*) > 1)"))
+        || !twice.next())
+        return queryError(twice);
+    const bool nameTwice = twice.value(0).toBool();
+    twice.finish();
+
+    QSqlQuery stretch(library);
+    stretch.setForwardOnly(true);
+    if (!prepareText(stretch,
+            QStringLiteral("SELECT max(rowid), count(*) FROM (SELECT rowid FROM ") + packScales
+                + QStringLiteral(" WHERE rowid >= ? ORDER BY rowid LIMIT ?)"),
+            &error))
+        return error;
+    QSqlQuery insert(library);
+    auto inLibrary = [&plan](const QString& value) {
+        return QStringLiteral("EXISTS (SELECT 1 FROM main.Scales AS s WHERE s.") + plan.libraryName
+            + QStringLiteral(" = ") + value + QStringLiteral(" COLLATE NOCASE)");
+    };
+    const QString statement = QStringLiteral("INSERT INTO main.Scales (")
+        + into.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
+        + from.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + packScales
+        + QStringLiteral(" AS p WHERE p.rowid BETWEEN ? AND ? AND ((") + name
+        + QStringLiteral(" IS NULL AND (? IS NULL OR p.rowid < ?) AND NOT ")
+        + inLibrary(QStringLiteral("''")) + QStringLiteral(") OR (") + name
+        + QStringLiteral(" IS NOT NULL AND NOT ") + inLibrary(name)
+        + (nameTwice ? QStringLiteral(" AND p.rowid IN (SELECT min(rowid) FROM ") + packScales
+                    + QStringLiteral(" WHERE rowid BETWEEN ? AND ? AND ") + plan.packName
+                    + QStringLiteral(" IS NOT NULL GROUP BY ") + plan.packName
+                    + QStringLiteral(" COLLATE NOCASE)")
+                     : QString())
+        + QStringLiteral(")) ORDER BY p.rowid");
+    if (!prepareText(insert, statement, &error))
+        return error;
+
+    qint64 done = 0;
+    qint64 first = std::numeric_limits<qint64>::min();
+    if (progress && !progress->advance(done, plan.rows))
+        return cancelled();
+    for (;;) {
+        stretch.bindValue(0, first);
+        stretch.bindValue(1, kRowsPerStep);
+        if (!stretch.exec() || !stretch.next())
+            return queryError(stretch);
+        const qint64 count = stretch.value(1).toLongLong();
+        const qint64 last = stretch.value(0).toLongLong();
+        stretch.finish();
+        if (count == 0)
+            break;
+        QVariantList binds { first, last, emptyNameRow, emptyNameRow };
+        if (nameTwice)
+            binds << first << last;
+        for (int i = 0; i < binds.size(); ++i)
+            insert.bindValue(i, binds[i]);
+        if (!insert.exec())
+            return queryError(insert);
+        done += count;
+        if (progress && !progress->advance(done, plan.rows))
+            return cancelled();
+        if (last == std::numeric_limits<qint64>::max())
+            break;
+        first = last + 1;
+    }
+    return {};
+}
+
+RunError mergeScales(const QSqlDatabase& library, MergeProgress* progress)
+{
+    ScalesPlan plan;
+    if (RunError e = planScales(library, &plan))
+        return e;
+    return plan.needsConversion ? mergeScalesByRow(library, plan, progress)
+                                : mergeScalesBySet(library, plan, progress);
 }
 
 // Attaches the pack, read-only, to the library connection: the scales then go from file to
@@ -522,12 +677,19 @@ bool FieldExists(const QSqlRecord& fields, const QString& name)
     return false;
 }
 
-bool FieldExists(const Recordset& fields, const QString& name)
+RunError InOneTransaction(LibraryConnection& library, const std::function<RunError()>& work)
 {
-    return fields.fieldExists(name);
+    if (RunError e = library.beginTrans())
+        return e;
+    RunError error = work();
+    if (!error)
+        error = library.commitTrans();
+    if (error && library.inTransaction())
+        library.rollbackTrans();
+    return error;
 }
 
-void ImportDataPack(QString packPath)
+ImportOutcome ImportDataPack(QString packPath, MergeProgress* progress)
 {
     LibraryConnection library;
     LibraryConnection pack;
@@ -539,18 +701,22 @@ void ImportDataPack(QString packPath)
         error = attachPack(library.database(), pack.filePath());
         attached = !error;
     }
-    if (!error)
-        error = library.beginTrans();
-    if (!error)
-        error = mergeTypes(library.database(), pack.database());
-    if (!error)
-        error = mergeScales(library.database());
-    if (!error)
-        error = library.commitTrans();
+    if (!error) {
+        error = InOneTransaction(library, [&] {
+            if (RunError e = mergeTypes(library.database(), pack.database()))
+                return e;
+            return mergeScales(library.database(), progress);
+        });
+    }
 
-    if (error) {
-        if (library.inTransaction())
-            library.rollbackTrans();
+    ImportOutcome outcome = ImportOutcome::Imported;
+    if (error.number == kErrCancelled) {
+        outcome = ImportOutcome::Cancelled;
+        showMessage(QStringLiteral("Import of ") + QFileInfo(packPath).fileName()
+                + QStringLiteral(" cancelled; the library is unchanged."),
+            MessageIcon::Information);
+    } else if (error) {
+        outcome = ImportOutcome::Failed;
         showMessage(QStringLiteral("Error importing ") + packPath + QStringLiteral("\r\n")
                 + error.description,
             MessageIcon::Critical);
@@ -562,6 +728,7 @@ void ImportDataPack(QString packPath)
         detachPack(library.database());
     pack.close();
     library.close();
+    return outcome;
 }
 
 QStringList ListDataPacks(const QString& packFolder, RunError* error)

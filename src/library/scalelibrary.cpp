@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "platform/recordset.h"
+#include "scalename.h"
 
 namespace gamutor::library {
 
@@ -51,17 +52,6 @@ RunError sqlError(const QSqlError& e)
     return { kErrDatabase, e.text().trimmed() };
 }
 
-QString trimSpaces(const QString& text)
-{
-    int begin = 0;
-    int end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 } // namespace
 
 QString FullConnectionText(const QString& databasePath)
@@ -99,7 +89,7 @@ IntervalsLookup LookUpScaleIntervals(LibraryConnection& connection, const QStrin
     if (q.next()) {
         result.found = true;
         if (!q.isNull(0))
-            result.pattern = trimSpaces(q.value(0).toString());
+            result.pattern = TrimSpaces(q.value(0).toString());
     } else if (q.lastError().isValid()) {
         result.error = connection.describe(q.lastError());
     }

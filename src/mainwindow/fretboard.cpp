@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "app/mmain.h"
 #include "frmgamutor_p.h"
@@ -98,17 +99,16 @@ void frmGamutor::buildFretboard()
         line.width = kFretLineWidth;
     }
 
-    // The positions' note names: each string's open note raised by the position.
-    static constexpr std::array<int, 6> kOpenString = { 4, 11, 7, 2, 9, 4 }; // E B G D A E
+    // The positions' note names: each string's open note in the tuning raised by the
+    // position.
     for (int i = 0; i < kPositions; ++i) {
         const int s = i / kPerString + 1;
         const int p = i % kPerString;
-        const auto note = theory::kNoteNames[static_cast<size_t>(
-            (kOpenString[static_cast<size_t>(s - 1)] + p) % 12)];
         auto* pic = new PictureBox(client);
         pic->setObjectName(QStringLiteral("img%1").arg(i));
-        pic->setTag(QString::fromLatin1(note.data(), qsizetype(note.size())));
-        pic->setAccessibleName(positionName(pic->tag(), s, p));
+        pic->setTag(QString::fromStdString(d->view.NoteName(i)));
+        d->placeNames[static_cast<size_t>(i)] = positionName(pic->tag(), s, p);
+        pic->setAccessibleName(d->placeNames[static_cast<size_t>(i)]);
         pic->setGeometry(
             TwipsRect(kFirstPosition, stringY(s) - kLift, kPositionSize, kPositionSize));
         pic->setCursor(Qt::PointingHandCursor);
@@ -173,7 +173,133 @@ void frmGamutor::PositionNotes()
         }
     }
     d->wantVisible.set();
+    d->positioned = true;
+    layoutFretboard();
     client->update();
+}
+
+void frmGamutor::layoutFretboard()
+{
+    // Left-handed, the drawing is mirrored across the window: pixel column x goes to
+    // width - 1 - x, so a box at x of width w goes to width - x - w. An upright line of odd
+    // width covers the columns around x evenly; one of even width one more on the left.
+    const bool left = d->view.hand == theory::Hand::Left;
+    const int width = client->width();
+    auto lineX = [&](int x, int lineWidth) {
+        return left ? width - 1 - x + (lineWidth % 2 == 0 ? 1 : 0) : x;
+    };
+    auto boxX = [&](int x, int w) { return left ? width - x - w : x; };
+
+    // A string covers the columns from its first end up to, not including, its second.
+    for (int s = 1; s <= 6; ++s) {
+        LineControl& line = Line[static_cast<size_t>(s - 1)];
+        const int y = TwipsToPixels(stringY(s));
+        const int a = TwipsToPixels(kStringLeft);
+        const int b = TwipsToPixels(kStringRight);
+        line.from = { left ? width - b : a, y };
+        line.to = { left ? width - a : b, y };
+    }
+    Line[6].from.setX(lineX(TwipsToPixels(kStringLeft), Line[6].width));
+    Line[6].to.setX(Line[6].from.x());
+    for (int f = 1; f <= 15; ++f) {
+        LineControl& line = fret[static_cast<size_t>(f - 1)];
+        const int x = f == 1 ? kFret1X : kFirstPosition + kPositionPitch * f + kFretOffset;
+        line.from.setX(lineX(TwipsToPixels(x), line.width));
+        line.to.setX(line.from.x());
+    }
+    for (int i = 0; i < kPositions; ++i) {
+        PictureBox* pic = img[static_cast<size_t>(i)];
+        const int x = TwipsToPixels(kFirstPosition + kPositionPitch * (i % kPerString));
+        pic->move(boxX(x, pic->width()), pic->y());
+    }
+    // A number's text keeps its place under its fret: its ink is mirrored, not its box.
+    for (QLabel* number :
+        { fretPosition3, fretPosition5, fretPosition7, fretPosition9, fretPosition12 }) {
+        const int f = number->text().toInt();
+        const int x = TwipsToPixels(kFirstPosition + kPositionPitch * f + kNumberOffsetX);
+        const int ink = number->fontMetrics().horizontalAdvance(number->text());
+        number->move(boxX(x, ink), number->y());
+    }
+    client->update();
+}
+
+const theory::FretboardView& frmGamutor::fretboardView() const
+{
+    return d->view;
+}
+
+theory::LabelKind frmGamutor::lastShownLabels() const
+{
+    return d->lastLabels;
+}
+
+void frmGamutor::setFretboardView(
+    const theory::FretboardView& view, std::optional<theory::LabelKind> lastShown)
+{
+    using theory::LabelKind;
+    const bool retuned = view.tuning != d->view.tuning;
+    const bool otherHand = view.hand != d->view.hand;
+    d->view = view;
+    if (lastShown && *lastShown != LabelKind::None)
+        d->lastLabels = *lastShown;
+    if (view.labels != LabelKind::None)
+        d->lastLabels = view.labels;
+    mMain::ShowNoteNames = view.labels != LabelKind::None;
+    if (retuned) {
+        d->namesStale = true;
+        for (int i = 0; i < kPositions; ++i) {
+            PictureBox* pic = img[static_cast<size_t>(i)];
+            pic->setTag(QString::fromStdString(view.NoteName(i)));
+            d->placeNames[static_cast<size_t>(i)]
+                = positionName(pic->tag(), i / kPerString + 1, i % kPerString);
+        }
+    }
+    if (d->positioned) {
+        if (otherHand)
+            layoutFretboard();
+        if (!mMain::ShowNoteNames)
+            ClearNoteNames();
+        UpdateForm();
+    }
+    emit fretboardViewChanged();
+}
+
+QString frmGamutor::PositionLabel(int index)
+{
+    if (index < 0 || index >= kPositions)
+        return {};
+    const theory::LabelKind kind = d->writtenLabels();
+    if (kind == theory::LabelKind::NoteNames)
+        return SpelledName(img[static_cast<size_t>(index)]->tag());
+    return QString::fromStdString(d->view.Label(index, d->scale, kind));
+}
+
+int frmGamutor::PitchOfPosition(int index) const
+{
+    return d->view.Pitch(index);
+}
+
+void frmGamutor::updateAccessibleNames()
+{
+    const theory::LabelKind kind
+        = mMain::ShowNoteNames ? d->writtenLabels() : theory::LabelKind::None;
+    const bool withLabel
+        = kind == theory::LabelKind::Intervals || kind == theory::LabelKind::Degrees;
+    // Plain names change only with the tuning.
+    if (!withLabel && !d->namesStale)
+        return;
+    d->namesStale = withLabel;
+    for (int i = 0; i < kPositions; ++i) {
+        PictureBox* pic = img[static_cast<size_t>(i)];
+        QString name = d->placeNames[static_cast<size_t>(i)];
+        if (withLabel) {
+            const QString label = PositionLabel(i);
+            if (!label.isEmpty())
+                name += QStringLiteral("; ") + label;
+        }
+        if (pic->accessibleName() != name)
+            pic->setAccessibleName(name);
+    }
 }
 
 void frmGamutor::UpdateForm()
@@ -189,6 +315,7 @@ void frmGamutor::UpdateForm()
     ShowNotes();
     if (mMain::ShowNoteNames)
         ShowNotesNames();
+    updateAccessibleNames();
     // Apply the positions' visibility gathered above, touching only those that change.
     for (int i = 0; i < kPositions; ++i) {
         PictureBox* pic = img[static_cast<size_t>(i)];
@@ -218,12 +345,17 @@ void frmGamutor::ShowNotes()
     const QString pattern = row ? row->value(library::kColScaleIntervals).toString() : QString();
     const QString keyName = KeyName();
     const qint16 keyNumber = CNoteToNumber(keyName);
+    // The labels count from the key; only degrees need the scale's own order.
+    if (d->writtenLabels() == theory::LabelKind::Degrees)
+        d->scale = theory::ScaleContext::Of(keyNumber, pattern.toStdString());
+    else
+        d->scale = theory::ScaleContext { keyNumber, {} };
 
     for (qint16 j = 0; j < 16; ++j) {
         const QString note = ScaleArray(keyNumber, typeName, pattern, j);
         for (int i = 0; i < kPositions; ++i) {
             PictureBox* pic = img[static_cast<size_t>(i)];
-            if (pic->tag() != note)
+            if (pic->tag() != note || !d->view.Shows(i))
                 continue;
             const bool isKey = pic->tag() == keyName;
             pic->setPicture(ImageList1[isKey ? 0 : 1]);
@@ -246,13 +378,20 @@ void frmGamutor::ShowNotes()
 
 void frmGamutor::ShowNotesNames()
 {
-    for (PictureBox* pic : img)
-        DrawNoteName(pic);
+    // Inside a redraw a position left hidden gets no writing: it shows nothing, and it is
+    // given a bare dot again before it is shown.
+    for (int i = 0; i < kPositions; ++i) {
+        if (!d->inRedraw || d->wantVisible.test(static_cast<size_t>(i)))
+            DrawNoteName(img[static_cast<size_t>(i)]);
+    }
 }
 
 void frmGamutor::DrawNoteName(PictureBox* pic)
 {
-    const QString text = SpelledName(pic->tag());
+    const auto at = std::find(img.begin(), img.end(), pic);
+    const QString text = at == img.end() ? pic->tag() : PositionLabel(int(at - img.begin()));
+    if (text.isEmpty())
+        return;
     if (!d->nameFont) {
         QFont font;
         font.setPointSize(14);
@@ -277,8 +416,8 @@ void frmGamutor::DrawNoteName(PictureBox* pic)
         }
     }
     const bool bare = pic->isBare();
-    const QPoint at((pic->width() - pic->textWidth(text, font)) / 2, 5);
-    pic->drawText(at, text, font, Qt::white);
+    const QPoint topLeft((pic->width() - pic->textWidth(text, font)) / 2, 5);
+    pic->drawText(topLeft, text, font, Qt::white);
     if (bare)
         d->namedDots.insert(key, pic->image());
 }
@@ -302,14 +441,20 @@ void frmGamutor::SetFontOrDefault(QFont& font, const QString& name)
 
 void frmGamutor::mViewNotes_Click()
 {
+    // Switches between no labels and the kind last shown.
     if (mMain::ShowNoteNames) {
         mMain::ShowNoteNames = false;
+        if (d->view.labels != theory::LabelKind::None)
+            d->lastLabels = d->view.labels;
+        d->view.labels = theory::LabelKind::None;
         ClearNoteNames();
     } else {
         mMain::ShowNoteNames = true;
+        d->view.labels = d->lastLabels;
         DrawNoteNames();
     }
     UpdateForm();
+    emit fretboardViewChanged();
 }
 
 void frmGamutor::FlashNotes(const QString& pControlName, const QString& strTheNoteToFlash)

@@ -22,6 +22,7 @@
 #include <QShortcut>
 #include <QStaticText>
 
+#include "aboutdialog.h"
 #include "app/mmain.h"
 #include "editor/frmscales.h"
 #include "frmgamutor_p.h"
@@ -35,6 +36,7 @@
 #include "theory/notes.h"
 #include "theory/scale.h"
 #include "uifonts.h"
+#include "viewmenu.h"
 
 namespace gamutor {
 
@@ -258,12 +260,14 @@ void frmGamutor::buildMenus()
 
     mView = menuBar()->addMenu(QStringLiteral("View"));
     mView->setObjectName(QStringLiteral("mView"));
+    new ViewMenu(this, mView); // Tuning, Left-Handed, Labels, Frets
     buildSpellingMenu();
 
     mHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mHelp->setObjectName(QStringLiteral("mHelp"));
     mHelpFile = add(
         mHelp, QStringLiteral("mHelpFile"), QStringLiteral("Help"), &frmGamutor::mHelpFile_Click);
+    AddAboutItem(this, mHelp);
 
     mFileMenu->addSeparator()->setObjectName(QStringLiteral("mFileExitSeparator"));
     mExit = mFileMenu->addAction(QStringLiteral("E&xit"));

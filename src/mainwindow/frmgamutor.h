@@ -10,6 +10,7 @@
 #include "platform/drawingsurface.h"
 #include "platform/runerror.h"
 #include "sound/soundmanagernotifier.h"
+#include "theory/fretboardview.h"
 #include "theory/spelling.h"
 
 class QComboBox;
@@ -114,6 +115,18 @@ public:
     void FlashNotes(const QString& pControlName, const QString& strTheNoteToFlash);
     void mViewNotes_Click();
 
+    // ---- the fretboard view: tuning, hand, labels and fret window -----------------------
+    const theory::FretboardView& fretboardView() const;
+    // Lays the neck out for the view and redraws; lastShown is what "Hide/View Names"
+    // brings back while the view's labels are off (kept when not given).
+    void setFretboardView(const theory::FretboardView& view,
+        std::optional<theory::LabelKind> lastShown = std::nullopt);
+    theory::LabelKind lastShownLabels() const;
+    // The text written on position index when labels show: the one source of that text.
+    QString PositionLabel(int index);
+    // The pitch (MIDI) position index sounds in the tuning in use.
+    int PitchOfPosition(int index) const;
+
     // ---- staff ------------------------------------------------------------------------
     void ScoreHandler();
     // The window's own drawing as it stands (what every paint replays).
@@ -132,6 +145,8 @@ public:
     void SoundPlayEnd(int BufferIndex) override;
     void SoundUnloaded(int BufferIndex) override;
     void img_Click(int index); // img0_Click ... img95_Click
+    // Says in the status line that a sample file is missing (never a message box).
+    void ReportMissingSample(const QString& file);
     static int OctaveOfPosition(int index);
 
     // ---- printing ---------------------------------------------------------------------
@@ -158,6 +173,8 @@ public:
     void cmdInstall_Click();
     void mInstall_Click() { cmdInstall_Click(); }
     QStringList GetAvailableDataPacks();
+    // How long a pack's merge runs before Install shows its progress (500 ms unless set).
+    void setInstallProgressDelay(int milliseconds);
     void mSearch_Click();
 
     // ---- help -------------------------------------------------------------------------
@@ -236,6 +253,8 @@ public:
     QString CurrentNote;
 
 signals:
+    // The view changed, through the View menu or "Hide/View Names".
+    void fretboardViewChanged();
     // A fretboard position was clicked: its note name as the program writes it.
     void fretNoteClicked(const QString& note);
     // UpdateForm has run: the scale, the key or the spelling may have changed.
@@ -270,6 +289,12 @@ private:
     void RegisterSoundListener();
     // Runs Form_Paint once the pending events are handled, unless already asked for.
     void scheduleStaff();
+    // Places the strings, frets, positions and fret numbers for the view's hand.
+    void layoutFretboard();
+    // Each position's note and place, and its label when labels show intervals or degrees.
+    void updateAccessibleNames();
+
+    struct Listening;
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -11,11 +11,14 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <vector>
 
 #include "frmchordsinscale.h"
 #include "frmgamutor.h"
 #include "frmscalefinder.h"
 #include "libraryindex.h"
+
+class QEventLoop;
 
 namespace gamutor {
 
@@ -79,6 +82,28 @@ struct frmGamutor::Private {
     QHash<QString, QImage> namedDots;
 
     bool helpShortcutInstalled = false;
+
+    theory::FretboardView view;
+    theory::LabelKind lastLabels = theory::LabelKind::NoteNames;
+    // What is written on the positions when labels show.
+    theory::LabelKind writtenLabels() const
+    {
+        return view.labels != theory::LabelKind::None ? view.labels : lastLabels;
+    }
+    // The scale of the last redraw, for the labels.
+    theory::ScaleContext scale;
+    // Each position's accessible name without its label ("E, string 1, open").
+    std::array<QString, fretboard::kPositions> placeNames;
+    // The positions' accessible names may differ from placeNames.
+    bool namesStale = false;
+    // PositionNotes has run: a change of view lays the neck out again and redraws.
+    bool positioned = false;
+
+    // The waits for a sound running now, innermost last (a second Listen runs inside the
+    // first one's wait).
+    std::vector<QEventLoop*> soundWaits;
+
+    int installProgressDelayMs = 500;
 
     // The scale finder and the chords window, made on first use; the rows they search.
     QPointer<frmScaleFinder> finder;

@@ -1,49 +1,31 @@
 // Scale playback, the sound status line and the single-note clicks of the main window.
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <array>
 #include <vector>
 
 #include "app/mmain.h"
-#include "frmgamutor.h"
+#include "frmgamutor_p.h"
 #include "platform/datacontrol.h"
 #include "platform/picturebox.h"
 #include "platform/recordset.h"
 #include "sound/msoundmanager.h"
+#include "theory/notes.h"
 
 namespace gamutor {
 
 namespace {
 
-// The waits running now, innermost last (a second Listen runs inside the first one's wait).
-std::vector<QEventLoop*> g_waits;
 constexpr int kSoundReported = 1;
 
 // Every wait looks again at what it waits for; an outer one does so once the inner returns.
-void wakeWaits()
+void wakeWaits(const std::vector<QEventLoop*>& waits)
 {
-    for (QEventLoop* loop : g_waits)
+    for (QEventLoop* loop : waits)
         loop->exit(kSoundReported);
-}
-
-// Runs the event loop until the end of the sound is reported. A wait for a sound that can no
-// longer end (its slot was released, nothing plays) ends at once. False when the program is
-// leaving or the window has gone: the caller stops where it is.
-bool waitForSound(const QPointer<frmGamutor>& window)
-{
-    while (window && !window->SoundFinished && mSoundManager::AnyBufferPlaying()) {
-        QEventLoop loop;
-        QObject::connect(window.data(), &QObject::destroyed, &loop, [&loop] { loop.exit(0); });
-        g_waits.push_back(&loop);
-        // The application's exit ends every running loop with its own code, and a loop
-        // started after it returns -1 at once.
-        const int result = loop.exec();
-        std::erase(g_waits, &loop);
-        if (result != kSoundReported)
-            return false;
-    }
-    return !window.isNull();
 }
 
 void setStatus(QLabel* label, const QString& caption, const QColor& color)
@@ -58,11 +40,227 @@ void setStatus(QLabel* label, const QString& caption, const QColor& color)
 
 const QColor kStatusBlue(0, 0, 255);
 const QColor kStatusGrey(127, 127, 127);
+const QColor kStatusMissing(128, 0, 0);
 
-// Sounding pitch of each open string (MIDI numbers), string 1 (high E) first.
-constexpr std::array<int, 6> kOpenStrings = { 64, 59, 55, 50, 45, 40 };
+// Octaves/m.wav sounds MIDI 36 + m.
+constexpr int kLowestSample = 36;
+
+QString octaveSample(int midi)
+{
+    return mMain::ProgramFolder + QStringLiteral("/Octaves/")
+        + QString::number(midi - kLowestSample) + QStringLiteral(".wav");
+}
+
+QString noteNameOf(int midi)
+{
+    const auto name = theory::kNoteNames[std::size_t(midi % 12)];
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
 } // namespace
+
+// One run of Listen. It keeps what it reads when it starts, whatever the user changes while
+// it plays; the window closing or letting go of the sound manager ends it.
+struct frmGamutor::Listening {
+    explicit Listening(frmGamutor* window);
+
+    bool goOn() const { return !self.isNull() && mSoundManager::ShutdownCount() == session; }
+    // Runs the event loop until the end of the sound is reported. A wait for a sound that
+    // can no longer end (its slot was released, nothing plays) ends at once. False when the
+    // run is to stop where it is.
+    bool waitForSound();
+    // Loads the file into the slot, plays it and puts the marker on the image.
+    bool startNote(int slot, const QString& file, int image);
+    // The sample of scale position n sounds the key raised by the first n steps: Audio/0.wav
+    // is C3 and every file one semitone above the one before.
+    int audioFileOf(int n) const;
+
+    // Strings 1 and 2, note by note from the root to the octave.
+    bool playWholeNeck();
+    // A pattern that does not come back to the root ends on the root it began with.
+    bool playClosingRoot(int rootImage, const QString& note, QString& lastPlayed);
+    // Every pitch of the scale inside the fret window, upward.
+    bool playFretWindow();
+    // Lets go of every slot and hides the marker; says once if a sample was missing.
+    void finish();
+
+    frmGamutor* const window;
+    const QPointer<frmGamutor> self;
+    const int session;
+    QString typeName;
+    QVariant pattern;
+    QString steps;
+    int length = 0;
+    QString keyName;
+    qint16 keyNumber = 0;
+    QString audioFolder;
+    theory::FretboardView view;
+    theory::ScaleContext scale;
+    QString missingSample;
+};
+
+frmGamutor::Listening::Listening(frmGamutor* w)
+    : window(w)
+    , self(w)
+    , session(mSoundManager::ShutdownCount())
+{
+    Recordset* row = w->Data1 ? w->Data1->recordset() : nullptr;
+    typeName = row ? row->value(9).toString() : QString();
+    pattern = row ? row->value(5) : QVariant();
+    steps = pattern.toString();
+    length = int(steps.size());
+    keyName = w->KeyName();
+    keyNumber = w->CNoteToNumber(keyName);
+    audioFolder = w->AudioFolder;
+    view = w->d->view;
+    if (!view.window.IsWholeNeck()) {
+        std::optional<std::string> steps;
+        if (!pattern.isNull())
+            steps = pattern.toString().toStdString();
+        scale = theory::ScaleContext::Of(keyNumber, steps);
+    }
+}
+
+bool frmGamutor::Listening::waitForSound()
+{
+    while (self && !self->SoundFinished && mSoundManager::AnyBufferPlaying()) {
+        QEventLoop loop;
+        QObject::connect(self.data(), &QObject::destroyed, &loop, [&loop] { loop.exit(0); });
+        self->d->soundWaits.push_back(&loop);
+        // The application's exit ends every running loop with its own code, and a loop
+        // started after it returns -1 at once.
+        const int result = loop.exec();
+        if (self)
+            std::erase(self->d->soundWaits, &loop);
+        if (result != kSoundReported)
+            return false;
+    }
+    return goOn();
+}
+
+bool frmGamutor::Listening::startNote(int slot, const QString& file, int image)
+{
+    mSoundManager::LoadSoundBuffer(slot, file, 0);
+    if (!goOn())
+        return false;
+    const QString name = QFileInfo(file).fileName();
+    window->PlayMultiSounds(slot, name);
+    if (!goOn())
+        return false;
+    window->FlashNotes(QStringLiteral("img") + QString::number(image), window->CurrentNote);
+    return goOn();
+}
+
+int frmGamutor::Listening::audioFileOf(int n) const
+{
+    int semitones = keyNumber;
+    for (int i = 0; i < n && i < length; ++i) {
+        const QChar c = steps.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            semitones += c.unicode() - '0';
+    }
+    return semitones;
+}
+
+bool frmGamutor::Listening::playWholeNeck()
+{
+    auto audioFile = [this](int number) {
+        return audioFolder + QString::number(number) + QStringLiteral(".wav");
+    };
+    QString lastPlayed;
+    int rootImage = -1;
+    bool rootPlayed = false;
+
+    for (int n = 0; n <= 15; ++n) {
+        const QString note = window->ScaleArray(keyNumber, typeName, pattern, qint16(n));
+        if (!goOn())
+            return false;
+        if (n <= length) {
+            // Strings 1 and 2 only; every note name is on them at least twice.
+            for (int i = 0; i < 32; ++i) {
+                PictureBox* pic = window->img[std::size_t(i)];
+                if (!pic || pic->tag() != note)
+                    continue;
+                const int slot = i < 16 ? 1 : 2;
+                window->CurrentNote = note;
+                if (pic->tag() == keyName) {
+                    // A root is waited for right after it starts.
+                    if (note != lastPlayed) {
+                        if (!startNote(slot, audioFile(audioFileOf(n)), i) || !waitForSound())
+                            return false;
+                        rootImage = i;
+                        rootPlayed = true;
+                        lastPlayed = note;
+                    }
+                } else {
+                    // Any other note waits for the one before; its second place waits for it.
+                    if (!waitForSound())
+                        return false;
+                    if (note != lastPlayed) {
+                        if (!startNote(slot, audioFile(audioFileOf(n)), i))
+                            return false;
+                        lastPlayed = note;
+                    }
+                }
+            }
+        }
+        if (n == length && rootPlayed) {
+            if (!playClosingRoot(rootImage, note, lastPlayed))
+                return false;
+            rootPlayed = false;
+        }
+        if (window->Picture1)
+            window->Picture1->hide();
+    }
+    return true;
+}
+
+bool frmGamutor::Listening::playClosingRoot(int rootImage, const QString& note, QString& lastPlayed)
+{
+    window->CurrentNote = window->CNumberToNote(keyNumber);
+    if (!waitForSound())
+        return false;
+    if (window->CurrentNote != lastPlayed) {
+        const QString file = audioFolder + QString::number(keyNumber) + QStringLiteral(".wav");
+        if (!startNote(1, file, rootImage) || !waitForSound())
+            return false;
+    }
+    lastPlayed = note;
+    return true;
+}
+
+bool frmGamutor::Listening::playFretWindow()
+{
+    for (int place : view.WindowRun(scale)) {
+        const int midi = view.Pitch(place);
+        if (!waitForSound())
+            return false;
+        window->CurrentNote = noteNameOf(midi);
+        const QString file = octaveSample(midi);
+        if (QFileInfo::exists(file)) {
+            if (!startNote(1, file, place))
+                return false;
+        } else {
+            if (missingSample.isEmpty())
+                missingSample = file;
+            window->FlashNotes(QStringLiteral("img") + QString::number(place), window->CurrentNote);
+            if (!goOn())
+                return false;
+        }
+    }
+    return waitForSound();
+}
+
+void frmGamutor::Listening::finish()
+{
+    mSoundManager::UnloadSoundBuffer(-1);
+    if (!self)
+        return;
+    if (window->Picture1)
+        window->Picture1->hide();
+    if (!missingSample.isEmpty())
+        window->ReportMissingSample(missingSample);
+}
 
 void frmGamutor::cmdListen_Click()
 {
@@ -71,103 +269,19 @@ void frmGamutor::cmdListen_Click()
 
 void frmGamutor::PlayToneNotes()
 {
-    const QPointer<frmGamutor> self(this);
-    const int session = mSoundManager::ShutdownCount();
-    // The window closing or letting go of the sound manager ends the sequence.
-    auto goOn = [&] { return !self.isNull() && mSoundManager::ShutdownCount() == session; };
-    auto stop = [&] {
-        mSoundManager::UnloadSoundBuffer(-1);
-        if (self && Picture1)
-            Picture1->hide();
-    };
+    Listening run(this);
+    if (run.view.window.IsWholeNeck())
+        run.playWholeNeck();
+    else
+        run.playFretWindow();
+    run.finish();
+}
 
-    // The sequence keeps what it reads here, whatever the user changes while it plays.
-    Recordset* row = Data1 ? Data1->recordset() : nullptr;
-    const QString typeName = row ? row->value(9).toString() : QString();
-    const QVariant pattern = row ? row->value(5) : QVariant();
-    const QString steps = pattern.toString();
-    const int length = int(steps.size());
-    const QString keyName = KeyName();
-    const qint16 keyNumber = CNoteToNumber(keyName);
-    const QString audioFolder = AudioFolder;
-
-    // The sample of position n sounds the key raised by the first n steps: 0.wav is C3 and
-    // every file one semitone above the one before.
-    auto fileOfPosition = [&](int n) {
-        int semitones = keyNumber;
-        for (int i = 0; i < n && i < length; ++i) {
-            const QChar c = steps.at(i);
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                semitones += c.unicode() - '0';
-        }
-        return semitones;
-    };
-    auto startNote = [&](int slot, int file, int image) {
-        const QString name = QString::number(file) + QStringLiteral(".wav");
-        mSoundManager::LoadSoundBuffer(slot, audioFolder + name, 0);
-        if (!goOn())
-            return;
-        PlayMultiSounds(slot, name);
-        if (!goOn())
-            return;
-        FlashNotes(QStringLiteral("img") + QString::number(image), CurrentNote);
-    };
-
-    QString lastPlayed;
-    int rootImage = -1;
-    bool rootPlayed = false;
-
-    for (int n = 0; n <= 15; ++n) {
-        const QString note = ScaleArray(keyNumber, typeName, pattern, qint16(n));
-        if (!goOn())
-            return stop();
-        if (n <= length) {
-            // Strings 1 and 2 only; every note name is on them at least twice.
-            for (int i = 0; i < 32; ++i) {
-                if (!img[std::size_t(i)] || img[std::size_t(i)]->tag() != note)
-                    continue;
-                const int slot = i < 16 ? 1 : 2;
-                CurrentNote = note;
-                if (img[std::size_t(i)]->tag() == keyName) {
-                    // A root is waited for right after it starts.
-                    if (note != lastPlayed) {
-                        startNote(slot, fileOfPosition(n), i);
-                        if (!goOn() || !waitForSound(self) || !goOn())
-                            return stop();
-                        rootImage = i;
-                        rootPlayed = true;
-                        lastPlayed = note;
-                    }
-                } else {
-                    // Any other note waits for the one before; its second place waits for it.
-                    if (!waitForSound(self) || !goOn())
-                        return stop();
-                    if (note != lastPlayed) {
-                        startNote(slot, fileOfPosition(n), i);
-                        if (!goOn())
-                            return stop();
-                        lastPlayed = note;
-                    }
-                }
-            }
-        }
-        if (n == length && rootPlayed) {
-            // A pattern that does not come back to the root ends on the root it began with.
-            CurrentNote = CNumberToNote(keyNumber);
-            if (!waitForSound(self) || !goOn())
-                return stop();
-            if (CurrentNote != lastPlayed) {
-                startNote(1, keyNumber, rootImage);
-                if (!goOn() || !waitForSound(self) || !goOn())
-                    return stop();
-                rootPlayed = false;
-            }
-            lastPlayed = note;
-        }
-        if (Picture1)
-            Picture1->hide();
-    }
-    mSoundManager::UnloadSoundBuffer(-1);
+void frmGamutor::ReportMissingSample(const QString& file)
+{
+    setStatus(lblStatus,
+        QStringLiteral("Sample missing: ") + QDir(mMain::ProgramFolder).relativeFilePath(file),
+        kStatusMissing);
 }
 
 void frmGamutor::PlayMultiSounds(int pIndex, const QString& txtSoundFile)
@@ -194,7 +308,7 @@ void frmGamutor::SoundPlayEnd(int BufferIndex)
     Q_UNUSED(BufferIndex);
     setStatus(lblStatus, QStringLiteral("Stopped"), kStatusBlue);
     SoundFinished = true;
-    wakeWaits();
+    wakeWaits(d->soundWaits);
 }
 
 void frmGamutor::SoundUnloaded(int BufferIndex)
@@ -202,14 +316,20 @@ void frmGamutor::SoundUnloaded(int BufferIndex)
     Q_UNUSED(BufferIndex);
     setStatus(lblStatus, QStringLiteral("Standby"), kStatusGrey);
     // A slot released while it played never reports its end: the waits look again.
-    wakeWaits();
+    wakeWaits(d->soundWaits);
 }
 
 void frmGamutor::img_Click(int index)
 {
     if (index < 0 || index >= int(img.size()) || !img[std::size_t(index)])
         return;
-    mMain::PlayFretNote(img[std::size_t(index)]->tag(), OctaveOfPosition(index));
+    // The position's pitch in the tuning in use. The player ends the note before and says
+    // nothing of a missing file; the status line does.
+    const int midi = PitchOfPosition(index);
+    mMain::PlayFretNote(noteNameOf(midi), midi / 12 - 1);
+    const QString file = octaveSample(midi);
+    if (!QFileInfo::exists(file))
+        ReportMissingSample(file);
     emit fretNoteClicked(img[std::size_t(index)]->tag());
 }
 
@@ -217,9 +337,8 @@ int frmGamutor::OctaveOfPosition(int index)
 {
     if (index < 0 || index >= 96)
         return 0;
-    // Octave numbers go up at C; MIDI 60 is C4.
-    const int midi = kOpenStrings[std::size_t(index / 16)] + index % 16;
-    return midi / 12 - 1;
+    // Octave numbers go up at C; MIDI 60 is C4. The standard tuning's.
+    return theory::FretboardView().Pitch(index) / 12 - 1;
 }
 
 } // namespace gamutor

@@ -60,4 +60,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-}  // namespace gamutor
+} // namespace gamutor

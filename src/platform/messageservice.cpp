@@ -15,22 +15,40 @@ public:
         box.setWindowTitle(m.title);
         box.setText(m.text);
         switch (m.icon) {
-        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MessageIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MessageIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MessageIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
         }
         switch (m.buttons) {
-        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MessageButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
         }
         box.setDefaultButton(toQt(m.defaultButton, m.buttons));
         switch (box.exec()) {
-        case QMessageBox::Cancel: return MessageButton::Cancel;
-        case QMessageBox::Yes: return MessageButton::Yes;
-        case QMessageBox::No: return MessageButton::No;
-        default: return MessageButton::Ok;
+        case QMessageBox::Cancel:
+            return MessageButton::Cancel;
+        case QMessageBox::Yes:
+            return MessageButton::Yes;
+        case QMessageBox::No:
+            return MessageButton::No;
+        default:
+            return MessageButton::Ok;
         }
     }
 
@@ -38,10 +56,14 @@ private:
     static QMessageBox::StandardButton toQt(MessageButton b, MessageButtons set)
     {
         switch (b) {
-        case MessageButton::Cancel: return QMessageBox::Cancel;
-        case MessageButton::Yes: return QMessageBox::Yes;
-        case MessageButton::No: return QMessageBox::No;
-        case MessageButton::Ok: break;
+        case MessageButton::Cancel:
+            return QMessageBox::Cancel;
+        case MessageButton::Yes:
+            return QMessageBox::Yes;
+        case MessageButton::No:
+            return QMessageBox::No;
+        case MessageButton::Ok:
+            break;
         }
         return set == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok;
     }
@@ -53,9 +75,12 @@ std::unique_ptr<MessageService>& current()
     return service;
 }
 
-}  // namespace
+} // namespace
 
-MessageService& messages() { return *current(); }
+MessageService& messages()
+{
+    return *current();
+}
 
 std::unique_ptr<MessageService> setMessageService(std::unique_ptr<MessageService> service)
 {
@@ -66,7 +91,7 @@ std::unique_ptr<MessageService> setMessageService(std::unique_ptr<MessageService
 }
 
 MessageButton showMessage(const QString& text, MessageIcon icon, MessageButtons buttons,
-                          const QString& title, MessageButton defaultButton)
+    const QString& title, MessageButton defaultButton)
 {
     Message m;
     m.text = text;
@@ -102,6 +127,9 @@ ScopedMessageRecorder::ScopedMessageRecorder()
     m_previous = setMessageService(std::move(recorder));
 }
 
-ScopedMessageRecorder::~ScopedMessageRecorder() { setMessageService(std::move(m_previous)); }
+ScopedMessageRecorder::~ScopedMessageRecorder()
+{
+    setMessageService(std::move(m_previous));
+}
 
-}  // namespace gamutor
+} // namespace gamutor

@@ -36,9 +36,8 @@ std::unique_ptr<MessageService> setMessageService(std::unique_ptr<MessageService
 
 // Shorthands for the common cases.
 MessageButton showMessage(const QString& text, MessageIcon icon = MessageIcon::None,
-                          MessageButtons buttons = MessageButtons::Ok,
-                          const QString& title = kAppTitle,
-                          MessageButton defaultButton = MessageButton::Ok);
+    MessageButtons buttons = MessageButtons::Ok, const QString& title = kAppTitle,
+    MessageButton defaultButton = MessageButton::Ok);
 
 // Keeps every message and answers from a script; an empty script answers with the
 // message's default button (OK, or Yes for Yes/No with no other default).
@@ -49,7 +48,11 @@ public:
     void answer(MessageButton button) { m_script.push_back(button); }
     const QVector<Message>& recorded() const { return m_recorded; }
     QStringList texts() const;
-    void clear() { m_recorded.clear(); m_script.clear(); }
+    void clear()
+    {
+        m_recorded.clear();
+        m_script.clear();
+    }
 
 private:
     QVector<Message> m_recorded;
@@ -69,4 +72,4 @@ private:
     std::unique_ptr<MessageService> m_previous;
 };
 
-}  // namespace gamutor
+} // namespace gamutor

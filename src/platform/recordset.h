@@ -6,57 +6,15 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-#include <functional>
 #include <memory>
 
+#include "libraryconnection.h"
 #include "runerror.h"
 
 namespace gamutor {
 
-// One connection to a library file, named by a connection text such as
-// "Provider=...;Data Source=GamutorDB97.mdb;Mode=...". Only "Data Source=" is read: a bare
-// file name resolves against the working folder. Opening never creates a file; the
-// library runs in WAL mode with a busy timeout, so several connections share one file.
-class LibraryConnection {
-public:
-    LibraryConnection();
-    ~LibraryConnection();
-    LibraryConnection(const LibraryConnection&) = delete;
-    LibraryConnection& operator=(const LibraryConnection&) = delete;
-
-    // readOnly opens a pack so that its file is never changed.
-    RunError open(const QString& connectionText, bool readOnly = false);
-    void close();
-    bool isOpen() const;
-    // The engine's complete form of the connection text once open.
-    QString connectionString() const;
-    QSqlDatabase database() const; // the Qt handle, for queries with bound parameters
-
-    RunError beginTrans();
-    RunError commitTrans();
-    RunError rollbackTrans();
-    bool inTransaction() const { return m_inTransaction; }
-    bool isReadOnly() const { return m_readOnly; }
-    // Absolute path of the open file ("" when closed).
-    QString filePath() const { return m_path; }
-
-    // An engine error as this connection reports it: damage to the file names the file.
-    RunError describe(const QSqlError& error) const;
-
-    // File path named by a connection text ("" when it names none).
-    static QString dataSource(const QString& connectionText);
-
-private:
-    RunError exec(const QString& statement);
-
-    QString m_name;
-    QString m_connectionText;
-    QString m_path;
-    bool m_readOnly = false;
-    bool m_inTransaction = false;
-};
-
-// A static client-side cursor: the rows of a record source read once into memory.
+// A static client-side cursor: the rows of a record source as they stood when it opened,
+// read into memory as the cursor reaches them and kept compact until a row is edited.
 // Positions run 0 .. recordCount()-1; bof()/eof() stand before the first or after the last.
 // Writes are kept pending on the rows until updateBatch() stores them, each field in the
 // table it came from (for the joined scale sources: Scales by ScaleID, ScaleTypes by the
@@ -113,13 +71,6 @@ public:
     // A second cursor over the same rows; a bookmark read on one positions the other.
     std::shared_ptr<Recordset> clone() const;
 
-    // Restricts the visible rows to those the predicate accepts; clearFilter() undoes it.
-    void setFilter(std::function<bool(const Recordset&)> predicate);
-    // A criteria text "Field=number" or "Field='text'" (a quote inside doubled); text
-    // compares ignoring letter case, as the library does.
-    RunError setFilter(const QString& criteria);
-    void clearFilter();
-
     RunError addNew(); // new empty row, current, stored by updateBatch()
     RunError deleteCurrent(); // deletes from the library at once
     RunError updateBatch(); // stores every pending edit and added row
@@ -129,6 +80,10 @@ public:
     struct Impl;
 
 private:
+    // Over an owned connection the rows are read as the cursor reaches them, all of them
+    // from the snapshot the first read began; over a caller's connection all at once.
+    static std::shared_ptr<Recordset> openOver(std::unique_ptr<LibraryConnection> owned,
+        LibraryConnection& connection, const QString& recordSource, RunError* error);
     void sync() const;
 
     std::shared_ptr<Impl> d;

@@ -160,6 +160,151 @@ private slots:
             QString::number(libraryNames.size()));
     }
 
+    // A pack whose values are stored as they are merges in set-based statements; one value
+    // that needs converting sends the whole pack through the row by row merge. Both take the
+    // same rows. "*" in a pack stands for enough filler rows to begin a new stretch of the merge.
+    void bothMergePathsTakeTheSameRows_data()
+    {
+        QTest::addColumn<QVariantList>("libraryNames");
+        QTest::addColumn<QVariantList>("packNames");
+        QTest::addColumn<QStringList>("taken");
+        const QVariant null;
+        QTest::newRow("first of each name in pack order")
+            << QVariantList { "Major" } << QVariantList { "b", "A", "major", "a", "B", "c" }
+            << QStringList { "b", "A", "c" };
+        QTest::newRow("null names all kept")
+            << QVariantList { "Major", null } << QVariantList { null, "x", null }
+            << QStringList { "<null>", "x", "<null>" };
+        QTest::newRow("null names after an empty name skipped")
+            << QVariantList { "Major" } << QVariantList { null, "", null, "" }
+            << QStringList { "<null>", "" };
+        QTest::newRow("null names skipped when the library has an empty name")
+            << QVariantList { "" } << QVariantList { null, "y", null } << QStringList { "y" };
+        QTest::newRow("name twice across stretches")
+            << QVariantList { "Major" } << QVariantList { "Twin", "*", "TWIN", "Other" }
+            << QStringList { "Twin", "*", "Other" };
+        QTest::newRow("library name met in a later stretch")
+            << QVariantList { "Major" } << QVariantList { "*", "MAJOR", "Late" }
+            << QStringList { "*", "Late" };
+    }
+    void bothMergePathsTakeTheSameRows()
+    {
+        QFETCH(QVariantList, libraryNames);
+        QFETCH(QVariantList, packNames);
+        QFETCH(QStringList, taken);
+        constexpr int kFiller = 20000;
+        auto literal = [](const QVariant& v) {
+            return v.isNull() ? QStringLiteral("NULL")
+                              : "'" + v.toString().replace("'", "''") + "'";
+        };
+        // The last row's Sort is text in the second pack: its merge converts it to 1.
+        auto makeNamesPack = [&](const QString& name, const QString& lastSort) {
+            QStringList statements {
+                "CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeNo INTEGER, "
+                "ScaleTypeName TEXT)",
+                "INSERT INTO ScaleTypes VALUES (1, 1, 'Modes')",
+                "CREATE TABLE Scales (ScaleID INTEGER PRIMARY KEY, ScaleName TEXT, ScaleTypeID, "
+                "ScaleIntervals TEXT, Sort)",
+            };
+            for (int i = 0; i < packNames.size(); ++i) {
+                const QString sort = i + 1 == packNames.size() ? lastSort : QString::number(i);
+                if (packNames[i] == QVariant("*"))
+                    statements << QStringLiteral(
+                        "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k "
+                        "< %1) INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleIntervals, Sort) "
+                        "SELECT 'Filler ' || k, 1, '2212221', %2 FROM n")
+                                      .arg(kFiller)
+                                      .arg(sort);
+                else
+                    statements << QStringLiteral("INSERT INTO Scales (ScaleName, ScaleTypeID, "
+                                                 "ScaleIntervals, Sort) VALUES (%1, 1, "
+                                                 "'2212221', %2)")
+                                      .arg(literal(packNames[i]), sort);
+            }
+            const QString pack = path(name);
+            return packfixture::makeDatabase(pack, statements).isEmpty() ? pack : QString();
+        };
+        const QString bySet = makeNamesPack("DataPack_Set.mdb", "1");
+        const QString byRow = makeNamesPack("DataPack_Row.mdb", "'1'");
+        QVERIFY(!bySet.isEmpty() && !byRow.isEmpty());
+
+        QStringList expected;
+        for (const QVariant& n : libraryNames)
+            expected << (n.isNull() ? "<null>" : n.toString());
+        for (const QString& n : taken) {
+            if (n != "*")
+                expected << n;
+            for (int k = 1; n == "*" && k <= kFiller; ++k)
+                expected << QStringLiteral("Filler %1").arg(k);
+        }
+        QVector<QVector<QStringList>> results;
+        for (const QString& pack : { bySet, byRow }) {
+            QVector<Scale> libraryScales;
+            for (const QVariant& n : libraryNames)
+                libraryScales << Scale { n, 1 };
+            QFile::remove(library());
+            makeLibrary({ { 1, 1, "Modes" } }, libraryScales);
+            ScopedMessageRecorder recorder;
+            modDataPackImport::ImportDataPack(pack);
+            QCOMPARE(recorder->texts(), QStringList { imported(pack) });
+            QCOMPARE(scaleNames(), expected);
+            results << packfixture::rows(library(),
+                "SELECT ScaleID, ScaleName, ScaleTypeID, ScaleIntervals, Sort, typeof(Sort) "
+                "FROM Scales ORDER BY ScaleID");
+        }
+        QCOMPARE(results[0], results[1]);
+    }
+
+    void cancelledMergeLeavesTheLibraryAsItWas_data()
+    {
+        QTest::addColumn<QString>("sortValue");
+        QTest::addColumn<qint64>("stopAt");
+        QTest::addColumn<QList<qint64>>("reported");
+        // Whole numbers as they are: set-based statements; as text: row by row.
+        QTest::newRow("set-based, at once") << "k" << qint64(0) << QList<qint64> { 0 };
+        QTest::newRow("set-based, after a stretch")
+            << "k" << qint64(20000) << QList<qint64> { 0, 20000 };
+        QTest::newRow("row by row, after a stretch")
+            << "CAST(k AS TEXT)" << qint64(20000) << QList<qint64> { 0, 20000 };
+    }
+    void cancelledMergeLeavesTheLibraryAsItWas()
+    {
+        QFETCH(QString, sortValue);
+        QFETCH(qint64, stopAt);
+        QFETCH(QList<qint64>, reported);
+        struct StopAt : modDataPackImport::MergeProgress {
+            qint64 stopAt = 0;
+            QList<qint64> done;
+            qint64 total = 0;
+            bool advance(qint64 rows, qint64 of) override
+            {
+                done << rows;
+                total = of;
+                return rows < stopAt;
+            }
+        } progress;
+        progress.stopAt = stopAt;
+        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
+        const QString pack = path("DataPack_Large.mdb");
+        QCOMPARE(packfixture::makeDatabase(pack,
+                     { "CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeName TEXT)",
+                         "INSERT INTO ScaleTypes VALUES (1, 'Renamed'), (2, 'New')",
+                         "CREATE TABLE Scales (ScaleName TEXT, ScaleTypeID INTEGER, Sort)",
+                         "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k "
+                         "< 30000) INSERT INTO Scales SELECT 'Large ' || k, 2, "
+                             + sortValue + " FROM n" }),
+            QString());
+        const QVector<QStringList> before = packfixture::dump(library());
+        ScopedMessageRecorder recorder;
+        QCOMPARE(modDataPackImport::ImportDataPack(pack, &progress),
+            modDataPackImport::ImportOutcome::Cancelled);
+        QCOMPARE(recorder->texts(),
+            QStringList { "Import of DataPack_Large.mdb cancelled; the library is unchanged." });
+        QCOMPARE(progress.done, reported);
+        QCOMPARE(progress.total, qint64(30000));
+        QCOMPARE(packfixture::dump(library()), before);
+    }
+
     void addedScaleGetsNewIdAndKeepsItsTypeEvenWhenTheTypeIsNowhere()
     {
         makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
@@ -393,11 +538,6 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, exists);
-        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
-        RunError error;
-        auto scales = Recordset::open(library::kShortConnectionText, "Scales", &error);
-        QVERIFY2(!error, qPrintable(error.description));
-        QCOMPARE(modDataPackImport::FieldExists(*scales, name), exists);
         QSqlRecord record;
         record.append(QSqlField("ScaleID"));
         record.append(QSqlField("ScaleName"));

@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/mmain.h"
@@ -35,6 +38,23 @@ public:
     QStringList texts;
     QList<MessageIcon> icons;
     QList<bool> cursorOpen;
+};
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int* paints)
+        : m_paints(paints)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++*m_paints;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int* m_paints;
 };
 
 } // namespace
@@ -213,6 +233,65 @@ private slots:
         QCOMPARE(m_messages->icons[0], MessageIcon::Critical);
         QCOMPARE(packfixture::dump(library()), before);
         QCOMPARE(w->Label1->text(), QString("Major"));
+    }
+
+    void cancelRollsBackThePackStartsNoLaterPackAndTheWindowPaintsMeanwhile()
+    {
+        makeLibrary();
+        makePackFolder();
+        // Three stretches of the merge: the dialog shows rows done before Cancel is clicked.
+        QCOMPARE(packfixture::makeGenerated(
+                     packPath("DataPack_A.mdb"), 5, 50000, 10, "Generated", false),
+            QString());
+        makePack("DataPack_B.mdb", { { 4, 4, "Blues" } }, { { "Blues", 4, "32113" } });
+        start();
+        w->setInstallProgressDelay(0);
+        standOnLastScale();
+        const QVector<QStringList> before = packfixture::dump(library());
+
+        struct Seen {
+            QString label;
+            Qt::WindowModality modality = Qt::NonModal;
+            int paintsWhileOpen = 0;
+        } seen;
+        int paints = 0;
+        PaintCounter counter(&paints);
+        w->installEventFilter(&counter);
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* dialog = w->findChild<QProgressDialog*>("installProgress");
+            if (!dialog || !dialog->isVisible())
+                return;
+            seen.modality = dialog->windowModality();
+            seen.label = dialog->labelText();
+            if (dialog->value() == 0) {
+                paints = 0;
+                w->update();
+                return;
+            }
+            seen.paintsWhileOpen = paints;
+            auto* cancel = dialog->findChild<QPushButton*>();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        watcher.start(1);
+
+        w->cmdInstall_Click();
+        watcher.stop();
+        w->removeEventFilter(&counter);
+
+        QCOMPARE(seen.modality, Qt::WindowModal);
+        QVERIFY2(seen.label.contains("DataPack_A.mdb"), qPrintable(seen.label));
+        const QString rows
+            = QLocale().toString(20000) + " of " + QLocale().toString(50000) + " rows";
+        QVERIFY2(seen.label.contains(rows), qPrintable(seen.label));
+        QVERIFY(seen.paintsWhileOpen > 0);
+        QCOMPARE(m_messages->texts,
+            QStringList { "Import of DataPack_A.mdb cancelled; the library is unchanged." });
+        QCOMPARE(m_messages->icons, QList<MessageIcon> { MessageIcon::Information });
+        QCOMPARE(packfixture::dump(library()), before);
+        QCOMPARE(currentPosition(), 1);
+        QCOMPARE(w->findChild<DataControl*>("Data1")->recordset()->recordCount(), 3);
     }
 
     void availablePacksAreFullPathsInNameOrder()

@@ -70,8 +70,11 @@ private slots:
     {
         auto rs = Recordset::open(library::FullConnectionText(m_path), library::kScalesQuery);
         QVERIFY(rs);
-        QVERIFY(!rs->setFilter(QStringLiteral("ScaleName='Orphan Scale'")));
-        QVERIFY(rs->eof());
+        QStringList names;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            names << rs->value(QStringLiteral("ScaleName")).toString();
+        QVERIFY(!names.isEmpty());
+        QVERIFY(!names.contains(QStringLiteral("Orphan Scale"), Qt::CaseInsensitive));
         LibraryConnection c;
         QVERIFY(!c.open(m_path));
         QVERIFY(library::LookUpScaleIntervals(c, QStringLiteral("Orphan Scale")).found);

@@ -175,31 +175,6 @@ private slots:
         QCOMPARE(clone->value(1).toString(), QStringLiteral("Renamed"));
     }
 
-    void filterRestrictsRows_data()
-    {
-        QTest::addColumn<QString>("criteria");
-        QTest::addColumn<QStringList>("names");
-        QTest::newRow("type id") << QStringLiteral("ScaleTypeID=1")
-                                 << QStringList { "Major", "Dorian" };
-        QTest::newRow("name with doubled quote, other case")
-            << QStringLiteral("ScaleName='rock ''N'' roll'") << QStringList { "Rock 'n' Roll" };
-        QTest::newRow("no match") << QStringLiteral("ScaleName='Lydian'") << QStringList {};
-    }
-    void filterRestrictsRows()
-    {
-        QFETCH(QString, criteria);
-        QFETCH(QStringList, names);
-        auto rs = openQuery(QStringLiteral("SELECT * FROM Scales"));
-        QVERIFY(!rs->setFilter(criteria));
-        QStringList seen;
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-            seen << rs->value(QStringLiteral("ScaleName")).toString();
-        QCOMPARE(seen, names);
-        QCOMPARE(rs->recordCount(), names.size());
-        rs->clearFilter();
-        QCOMPARE(rs->recordCount(), fixture::kScaleCount);
-    }
-
     void editsWriteThroughTheJoin()
     {
         auto rs = openQuery(library::kEditorRecordSource);
@@ -351,41 +326,86 @@ private slots:
         QCOMPARE(fixture::fileBytes(m_path), before);
     }
 
-    void plainTableWritesByItsKey()
+    // Values of every kind read as the Qt driver reads them (an invalid QVariant for null).
+    void valuesOfEveryKindReadAsTheDriverReadsThem()
     {
-        // The import's shape: a table opened whole, rows added with their own ids.
-        LibraryConnection c;
-        QVERIFY(!c.open(library::FullConnectionText(m_path)));
-        QVERIFY(!c.beginTrans());
-        auto types = Recordset::open(c, QStringLiteral("SELECT * FROM ScaleTypes"));
-        auto scales = Recordset::open(c, QStringLiteral("SELECT * FROM Scales"));
-        QVERIFY(types && scales);
-        QVERIFY(!types->setFilter(QStringLiteral("ScaleTypeID=7")));
-        QVERIFY(types->eof());
-        QVERIFY(!types->addNew());
-        QVERIFY(!types->setValue(QStringLiteral("ScaleTypeID"), 7));
-        QVERIFY(!types->setValue(QStringLiteral("ScaleTypeName"), QStringLiteral("Imported")));
-        QVERIFY(!types->updateBatch());
-        QVERIFY(!scales->addNew());
-        QVERIFY(!scales->setValue(QStringLiteral("ScaleName"), QStringLiteral("Imported Scale")));
-        QVERIFY(!scales->setValue(QStringLiteral("ScaleTypeID"), 7));
-        QVERIFY(!scales->updateBatch());
-        // The added row takes part in later filters.
-        QVERIFY(!scales->setFilter(QStringLiteral("ScaleName='imported scale'")));
-        QCOMPARE(scales->recordCount(), 1);
-        QVERIFY(!c.rollbackTrans());
-        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM ScaleTypes").toInt(), 3);
-        QCOMPARE(
-            fixture::scalar(m_path, "SELECT count(*) FROM Scales").toInt(), fixture::kScaleCount);
-        QVERIFY(!c.beginTrans());
-        QVERIFY(!types->setFilter(QStringLiteral("ScaleTypeID=2")));
-        QVERIFY(!types->setValue(QStringLiteral("ScaleTypeName"), QStringLiteral("Minor")));
-        QVERIFY(!types->updateBatch());
-        QVERIFY(!c.commitTrans());
-        QCOMPARE(
-            fixture::scalar(m_path, "SELECT ScaleTypeName FROM ScaleTypes WHERE ScaleTypeID = 2")
-                .toString(),
-            QStringLiteral("Minor"));
+        QCOMPARE(fixture::scalar(m_path,
+                     "CREATE TABLE Kinds (k INTEGER PRIMARY KEY, t TEXT, e TEXT, n, r REAL, b "
+                     "BLOB, big INTEGER)"),
+            QVariant());
+        QCOMPARE(fixture::scalar(m_path,
+                     "INSERT INTO Kinds VALUES (1, ?, '', NULL, 2.5, x'00ff10', 9007199254740993)",
+                     { QStringLiteral("Tonleiter \u00fcber \u00c4olisch \u266f \U0001D11E") }),
+            QVariant());
+        auto rs = openQuery(QStringLiteral("Kinds"));
+        QVERIFY(rs);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "kinds");
+        {
+            db.setDatabaseName(m_path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT * FROM Kinds")) && q.next());
+            for (int c = 0; c < rs->fieldCount(); ++c) {
+                const QVariant expected = q.isNull(c) ? QVariant() : q.value(c);
+                QCOMPARE(rs->value(c).typeId(), expected.typeId());
+                QCOMPARE(rs->value(c), expected);
+            }
+            q.finish();
+            db.close();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("kinds");
+    }
+
+    // Many more rows than one read takes: the cursor reads them as it reaches them, and
+    // still shows every row as it stood when it opened.
+    void rowsReadAsReachedStandAsTheyWereAtOpening()
+    {
+        constexpr int kAdded = 10000;
+        QCOMPARE(fixture::scalar(m_path,
+                     "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
+                     "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleIntervals, Sort) "
+                     "SELECT 'Many ' || k, 1, '2212221', k FROM n",
+                     { kAdded }),
+            QVariant());
+        const int total = fixture::kQueryCount + kAdded;
+        auto rs = openQuery();
+        auto other = rs->clone();
+        QVERIFY(rs && other);
+        // Another connection changes, removes and adds rows after the cursor opened.
+        QCOMPARE(fixture::scalar(m_path, "UPDATE Scales SET ScaleName = 'Changed'"), QVariant());
+        QCOMPARE(fixture::scalar(m_path, "DELETE FROM Scales WHERE Sort > 9000"), QVariant());
+
+        const int name = rs->fieldIndex(QStringLiteral("ScaleName"));
+        int position = 0;
+        Recordset::Bookmark at9000 = -1;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            ++position;
+            QCOMPARE(rs->absolutePosition(), position);
+            const QString text = rs->value(name).toString();
+            QVERIFY2(text != QLatin1String("Changed"), qPrintable(text));
+            if (text == QLatin1String("Many 9000"))
+                at9000 = rs->bookmark();
+        }
+        QCOMPARE(position, total);
+        QCOMPARE(rs->recordCount(), total);
+        QCOMPARE(other->recordCount(), total);
+        other->setBookmark(at9000);
+        QCOMPARE(other->value(name).toString(), QStringLiteral("Many 9000"));
+        other->moveLast();
+        QCOMPARE(other->value(name).toString(), QStringLiteral("Many 10000"));
+
+        // A write after part of the rows was read stores on the library as it now is.
+        auto writer = openQuery(library::kEditorRecordSource);
+        QVERIFY(writer);
+        writer->moveNext();
+        QVERIFY(!writer->setValue(QStringLiteral("ScaleName"), QStringLiteral("Stored")));
+        const gamutor::RunError e = writer->updateBatch();
+        QVERIFY2(!e, qPrintable(e.description));
+        QCOMPARE(fixture::scalar(m_path, "SELECT count(*) FROM Scales WHERE ScaleName = 'Stored'")
+                     .toInt(),
+            1);
+        QCOMPARE(writer->recordCount(), fixture::kQueryCount + 9000);
     }
 
     void commitSucceedsWhileOtherConnectionsRead()

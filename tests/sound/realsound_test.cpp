@@ -11,7 +11,10 @@
 #include <cmath>
 #include <vector>
 
+#include <QAction>
+
 #include "platform/messageservice.h"
+#include "platform/usersettings.h"
 #include "programfixture.h"
 #include "sound/msoundmanager.h"
 #include "sound/sampleplayer.h"
@@ -148,6 +151,19 @@ QString describe(const std::vector<double>& midi)
     return parts.join(QStringLiteral(", "));
 }
 
+// The pitch of each note in a recording, from its onset on.
+std::vector<double> heardNotes(const std::vector<float>& x)
+{
+    std::vector<double> heard;
+    for (std::size_t start : onsets(x)) {
+        const double f = pitchOf(x, start + kRate * 6 / 100, start + kRate * 45 / 100);
+        if (f > 0.0)
+            heard.push_back(midiOf(f));
+    }
+    qInfo("heard MIDI notes %s", qPrintable(describe(heard)));
+    return heard;
+}
+
 } // namespace
 
 class RealSoundTest : public QObject {
@@ -255,13 +271,7 @@ private slots:
         stopProgram();
         SamplePlayer::Stop();
 
-        std::vector<double> heard;
-        for (std::size_t start : onsets(x)) {
-            const double f = pitchOf(x, start + kRate * 6 / 100, start + kRate * 45 / 100);
-            if (f > 0.0)
-                heard.push_back(midiOf(f));
-        }
-        qInfo("heard MIDI notes %s", qPrintable(describe(heard)));
+        const std::vector<double> heard = heardNotes(x);
         const std::vector<double> expected = { 48, 50, 52, 53, 55, 57, 59, 60, 64 };
         QVERIFY2(heard.size() == expected.size(),
             qPrintable(QStringLiteral("heard %1").arg(describe(heard))));
@@ -274,6 +284,31 @@ private slots:
             QCOMPARE(int(std::lround(heard[std::size_t(i) + 1] - heard[std::size_t(i)])), steps[i]);
         // img0 is the open high E string: E4, 329.6 Hz.
         QVERIFY(std::abs(440.0 * std::pow(2.0, (heard[8] - 69.0) / 12.0) - 329.63) < 329.63 * 0.02);
+    }
+
+    // The tuning reaches the sound: string 6 open in Drop D is D2.
+    void dropDLowStringOpenSoundsD2()
+    {
+        UserSettings().remove(QStringLiteral("Fretboard"));
+        frmGamutor* w = startProgramIn(m_dir.path());
+        QVERIFY(w);
+        auto* dropD = w->findChild<QAction*>(QStringLiteral("mTuning_dropD"));
+        QVERIFY(dropD);
+        dropD->trigger();
+
+        MonitorRecording recording;
+        QVERIFY(startRecording(recording));
+        w->img_Click(80);
+        QTest::qWait(1200);
+        const std::vector<float> x = recording.stop();
+        QVERIFY((**m_messages).texts().isEmpty());
+        stopProgram();
+        SamplePlayer::Stop();
+        UserSettings().remove(QStringLiteral("Fretboard"));
+
+        const std::vector<double> heard = heardNotes(x);
+        QVERIFY2(heard.size() == 1, qPrintable(describe(heard)));
+        QVERIFY2(std::abs(heard[0] - 38.0) < 0.3, qPrintable(describe(heard)));
     }
 };
 

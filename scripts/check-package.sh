@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it: its contents, the desktop entry, the AppStream
+# metadata and lintian; then, as root, installs it into a throw-away Debian system, starts
+# it there as a user and upgrades it (scripts/package-e2e.sh).
+#   scripts/check-package.sh [DISPLAY]
+# Under CI=true the end-to-end part must run: not being root fails instead of skipping.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+display=${1:-}
+say() { echo "check-package: $*"; }
+fail() { echo "check-package: FAILED: $*" >&2; exit 1; }
+
+deb=$("$root/scripts/package.sh" | tail -n 1)
+# The same sources as the next Debian revision: what an upgrade installs.
+upgrade=$("$root/scripts/package.sh" --release 2 | tail -n 1)
+say "built $(basename "$deb") and $(basename "$upgrade")"
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $6 ($7 ? " " $7 " " $8 : "") }')
+for want in \
+  "./usr/lib/gamutor/gamutor" \
+  "./usr/bin/gamutor -> ../lib/gamutor/gamutor" \
+  "./usr/lib/gamutor/GamutorDB97.mdb" \
+  "./usr/lib/gamutor/GMHELP.chm" \
+  "./usr/lib/gamutor/Audio/0.wav" \
+  "./usr/lib/gamutor/Audio/47.wav" \
+  "./usr/lib/gamutor/Octaves/0.wav" \
+  "./usr/lib/gamutor/Octaves/46.wav" \
+  "./usr/lib/gamutor/DataPacks/" \
+  "./usr/share/applications/org.gamutor.Gamutor.desktop" \
+  "./usr/share/icons/hicolor/scalable/apps/org.gamutor.Gamutor.svg" \
+  "./usr/share/metainfo/org.gamutor.Gamutor.metainfo.xml"; do
+  grep -qxF -- "$want" <<<"$contents" || fail "the package lacks $want"
+done
+[ "$(grep -c '^./usr/lib/gamutor/Audio/.*\.wav$' <<<"$contents")" = 48 ] || fail "Audio samples"
+[ "$(grep -c '^./usr/lib/gamutor/Octaves/.*\.wav$' <<<"$contents")" = 47 ] || fail "Octaves samples"
+[ "$(dpkg-deb -f "$deb" Section)" = sound ] || fail "section"
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "dependencies from dpkg-shlibdeps"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -x "$deb" "$work"
+# Hints are kept (the entry has two main categories, AudioVideo being the one Audio needs);
+# errors fail, also those the validator does not yet make fatal.
+desktop=$(desktop-file-validate "$work/usr/share/applications/org.gamutor.Gamutor.desktop" 2>&1) \
+  || fail "desktop-file-validate: $desktop"
+grep -q "error:" <<<"$desktop" && fail "desktop-file-validate: $desktop"
+appstreamcli validate --no-net "$work/usr/share/metainfo/org.gamutor.Gamutor.metainfo.xml" \
+  || fail "appstreamcli validate"
+# Errors and warnings fail; the warning kept is overridden, with its reason, in
+# debian/gamutor.lintian-overrides. Informational tags left as they are: fortify functions
+# (the C++ code calls none that a fortified build would replace), the .comment section, the
+# README beside the data packs and the program in /usr/lib/gamutor (its folder by design).
+lintian --fail-on error,warning "$deb" || fail "lintian"
+say "contents, desktop entry, metadata and lintian: passed"
+
+if [ "$(id -u)" -ne 0 ]; then
+  [ "${CI:-}" = true ] && fail "the end-to-end install needs root under CI"
+  say "end-to-end install skipped: it needs root"
+  exit 0
+fi
+"$root/scripts/package-e2e.sh" "$deb" "$upgrade" $display

@@ -1,0 +1,187 @@
+#include "librarylocation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include "app/mmain.h"
+#include "platform/messageservice.h"
+
+namespace gamutor {
+
+namespace {
+
+// The number start-up errors of the user's library carry (the run-time "Path/File access
+// error").
+constexpr int kErrPathAccess = 75;
+
+QString packFolderOf(const QString& folder)
+{
+    return folder + QStringLiteral("/DataPacks/");
+}
+
+RunError cannotCreate(const QString& path, const QString& reason)
+{
+    return { kErrPathAccess,
+        QStringLiteral("The scale library ") + QDir::toNativeSeparators(path)
+            + QStringLiteral(" cannot be created: ") + reason };
+}
+
+// Copies source to target through a temporary file in the target's folder, made durable
+// before it gets its name. The rename refuses an existing target, so a library that
+// appeared meanwhile is kept and used.
+RunError copyWhole(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return cannotCreate(target,
+            QStringLiteral("the default library ") + QDir::toNativeSeparators(source)
+                + QStringLiteral(" cannot be read: ") + in.errorString());
+    }
+    QTemporaryFile out(target + QStringLiteral(".XXXXXX.part"));
+    if (!out.open())
+        return cannotCreate(target, out.errorString());
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            return cannotCreate(
+                target, QStringLiteral("the default library cannot be read: ") + in.errorString());
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n)
+            return cannotCreate(target, out.errorString());
+    }
+    if (!out.flush())
+        return cannotCreate(target, out.errorString());
+    if (::fsync(out.handle()) != 0)
+        return cannotCreate(target, QString::fromLocal8Bit(std::strerror(errno)));
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::ReadOther);
+    if (!out.rename(target)) {
+        if (QFileInfo::exists(target))
+            return {};
+        return cannotCreate(target, out.errorString());
+    }
+    out.setAutoRemove(false);
+    return {};
+}
+
+} // namespace
+
+bool IsWritable(const QString& path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+QString UserDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Gamutor");
+}
+
+LibraryLocation DecideLibraryLocation(
+    const QString& programFolder, const QString& userFolder, const WritableProbe& writable)
+{
+    const QString programLibrary = programFolder + QLatin1Char('/') + mMain::kLibraryFileName;
+    const bool programHasLibrary = QFileInfo(programLibrary).isFile();
+    const bool programWritable
+        = writable(programFolder) && (!programHasLibrary || writable(programLibrary));
+
+    LibraryLocation location;
+    auto inProgramFolder = [&] {
+        location.place = LibraryLocation::Place::ProgramFolder;
+        location.folder = programFolder;
+        location.databasePath = programLibrary;
+        location.packFolders = QStringList { packFolderOf(programFolder) };
+        return location;
+    };
+    if (programHasLibrary && programWritable)
+        return inProgramFolder();
+
+    const QString userLibrary = userFolder + QLatin1Char('/') + mMain::kLibraryFileName;
+    const bool userHasLibrary = QFileInfo::exists(userLibrary);
+    // A writable folder without a library of its own and no user library: as always, the
+    // missing library is reported by the first look-up.
+    if (programWritable && !userHasLibrary)
+        return inProgramFolder();
+
+    location.place = LibraryLocation::Place::UserFolder;
+    location.folder = userFolder;
+    location.databasePath = userLibrary;
+    location.packFolders = QStringList { packFolderOf(programFolder), packFolderOf(userFolder) };
+    if (userHasLibrary)
+        return location;
+
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(userFolder.toStdU16String()), ec);
+    if (ec) {
+        location.error = cannotCreate(userLibrary,
+            QStringLiteral("the folder ") + QDir::toNativeSeparators(userFolder)
+                + QStringLiteral(" cannot be made: ")
+                + QString::fromLocal8Bit(ec.message().c_str()));
+        return location;
+    }
+    location.error = copyWhole(programLibrary, userLibrary);
+    location.created = !location.error;
+    return location;
+}
+
+namespace mMain {
+
+LibraryLocation Library;
+
+bool UseLibraryLocation(const LibraryLocation& location)
+{
+    Library = location;
+    if (location.error) {
+        showMessage(location.error.description, MessageIcon::Critical);
+        return false;
+    }
+    DatabasePath = location.databasePath;
+    if (location.place == LibraryLocation::Place::UserFolder && !QDir::setCurrent(location.folder))
+        showMessage(QStringLiteral("Error: Path not found"));
+    return true;
+}
+
+QStringList DataPackFolders()
+{
+    QStringList folders { packFolderOf(ProgramFolder) };
+    if (Library.place == LibraryLocation::Place::UserFolder)
+        folders << packFolderOf(Library.folder);
+    return folders;
+}
+
+QStringList InNameOrder(QStringList packs)
+{
+    std::stable_sort(packs.begin(), packs.end(), [](const QString& a, const QString& b) {
+        return QStringView(a).mid(a.lastIndexOf(QLatin1Char('/')) + 1)
+            < QStringView(b).mid(b.lastIndexOf(QLatin1Char('/')) + 1);
+    });
+    return packs;
+}
+
+void ReportNoDataPacks()
+{
+    if (Library.place != LibraryLocation::Place::UserFolder)
+        return;
+    QStringList folders;
+    for (const QString& folder : DataPackFolders())
+        folders << QDir::toNativeSeparators(folder);
+    showMessage(QStringLiteral("No data packs (DataPack_*.mdb) were found in:\r\n")
+            + folders.join(QStringLiteral("\r\n")),
+        MessageIcon::Information);
+}
+
+} // namespace mMain
+
+} // namespace gamutor

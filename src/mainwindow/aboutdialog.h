@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+#include <functional>
+
+class QMenu;
+class QAction;
+
+namespace gamutor {
+
+// Help > "About Gamutor": the version, the program folder and the library in use, with a
+// button that opens the library's folder in the desktop's file manager.
+class AboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+
+    // How a folder is opened: QDesktopServices::openUrl unless a test puts its own.
+    using UrlOpener = std::function<bool(const QUrl&)>;
+    static UrlOpener setUrlOpener(UrlOpener opener);
+
+    void openLibraryFolder();
+};
+
+// Adds the item to the Help menu; it shows the dialog, modal.
+QAction* AddAboutItem(QWidget* window, QMenu* help);
+
+} // namespace gamutor

@@ -1,0 +1,158 @@
+#pragma once
+
+// The fretboard as the player has set it up: the tuning, the hand the neck is drawn for,
+// what is written on each position and the frets in use. The main window draws what this
+// answers; printing, export and practice ask the same value, so the neck means the same
+// everywhere.
+//
+// A place is one of the 96 positions: index = 16 * (string - 1) + fret, string 1 (the
+// highest, drawn on top) to 6, fret 0 (the open string) to 15. A place keeps its index
+// whatever the view: mirroring moves where it is drawn, not what it is.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gamutor::theory {
+
+inline constexpr int kStrings = 6;
+inline constexpr int kFretsPerString = 16; // the open string and frets 1 to 15
+inline constexpr int kPlaces = kStrings * kFretsPerString;
+inline constexpr int kHighestFret = kFretsPerString - 1;
+
+// An open string may sound from C2 to G4 (MIDI pitches; C4 = 60).
+inline constexpr int kLowestOpenPitch = 36;
+inline constexpr int kHighestOpenPitch = 67;
+
+constexpr int StringOfPlace(int place)
+{
+    return place / kFretsPerString + 1;
+}
+constexpr int FretOfPlace(int place)
+{
+    return place % kFretsPerString;
+}
+constexpr int PlaceOf(int string, int fret)
+{
+    return (string - 1) * kFretsPerString + fret;
+}
+
+// "C2", "F#3": the sharp name of the pitch class and the octave, which goes up at C.
+std::string PitchName(int midi);
+// The reverse of PitchName; also takes the octave -1 to 9. nullopt for anything else.
+std::optional<int> ParsePitch(std::string_view text);
+
+// The open pitch of each string (MIDI), string 1 first.
+struct Tuning {
+    std::array<int, kStrings> open { 64, 59, 55, 50, 45, 40 };
+    bool operator==(const Tuning&) const = default;
+};
+
+struct TuningPreset {
+    std::string_view key; // a stable name for settings and object names
+    std::string_view caption; // as the menu shows it, the low string first
+    Tuning tuning;
+};
+
+// Standard first; the menu lists them in this order.
+const std::array<TuningPreset, 10>& TuningPresets();
+// The preset with exactly these pitches.
+std::optional<std::size_t> FindPreset(const Tuning& tuning);
+
+// The first string, counted from string 6 up, whose open pitch is outside C2 to G4.
+struct TuningProblem {
+    int string = 0;
+    int pitch = 0;
+};
+std::optional<TuningProblem> CheckTuning(const Tuning& tuning);
+// Every string moved by the same number of semitones (not checked).
+Tuning Transposed(const Tuning& tuning, int semitones);
+
+// "E2 A2 D3 G3 B3 E4": the low string first, as guitarists write a tuning.
+std::string TuningText(const Tuning& tuning);
+// The reverse of TuningText; nullopt for anything else, a tuning out of range included.
+std::optional<Tuning> ParseTuning(std::string_view text);
+
+enum class Hand { Right, Left };
+
+enum class LabelKind { NoteNames, Intervals, Degrees, None };
+
+// The name of an interval of 0 to 11 semitones above the key: "1", "b2", "2", ... "7".
+std::string_view IntervalName(int semitones);
+
+// Frets first to first + 4, or the whole neck.
+class FretWindow {
+public:
+    static constexpr int kSpan = 5;
+    static constexpr int kLastFirst = kHighestFret - kSpan + 1; // "Frets 11-15"
+
+    constexpr FretWindow() = default;
+    static constexpr FretWindow WholeNeck() { return {}; }
+    // first is clamped to 0 .. kLastFirst.
+    static constexpr FretWindow From(int first)
+    {
+        FretWindow w;
+        w.m_first = first < 0 ? 0 : (first > kLastFirst ? kLastFirst : first);
+        return w;
+    }
+
+    constexpr bool IsWholeNeck() const { return m_first < 0; }
+    constexpr int First() const { return IsWholeNeck() ? 0 : m_first; }
+    constexpr int Last() const { return IsWholeNeck() ? kHighestFret : m_first + kSpan - 1; }
+    constexpr bool Contains(int fret) const { return fret >= First() && fret <= Last(); }
+    bool operator==(const FretWindow&) const = default;
+
+private:
+    int m_first = -1;
+};
+
+// The scale the labels and Listen count from: the key's pitch class and the pitch class
+// of each note of the scale in the order of its pattern, the key first. A note that comes
+// back (the octave) keeps its first degree.
+struct ScaleContext {
+    int key = 0;
+    std::vector<int> notes;
+
+    // The scale built from the key with the pattern (the notes ScaleArray gives, up to
+    // the first empty one).
+    static ScaleContext Of(int key, const std::optional<std::string>& pattern);
+
+    // 1-based degree of a pitch class in the scale; 0 when the scale does not hold it.
+    int DegreeOf(int pitchClass) const;
+    bool Holds(int pitchClass) const { return DegreeOf(pitchClass) > 0; }
+};
+
+struct FretboardView {
+    Tuning tuning;
+    Hand hand = Hand::Right;
+    LabelKind labels = LabelKind::NoteNames;
+    FretWindow window;
+
+    bool operator==(const FretboardView&) const = default;
+
+    int Pitch(int place) const; // MIDI
+    int PitchClass(int place) const { return Pitch(place) % 12; }
+    std::string NoteName(int place) const;
+
+    // Column of the drawing, counted from its left edge: the fret, or 15 - fret left-handed.
+    int Column(int place) const;
+    // The place drawn where this one would be on a neck for the other hand.
+    int MirroredPlace(int place) const;
+    // Inside the fret window.
+    bool Shows(int place) const { return window.Contains(FretOfPlace(place)); }
+
+    // What a position carries for the label kind: its note name, its interval from the key,
+    // its degree ("" for a note outside the scale), or "" for None.
+    std::string Label(int place, const ScaleContext& scale) const;
+    std::string Label(int place, const ScaleContext& scale, LabelKind kind) const;
+
+    // Listen over the fret window: every pitch of the scale the window holds, once, from
+    // the lowest up, each on the lowest string (the highest string number) that has it
+    // inside the window. Empty for the whole neck.
+    std::vector<int> WindowRun(const ScaleContext& scale) const;
+};
+
+} // namespace gamutor::theory

@@ -1,0 +1,83 @@
+// Help > "About Gamutor": where the program and its library are, and the button that opens
+// the library's folder, on the real window and dialog.
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/mmain.h"
+#include "mainwindow/aboutdialog.h"
+#include "mainwindow/frmgamutor.h"
+#include "platform/messageservice.h"
+
+using namespace gamutor;
+
+class AboutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aboutFollowsHelpAndShowsTheFoldersInUse_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("file manager opens") << true << QStringList();
+        QTest::newRow("no file manager")
+            << false
+            << QStringList { QStringLiteral("The folder /home/u/.local/share/Gamutor could not be "
+                                            "opened in a file manager.") };
+    }
+    void aboutFollowsHelpAndShowsTheFoldersInUse()
+    {
+        QFETCH(bool, opens);
+        QFETCH(QStringList, messages);
+
+        mMain::ProgramFolder = QStringLiteral("/usr/lib/gamutor");
+        mMain::DatabasePath = QStringLiteral("/home/u/.local/share/Gamutor/GamutorDB97.mdb");
+        ScopedMessageRecorder recorder;
+        QList<QUrl> opened;
+        const AboutDialog::UrlOpener previous = AboutDialog::setUrlOpener([&](const QUrl& url) {
+            opened << url;
+            return opens;
+        });
+
+        frmGamutor window;
+        auto* help = window.findChild<QMenu*>(QStringLiteral("mHelp"));
+        QVERIFY(help);
+        QStringList items;
+        for (QAction* action : help->actions())
+            items << action->objectName() + QLatin1Char('=') + action->text();
+        QCOMPARE(items,
+            QStringList(
+                { QStringLiteral("mHelpFile=Help"), QStringLiteral("mAbout=About Gamutor") }));
+
+        QStringList shown;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown << dialog->windowTitle();
+            for (const char* name : { "lblVersion", "lblProgramFolder", "lblLibrary" })
+                shown << dialog->findChild<QLabel*>(QLatin1String(name))->text();
+            auto* open = dialog->findChild<QPushButton*>(QStringLiteral("cmdOpenLibraryFolder"));
+            shown << open->text();
+            QTest::mouseClick(open, Qt::LeftButton);
+            dialog->reject();
+        });
+        help->findChild<QAction*>(QStringLiteral("mAbout"))->trigger();
+
+        QCOMPARE(shown,
+            QStringList({ QStringLiteral("About Gamutor"),
+                QStringLiteral("Gamutor " GAMUTOR_VERSION), QStringLiteral("/usr/lib/gamutor"),
+                QStringLiteral("/home/u/.local/share/Gamutor/GamutorDB97.mdb"),
+                QStringLiteral("Open Library Folder") }));
+        QCOMPARE(opened,
+            QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/home/u/.local/share/Gamutor")) });
+        QCOMPARE(recorder->texts(), messages);
+        AboutDialog::setUrlOpener(previous);
+    }
+};
+
+QTEST_MAIN(AboutTest)
+#include "about_test.moc"

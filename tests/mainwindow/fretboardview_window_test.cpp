@@ -1,0 +1,600 @@
+// The View menu's fretboard items on the real window: tunings, the left-handed neck, labels,
+// fret windows, their settings, and what Listen and a click play over them.
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "platform/messageservice.h"
+#include "platform/picturebox.h"
+#include "platform/usersettings.h"
+#include "printing/printdialog.h"
+#include "programfixture.h"
+#include "sound/msoundmanager.h"
+#include "sound/sampleplayer.h"
+
+using namespace gamutor;
+using namespace gamutor::testing;
+namespace sm = gamutor::mSoundManager;
+
+namespace {
+
+// Notes what each load put in a slot (the number the tagged file carries) and where the
+// marker stood, passing every notification on to the window.
+class LoadSpy : public SoundManagerNotifier {
+public:
+    frmGamutor* window = nullptr;
+    QVector<int> loaded;
+    QVector<int> markers;
+
+    void SoundLoaded(int i) override
+    {
+        const auto& data = sm::Buffers(i).Data;
+        loaded << (data.size() >= 2 ? int(data[0] | data[1] << 8) : -1);
+        window->SoundLoaded(i);
+    }
+    void SoundPlayStart(int i) override { window->SoundPlayStart(i); }
+    void SoundPlayEnd(int i) override { window->SoundPlayEnd(i); }
+    void SoundUnloaded(int i) override { window->SoundUnloaded(i); }
+};
+
+} // namespace
+
+class FretboardViewWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScopedMessageRecorder> m_messages;
+    frmGamutor* w = nullptr;
+
+    MessageRecorder& msgs() { return **m_messages; }
+    PictureBox* position(int i) const
+    {
+        return w->findChild<PictureBox*>(QStringLiteral("img%1").arg(i));
+    }
+    QWidget* client() const { return w->findChild<QWidget*>(QStringLiteral("client")); }
+    PictureBox* marker() const { return w->findChild<PictureBox*>(QStringLiteral("Picture1")); }
+    QLabel* status() const { return w->findChild<QLabel*>(QStringLiteral("lblStatus")); }
+    QImage clientImage() const
+    {
+        QCoreApplication::processEvents();
+        return client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QSet<int> shownPositions() const
+    {
+        QSet<int> shown;
+        for (int i = 0; i < 96; ++i) {
+            if (position(i)->isVisibleTo(client()))
+                shown.insert(i);
+        }
+        return shown;
+    }
+    void trigger(const QString& name)
+    {
+        QAction* action = w->findChild<QAction*>(name);
+        QVERIFY2(action, qPrintable(name));
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+    bool checked(const QString& name) const
+    {
+        QAction* action = w->findChild<QAction*>(name);
+        return action && action->isChecked();
+    }
+    void show(const QString& scale, const QString& key)
+    {
+        QVERIFY(selectScale(w, scale));
+        auto* keys = w->findChild<QComboBox*>(QStringLiteral("cmbTranspose"));
+        keys->setCurrentIndex(keys->findText(key));
+        QCOMPARE(w->KeyName(), key);
+        QCoreApplication::processEvents();
+    }
+    void restart()
+    {
+        stopProgram();
+        w = startProgramIn(m_dir.path());
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCOMPARE(writeLibrary(m_dir.path(),
+                     { { QStringLiteral("Major"), QStringLiteral("2212221") },
+                         { QStringLiteral("Chromatic"), QStringLiteral("111111111111") },
+                         { QStringLiteral("Minor Pentatonic"), QStringLiteral("32232") } }),
+            QString());
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Octaves")));
+        for (int m = 0; m <= 46; ++m)
+            QVERIFY(writeFile(m_dir.filePath(QStringLiteral("Octaves/%1.wav").arg(m)),
+                pcmWave(taggedSamples(std::uint16_t(kOctavesTag + m)))));
+    }
+
+    void init()
+    {
+        UserSettings().remove(QStringLiteral("Fretboard"));
+        m_messages = std::make_unique<ScopedMessageRecorder>();
+        w = startProgramIn(m_dir.path());
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+    }
+
+    void cleanup()
+    {
+        sm::SoundNotifier = nullptr;
+        SamplePlayer::Stop();
+        stopProgram();
+        w = nullptr;
+        m_messages.reset();
+    }
+
+    void menuListsTheItemsWithTheirCaptions()
+    {
+        auto* view = w->findChild<QMenu*>(QStringLiteral("mView"));
+        QVERIFY(view);
+        QStringList top;
+        for (QAction* a : view->actions())
+            top << a->text();
+        QCOMPARE(top.mid(0, 4), (QStringList { "Tuning", "Left-Handed", "Labels", "Frets" }));
+        auto captions = [this](const QString& menu) {
+            QStringList out;
+            for (QAction* a : w->findChild<QMenu*>(menu)->actions())
+                out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            return out;
+        };
+        QCOMPARE(captions(QStringLiteral("mTuning")),
+            (QStringList { "Standard (E A D G B E)", "Drop D (D A D G B E)",
+                "Half step down (D# G# C# F# A# D#)", "Whole step down (D G C F A D)",
+                "Drop C (C G C F A D)", "DADGAD (D A D G A D)", "Open D (D A D F# A D)",
+                "Open G (D G D G B D)", "Open E (E B E G# B E)", "Open C (C G C G C E)",
+                "Custom...", "-", "Tune Down a Semitone", "Tune Up a Semitone" }));
+        QCOMPARE(captions(QStringLiteral("mLabels")),
+            (QStringList { "Note Names", "Intervals", "Scale Degrees", "None" }));
+        const QStringList frets = captions(QStringLiteral("mFrets"));
+        QCOMPARE(frets.size(), 13);
+        QCOMPARE(frets.mid(0, 3),
+            (QStringList { "Whole Neck", "Open Position (0\u20134)", "Frets 1\u20135" }));
+        QCOMPARE(frets.last(), QStringLiteral("Frets 11\u201315"));
+        // With nothing stored: the standard neck, right-handed, names, the whole neck.
+        QVERIFY(checked(QStringLiteral("mTuning_standard")));
+        QVERIFY(!checked(QStringLiteral("mLeftHanded")));
+        QVERIFY(checked(QStringLiteral("mLabelsNoteNames")));
+        QVERIFY(checked(QStringLiteral("mFretsWholeNeck")));
+    }
+
+    void eachPresetChangesTheOpenStrings_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QStringList>("open"); // string 6 first
+        QTest::newRow("standard") << "standard" << QStringList { "E", "A", "D", "G", "B", "E" };
+        QTest::newRow("dropD") << "dropD" << QStringList { "D", "A", "D", "G", "B", "E" };
+        QTest::newRow("halfStepDown")
+            << "halfStepDown" << QStringList { "D#", "G#", "C#", "F#", "A#", "D#" };
+        QTest::newRow("wholeStepDown")
+            << "wholeStepDown" << QStringList { "D", "G", "C", "F", "A", "D" };
+        QTest::newRow("dropC") << "dropC" << QStringList { "C", "G", "C", "F", "A", "D" };
+        QTest::newRow("dadgad") << "dadgad" << QStringList { "D", "A", "D", "G", "A", "D" };
+        QTest::newRow("openD") << "openD" << QStringList { "D", "A", "D", "F#", "A", "D" };
+        QTest::newRow("openG") << "openG" << QStringList { "D", "G", "D", "G", "B", "D" };
+        QTest::newRow("openE") << "openE" << QStringList { "E", "B", "E", "G#", "B", "E" };
+        QTest::newRow("openC") << "openC" << QStringList { "C", "G", "C", "G", "C", "E" };
+    }
+
+    void eachPresetChangesTheOpenStrings()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QStringList, open);
+        show(QStringLiteral("Major"), QStringLiteral("C"));
+        trigger(QStringLiteral("mTuning_") + preset);
+        QVERIFY(checked(QStringLiteral("mTuning_") + preset));
+        for (int s = 6; s >= 1; --s) {
+            const int i = (s - 1) * 16;
+            const QString note = open[6 - s];
+            PictureBox* pic = position(i);
+            QCOMPARE(pic->tag(), note);
+            QCOMPARE(w->PositionLabel(i), note);
+            QCOMPARE(pic->accessibleName(), QStringLiteral("%1, string %2, open").arg(note).arg(s));
+            // Shown exactly when C major holds it, in dark red when it is the key.
+            const bool inScale = !note.endsWith(QLatin1Char('#'));
+            QCOMPARE(pic->isVisibleTo(client()), inScale);
+            if (inScale) {
+                // Left of the name written on it, the dot's own colour.
+                const QColor dot(clientImage().pixel(pic->pos() + QPoint(5, 16)));
+                QCOMPARE(dot, note == "C" ? QColor(128, 0, 0) : QColor(Qt::black));
+            }
+        }
+        // Every position is its open string raised by its fret.
+        QCOMPARE(position(95)->tag(),
+            QString::fromStdString(theory::PitchName(w->PitchOfPosition(80) + 15)).chopped(1));
+        QVERIFY(msgs().texts().isEmpty());
+    }
+
+    void leftHandedMirrorsTheDotsAndFrets()
+    {
+        show(QStringLiteral("Chromatic"), QStringLiteral("C"));
+        trigger(QStringLiteral("mLabelsNone"));
+        const QImage right = clientImage();
+        QVector<QPoint> rightPlaces;
+        for (int i = 0; i < 96; ++i)
+            rightPlaces << position(i)->pos();
+
+        trigger(QStringLiteral("mLeftHanded"));
+        QVERIFY(checked(QStringLiteral("mLeftHanded")));
+        const QImage left = clientImage();
+        const int width = client()->width();
+        for (int i = 0; i < 96; ++i) {
+            PictureBox* pic = position(i);
+            QVERIFY(pic->isVisibleTo(client()));
+            // Same string, mirrored column: frets count up to the left.
+            QCOMPARE(pic->y(), rightPlaces[i].y());
+            QCOMPARE(pic->x(), width - rightPlaces[i].x() - pic->width());
+        }
+        // Every pixel column of the neck, dots, strings, frets and nut, is mirrored: from the
+        // first string's dots down to the nut's lower end.
+        const int top = position(0)->y();
+        const int bottom = 480;
+        int differing = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const QRgb a = right.pixel(x, y);
+                const QRgb b = left.pixel(width - 1 - x, y);
+                differing += qAbs(qRed(a) - qRed(b)) > 8 || qAbs(qGreen(a) - qGreen(b)) > 8;
+            }
+        }
+        QCOMPARE(differing, 0);
+        // The open strings are on the right now; the note of a place stays.
+        QVERIFY(position(0)->x() > position(15)->x());
+        QCOMPARE(position(8)->tag(), QStringLiteral("C"));
+        // The fret numbers stand under their frets on the other side.
+        auto* twelve = w->findChild<QLabel*>(QStringLiteral("fretPosition12"));
+        QVERIFY(twelve->x() < position(12)->x() + 32 && twelve->x() + 25 > position(12)->x());
+        // The marker stands over the mirrored place.
+        w->FlashNotes(QStringLiteral("img8"), QStringLiteral("C"));
+        QCOMPARE(marker()->x(), position(8)->x());
+
+        trigger(QStringLiteral("mLeftHanded"));
+        for (int i = 0; i < 96; ++i)
+            QCOMPARE(position(i)->pos(), rightPlaces[i]);
+    }
+
+    void intervalsWriteOneOnEveryKeyPosition()
+    {
+        show(QStringLiteral("Major"), QStringLiteral("G"));
+        const QImage names = clientImage();
+        trigger(QStringLiteral("mLabelsIntervals"));
+        QVERIFY(checked(QStringLiteral("mLabelsIntervals")));
+        const QImage intervals = clientImage();
+        QImage keyLook;
+        int keys = 0;
+        for (int i = 0; i < 96; ++i) {
+            PictureBox* pic = position(i);
+            if (!pic->isVisibleTo(client()))
+                continue;
+            const QString label = w->PositionLabel(i);
+            QVERIFY(pic->accessibleName().endsWith(QStringLiteral("; ") + label));
+            if (pic->tag() != QStringLiteral("G"))
+                continue;
+            ++keys;
+            QCOMPARE(label, QStringLiteral("1"));
+            // White writing on the dark red dot, other than the name it carried before, and
+            // the same on every key position.
+            const QImage look = intervals.copy(QRect(pic->pos(), pic->size()));
+            QVERIFY(look != names.copy(QRect(pic->pos(), pic->size())));
+            if (keyLook.isNull())
+                keyLook = look;
+            QCOMPARE(look, keyLook);
+            int white = 0;
+            for (int y = 6; y < 26; ++y) {
+                for (int x = 6; x < 26; ++x)
+                    white += QColor(look.pixel(x, y)).lightness() > 230;
+            }
+            QVERIFY(white > 5);
+        }
+        QCOMPARE(keys, 9); // G: twice on strings 1, 3 and 6
+        // From G: the open low E is the sixth, F# on fret 2 the seventh.
+        QCOMPARE(w->PositionLabel(80), QStringLiteral("6"));
+        QCOMPARE(w->PositionLabel(82), QStringLiteral("7"));
+    }
+
+    void accessibleNamesCarryTheTuningsNoteAndTheLabel()
+    {
+        trigger(QStringLiteral("mTuning_dropD"));
+        show(QStringLiteral("Major"), QStringLiteral("D"));
+        trigger(QStringLiteral("mLabelsIntervals"));
+        QCOMPARE(position(80)->accessibleName(), QStringLiteral("D, string 6, open; 1"));
+        QCOMPARE(position(84)->accessibleName(), QStringLiteral("F#, string 6, fret 4; 3"));
+        show(QStringLiteral("Minor Pentatonic"), QStringLiteral("A"));
+        trigger(QStringLiteral("mLabelsDegrees"));
+        QCOMPARE(position(64)->accessibleName(), QStringLiteral("A, string 5, open; 1"));
+        QCOMPARE(position(67)->accessibleName(), QStringLiteral("C, string 5, fret 3; 2"));
+        QCOMPARE(w->PositionLabel(71), QStringLiteral("4")); // E
+        trigger(QStringLiteral("mLabelsNoteNames"));
+        QCOMPARE(position(67)->accessibleName(), QStringLiteral("C, string 5, fret 3"));
+    }
+
+    void hideViewNamesSwitchesBetweenNoneAndTheLastKind()
+    {
+        trigger(QStringLiteral("mLabelsDegrees"));
+        QAction* names = w->findChild<QAction*>(QStringLiteral("mViewNotes"));
+        names->trigger();
+        QVERIFY(!mMain::ShowNoteNames);
+        QVERIFY(checked(QStringLiteral("mLabelsNone")));
+        QCOMPARE(w->fretboardView().labels, theory::LabelKind::None);
+        names->trigger();
+        QVERIFY(mMain::ShowNoteNames);
+        QVERIFY(checked(QStringLiteral("mLabelsDegrees")));
+        // And None from the menu brings back names with the Tools item after a restart.
+        trigger(QStringLiteral("mLabelsNone"));
+        restart();
+        QVERIFY(!mMain::ShowNoteNames);
+        w->findChild<QAction*>(QStringLiteral("mViewNotes"))->trigger();
+        QCOMPARE(w->fretboardView().labels, theory::LabelKind::Degrees);
+    }
+
+    void fretWindowHidesThePositionsOutside()
+    {
+        show(QStringLiteral("Chromatic"), QStringLiteral("C"));
+        trigger(QStringLiteral("mFrets5"));
+        QVERIFY(checked(QStringLiteral("mFrets5")));
+        QSet<int> expected;
+        for (int s = 0; s < 6; ++s)
+            for (int f = 5; f <= 9; ++f)
+                expected.insert(s * 16 + f);
+        QCOMPARE(shownPositions(), expected);
+        // Nothing is drawn where the open strings' dots were.
+        const QImage image = clientImage();
+        const QPoint centre = position(0)->geometry().center();
+        QCOMPARE(QColor(image.pixel(centre)), QColor(Qt::white));
+
+        show(QStringLiteral("Major"), QStringLiteral("C"));
+        for (int i : shownPositions()) {
+            QVERIFY(expected.contains(i));
+            QVERIFY(!position(i)->tag().contains(QLatin1Char('#')));
+        }
+        trigger(QStringLiteral("mFretsWholeNeck"));
+        QCOMPARE(shownPositions().size(), 59);
+    }
+
+    void defaultViewLooksAsBefore()
+    {
+        show(QStringLiteral("Major"), QStringLiteral("C"));
+        const QImage before = clientImage();
+        trigger(QStringLiteral("mTuning_openG"));
+        trigger(QStringLiteral("mLeftHanded"));
+        trigger(QStringLiteral("mLabelsDegrees"));
+        trigger(QStringLiteral("mFrets3"));
+        QVERIFY(clientImage() != before);
+        trigger(QStringLiteral("mTuning_standard"));
+        trigger(QStringLiteral("mLeftHanded"));
+        trigger(QStringLiteral("mLabelsNoteNames"));
+        trigger(QStringLiteral("mFretsWholeNeck"));
+        QCOMPARE(clientImage(), before);
+        // The stored choices are the defaults again: a fresh start looks the same.
+        restart();
+        show(QStringLiteral("Major"), QStringLiteral("C"));
+        QCOMPARE(clientImage(), before);
+    }
+
+    // The page is composed from the window's own pictures at their places, so a mirrored
+    // neck with a fret window prints as the window shows it.
+    void printedPageFollowsTheMirroredNeckAndTheWindow()
+    {
+        show(QStringLiteral("Major"), QStringLiteral("C"));
+        trigger(QStringLiteral("mLeftHanded"));
+        trigger(QStringLiteral("mLabelsIntervals"));
+        trigger(QStringLiteral("mFrets3"));
+        const QImage window = clientImage();
+        const QString pdf = m_dir.filePath(QStringLiteral("left.pdf"));
+        ScopedPrintDialogHook dialog([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        w->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+        QVERIFY(msgs().texts().isEmpty());
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        const QImage page = w->findChild<PictureBox*>(QStringLiteral("printPic"))
+                                ->image()
+                                .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(page.size(), window.size());
+        int shown = 0;
+        for (int i = 0; i < 96; ++i) {
+            PictureBox* pic = position(i);
+            const QRect place(pic->pos(), pic->size());
+            if (pic->isVisibleTo(client())) {
+                ++shown;
+                QCOMPARE(page.copy(place), window.copy(place));
+            } else {
+                // Outside the window: nothing but the strings and frets under it.
+                QCOMPARE(page.pixel(place.center()), window.pixel(place.center()));
+            }
+        }
+        QVERIFY(shown > 0);
+        QVERIFY(position(3)->x() > position(7)->x());
+    }
+
+    void choicesPersistAndBadValuesFallBackOneByOne()
+    {
+        trigger(QStringLiteral("mTuning_dadgad"));
+        trigger(QStringLiteral("mLeftHanded"));
+        trigger(QStringLiteral("mLabelsIntervals"));
+        trigger(QStringLiteral("mFrets7"));
+        const theory::FretboardView chosen = w->fretboardView();
+        restart();
+        QCOMPARE(w->fretboardView(), chosen);
+        QVERIFY(checked(QStringLiteral("mTuning_dadgad")));
+        QVERIFY(checked(QStringLiteral("mLeftHanded")));
+        QVERIFY(position(0)->x() > position(15)->x());
+
+        stopProgram();
+        {
+            UserSettings settings;
+            settings.write(QStringLiteral("Fretboard/Tuning"), QStringLiteral("B1 A2 D3 G3 B3 E4"));
+            settings.write(QStringLiteral("Fretboard/LeftHanded"), QStringLiteral("perhaps"));
+            settings.write(QStringLiteral("Fretboard/FirstFret"), 12);
+        }
+        w = startProgramIn(m_dir.path());
+        QVERIFY(w);
+        const theory::FretboardView fallen = w->fretboardView();
+        QCOMPARE(fallen.tuning, theory::Tuning());
+        QCOMPARE(fallen.hand, theory::Hand::Right);
+        QVERIFY(fallen.window.IsWholeNeck());
+        QCOMPARE(fallen.labels, theory::LabelKind::Intervals); // undamaged, kept
+        QVERIFY(msgs().texts().isEmpty());
+    }
+
+    void tuningOutsideTheRangeIsRefusedNamingTheString()
+    {
+        trigger(QStringLiteral("mTuning_dropC"));
+        trigger(QStringLiteral("mTuneDown"));
+        QCOMPARE(msgs().texts(),
+            QStringList { "String 6 cannot be tuned to B1: an open string stays between C2 and "
+                          "G4. The tuning is unchanged." });
+        QVERIFY(checked(QStringLiteral("mTuning_dropC")));
+        msgs().clear();
+
+        trigger(QStringLiteral("mTuning_standard"));
+        trigger(QStringLiteral("mTuneDown"));
+        QVERIFY(checked(QStringLiteral("mTuning_halfStepDown")));
+        trigger(QStringLiteral("mTuneUp"));
+        trigger(QStringLiteral("mTuneUp"));
+        QVERIFY(checked(QStringLiteral("mTuningCustom")));
+        QCOMPARE(position(80)->tag(), QStringLiteral("F"));
+        QVERIFY(msgs().texts().isEmpty());
+    }
+
+    void customDialogRefusesAStringOutsideAndKeepsTheTuning()
+    {
+        trigger(QStringLiteral("mTuning_dropD"));
+        // The dialog is modal: it is answered from the event loop it runs.
+        int step = 0;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (step == 0) {
+                // String 1 up to G#4: one semitone too high.
+                dialog->findChild<QComboBox*>(QStringLiteral("cmbString1"))->setCurrentIndex(8);
+                dialog->findChild<QSpinBox*>(QStringLiteral("spnString1"))->setValue(4);
+                buttons->button(QDialogButtonBox::Ok)->click();
+                step = 1;
+            } else if (step == 1) {
+                // Refused: the dialog stays with what was chosen; Cancel leaves the tuning.
+                QCOMPARE(msgs().texts().size(), 1);
+                buttons->button(QDialogButtonBox::Cancel)->click();
+                step = 2;
+            }
+        });
+        timer.start();
+        trigger(QStringLiteral("mTuningCustom"));
+        QCOMPARE(step, 2);
+        QCOMPARE(msgs().texts(),
+            QStringList { "String 1 cannot be tuned to G#4: an open string stays between C2 and "
+                          "G4. The tuning is unchanged." });
+        QVERIFY(checked(QStringLiteral("mTuning_dropD")));
+        QCOMPARE(position(0)->tag(), QStringLiteral("E"));
+
+        // A tuning inside the range is taken and shown as the custom one.
+        step = 0;
+        disconnect(&timer, nullptr, this, nullptr);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || step)
+                return;
+            dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))->setCurrentIndex(0);
+            dialog->findChild<QSpinBox*>(QStringLiteral("spnString6"))->setValue(2);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            step = 1;
+        });
+        trigger(QStringLiteral("mTuningCustom"));
+        QCOMPARE(step, 1);
+        QVERIFY(checked(QStringLiteral("mTuningCustom")));
+        QCOMPARE(w->PitchOfPosition(80), 36);
+        QCOMPARE(position(80)->tag(), QStringLiteral("C"));
+    }
+
+    void clickPlaysThePitchOfTheTuningAndAMissingSampleSaysSo()
+    {
+        trigger(QStringLiteral("mTuning_dropC"));
+        QCOMPARE(w->PitchOfPosition(80), 36);
+        w->img_Click(80); // C2: Octaves/0.wav
+        QVERIFY(msgs().texts().isEmpty());
+        mMain::ProgramFolder = m_dir.filePath(QStringLiteral("nowhere"));
+        w->img_Click(80);
+        QCOMPARE(status()->text(), QStringLiteral("Sample missing: Octaves/0.wav"));
+        QVERIFY(msgs().texts().isEmpty());
+        QVERIFY(!SamplePlayer::IsPlaying());
+        mMain::ProgramFolder = m_dir.path();
+    }
+
+    void listenOverAFretWindowRisesOnTheLowestStrings()
+    {
+        LoadSpy spy;
+        spy.window = w;
+        sm::SoundNotifier = &spy;
+        QVector<int> marked;
+        struct MarkerWatch : QObject {
+            const FretboardViewWindowTest* test;
+            QVector<int>* marked;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Move) {
+                    for (int i = 0; i < 96; ++i) {
+                        if (test->position(i)->pos() == test->marker()->pos() + QPoint(0, 32)
+                            && (marked->isEmpty() || marked->last() != i))
+                            *marked << i;
+                    }
+                }
+                return false;
+            }
+        } watch;
+        watch.test = this;
+        watch.marked = &marked;
+        // The marker's first place, taken while it was hidden, is delivered when it shows.
+        marker()->show();
+        marker()->hide();
+        marker()->installEventFilter(&watch);
+
+        show(QStringLiteral("Major"), QStringLiteral("C"));
+        trigger(QStringLiteral("mFrets7"));
+        w->cmdListen_Click();
+        const QVector<int> places
+            = { 87, 88, 90, 71, 72, 74, 55, 57, 58, 39, 41, 42, 24, 26, 7, 8, 10 };
+        QVector<int> files;
+        for (int place : places)
+            files << kOctavesTag + w->PitchOfPosition(place) - 36;
+        QCOMPARE(spy.loaded, files);
+        QCOMPARE(marked, places);
+        QVERIFY(!marker()->isVisible());
+        QVERIFY(msgs().texts().isEmpty());
+
+        // Missing samples: no message box, one word in the status line, the run goes on.
+        spy.loaded.clear();
+        marked.clear();
+        mMain::ProgramFolder = m_dir.filePath(QStringLiteral("nowhere"));
+        w->cmdListen_Click();
+        QVERIFY(spy.loaded.isEmpty());
+        QCOMPARE(marked, places);
+        QCOMPARE(status()->text(), QStringLiteral("Sample missing: Octaves/11.wav"));
+        QVERIFY(msgs().texts().isEmpty());
+        mMain::ProgramFolder = m_dir.path();
+        marker()->removeEventFilter(&watch);
+    }
+};
+
+QTEST_MAIN(FretboardViewWindowTest)
+#include "fretboardview_window_test.moc"
