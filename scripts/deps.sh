@@ -6,10 +6,11 @@ set -euo pipefail
 
 BUILD_PKGS=(
   build-essential cmake ninja-build pkg-config ca-certificates
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite libqt6svg6
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libqt6svg6
   libgl-dev libvulkan-dev libxkbcommon-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libchm-dev fp-utils
+  libsdl2-dev # the sound output stream (SDL's audio only)
   fonts-dejavu-core fonts-noto-core
   # the library cursor reads rows through the engine's own interface
   libsqlite3-dev

@@ -72,6 +72,16 @@ if [ "$(id -u)" -eq 0 ] && command -v cupsd >/dev/null; then
   fi
 fi
 
+# --- under CI no service may be missing ---------------------------------------------------
+# A test that needs a service skips without it; in CI that would hide the gap, so stop here.
+if [ "${CI:-}" = "true" ]; then
+  failed=0
+  [ -n "${GAMUTOR_TEST_DISPLAY:-}" ] || { echo "error: CI=true: Xvfb could not be started (see $work/xvfb.log)" >&2; failed=1; }
+  [ -n "${GAMUTOR_TEST_PULSE:-}" ] || { echo "error: CI=true: PulseAudio with the null sink ci_null could not be started (see $work/pulse.log)" >&2; failed=1; }
+  [ -n "${GAMUTOR_TEST_PRINTER:-}" ] || { echo "error: CI=true: the CUPS queue PDF could not be set up (it needs root and cupsd; see $work/lpadmin.log)" >&2; failed=1; }
+  [ "$failed" -eq 0 ] || exit 1
+fi
+
 echo "Test services: display ${GAMUTOR_TEST_DISPLAY:-none}, sound $([ -n "${GAMUTOR_TEST_PULSE:-}" ] && echo ci_null || echo none), printer ${GAMUTOR_TEST_PRINTER:-none} ${GAMUTOR_TEST_PDF_DIR:+(pages in $GAMUTOR_TEST_PDF_DIR)}"
 # A short fuzzing run of the WAV reader before the tests, so ctest's summary closes the output.
 fuzz=0
@@ -87,6 +97,19 @@ grep '^\(check-package\|package-e2e\):' "$work/package.log" || true
 cd "$build"
 status=0
 ctest --output-on-failure -j "$(nproc)" --timeout 600 || status=$?
+# The real-sound tests once more on a busy machine: one busy process per core while they run.
+if [ -n "${GAMUTOR_TEST_PULSE:-}" ]; then
+  echo "Real-sound tests again under load ($(nproc) busy processes)"
+  load=()
+  for _ in $(seq "$(nproc)"); do
+    (while :; do :; done) &
+    load+=($!)
+    pids+=($!)
+  done
+  ctest --output-on-failure -L realsound --timeout 600 || status=$?
+  kill "${load[@]}" 2>/dev/null || true
+  wait "${load[@]}" 2>/dev/null || true
+fi
 if [ "$fuzz" -ne 0 ]; then
   echo "The WAV reader fuzzer found a fault (exit $fuzz); its input is in $build/tests/sound/fuzz/" >&2
   [ "$status" -eq 0 ] && status=$fuzz

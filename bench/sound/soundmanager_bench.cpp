@@ -1,15 +1,27 @@
-// sound_bench: run with a PulseAudio server reachable (XDG_RUNTIME_DIR or PULSE_SERVER) for
-// the cases on the Qt output.
+// sound_bench: the output stream's costs. The cases on the real stream need an output: run
+// with a sound server reachable (PULSE_SERVER or XDG_RUNTIME_DIR), or with
+// SDL_AUDIODRIVER=dummy for SDL's silent timer-driven output.
+//   load to first frame: from LoadSoundBuffer (read, convert, add the voice, play) until the
+//     callback hands the sample's first frame to the device. Goal: under 10 ms.
+//   mixing: CPU time to mix one second of audio with 32 voices sounding at once, as a share
+//     of one core. Goal: under 1 %.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "platform/messageservice.h"
 #include "sound/audiooutput.h"
-#include "sound/fakeaudiooutput.h"
+#include "sound/mixer.h"
 #include "sound/msoundmanager.h"
+#include "sound/outputstream.h"
+
+using gamutor::audio::OutputStream;
 
 using namespace gamutor;
 namespace sm = gamutor::mSoundManager;
@@ -19,13 +31,20 @@ namespace {
 // A shipped sample: 1.5 s of E4, 16-bit mono at 44.1 kHz.
 const QString kSample = QStringLiteral(GAMUTOR_PROGRAM_DIR "/Octaves/28.wav");
 
+std::int64_t steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void drain()
 {
     while (sm::AnyBufferPlaying())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void loadSample(benchmark::State& state)
+void BM_LoadSoundBuffer(benchmark::State& state)
 {
     for (auto _ : state) {
         if (!sm::LoadSoundBuffer(1, kSample, 0)) {
@@ -33,68 +52,106 @@ void loadSample(benchmark::State& state)
             break;
         }
     }
-    state.SetLabel(sm::Buffers(1).hWaveOut ? "device opened" : "no device");
+    state.SetLabel(sm::Buffers(1).hWaveOut ? "voice on the stream" : "no output");
     state.SetBytesProcessed(
         std::int64_t(state.iterations()) * std::int64_t(sm::Buffers(1).Data.size()));
     sm::ShutdownSoundManager();
 }
+BENCHMARK(BM_LoadSoundBuffer)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadSoundBuffer_FakeOutput(benchmark::State& state)
+void BM_LoadToFirstFrameHandedToTheDevice(benchmark::State& state)
 {
-    ScopedFakeAudio fake;
-    loadSample(state);
-}
-BENCHMARK(BM_LoadSoundBuffer_FakeOutput)->Unit(benchmark::kMicrosecond);
-
-void BM_LoadSoundBuffer_QtOutput(benchmark::State& state)
-{
-    loadSample(state);
-}
-BENCHMARK(BM_LoadSoundBuffer_QtOutput)->Unit(benchmark::kMicrosecond);
-
-// From the call to the first frames the device has taken; the sound is then stopped and its
-// end delivered outside the timing.
-void BM_PlayToFirstFrames_QtOutput(benchmark::State& state)
-{
+    // The stream is opened outside the timing, and runs a moment: a server may hold a new
+    // stream back before it plays.
     if (!sm::LoadSoundBuffer(1, kSample, 0) || !sm::DeviceOf(1)) {
-        state.SkipWithError("no output device: no sound server reachable");
+        state.SkipWithError("no output: no sound server reachable (or set SDL_AUDIODRIVER=dummy)");
         sm::ShutdownSoundManager();
         return;
     }
+    QElapsedTimer warm;
+    warm.start();
+    while (warm.elapsed() < 2500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    std::vector<double> ms;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> phase(
+        0, 1000 * OutputStream::kBufferFrames / OutputStream::kRate);
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!sm::PlaySoundBuffer(1)) {
-            state.SkipWithError("the output did not start");
+        // A person's click falls anywhere between two callbacks; right after the end of the
+        // last sound it would always fall just after one.
+        QElapsedTimer pause;
+        pause.start();
+        const int wait = phase(random);
+        while (pause.elapsed() < wait)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const std::int64_t t0 = steadyNs();
+        if (!sm::LoadSoundBuffer(1, kSample, sm::FlagPlayWhenLoaded) || !sm::DeviceOf(1)) {
+            state.SkipWithError("the sample did not load or play");
             break;
         }
-        while (sm::DeviceOf(1)->bytesHandedOut() == 0)
+        std::int64_t handedAt = 0;
+        QObject::connect(sm::DeviceOf(1), &AudioOutputDevice::started,
+            [&handedAt](quint64, qint64 renderedAtNs) { handedAt = renderedAtNs; });
+        while (handedAt == 0 && sm::AnyBufferPlaying())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        const double seconds = double(handedAt - t0) / 1e9;
+        state.SetIterationTime(seconds);
+        ms.push_back(seconds * 1000.0);
         sm::StopSoundBuffer(1);
         drain();
     }
+    if (!ms.empty()) {
+        std::sort(ms.begin(), ms.end());
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["max_ms"] = ms.back();
+    }
     sm::ShutdownSoundManager();
 }
-BENCHMARK(BM_PlayToFirstFrames_QtOutput)
+BENCHMARK(BM_LoadToFirstFrameHandedToTheDevice)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(50);
+    ->Iterations(100);
 
-void BM_PlaySoundBuffer_FakeOutput(benchmark::State& state)
+// The mixer alone, as the callback runs it: 32 voices of 2 s stereo samples, restarted as
+// they end, rendered in the stream's buffers. One iteration is one second of audio.
+void BM_MixOneSecondOf32Voices(benchmark::State& state)
 {
-    ScopedFakeAudio fake;
-    sm::LoadSoundBuffer(1, kSample, 0);
-    for (auto _ : state) {
-        sm::PlaySoundBuffer(1);
-        state.PauseTiming();
-        sm::StopSoundBuffer(1);
-        drain();
-        state.ResumeTiming();
+    using namespace gamutor::audio;
+    constexpr int kVoices = 32;
+    Mixer mixer(OutputStream::kChannels, OutputStream::kBufferFrames, OutputStream::kFadeFrames,
+        OutputStream::kBufferFrames);
+    std::vector<Sample> samples(kVoices);
+    std::vector<int> voices;
+    for (int v = 0; v < kVoices; ++v) {
+        Sample& s = samples[std::size_t(v)];
+        s.channels = OutputStream::kChannels;
+        s.samples.resize(std::size_t(2 * OutputStream::kRate * OutputStream::kChannels));
+        for (std::size_t i = 0; i < s.samples.size(); ++i)
+            s.samples[i] = 0.01f * float((i * std::size_t(v + 3)) % 200) / 200.0f;
+        voices.push_back(mixer.addVoice(&s));
+        // Spread over the first second so that they do not all end at once.
+        mixer.start(voices.back(), Frame(v) * OutputStream::kRate / kVoices);
     }
-    sm::ShutdownSoundManager();
+    std::vector<float> out(std::size_t(OutputStream::kBufferFrames * OutputStream::kChannels));
+    Mixer::Event events[64];
+    for (auto _ : state) {
+        for (int done = 0; done < OutputStream::kRate; done += OutputStream::kBufferFrames) {
+            mixer.render(out.data(), OutputStream::kBufferFrames);
+            // What the user-interface thread does between callbacks: collect and restart.
+            const int n = mixer.takeEvents(events, 64);
+            for (int i = 0; i < n; ++i) {
+                if (events[i].kind == Mixer::Event::Kind::Ended)
+                    mixer.start(events[i].voice);
+            }
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    // Seconds of CPU per second of audio, in percent of one core.
+    state.counters["core_percent"] = benchmark::Counter(double(state.iterations()) / 100.0,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PlaySoundBuffer_FakeOutput)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixOneSecondOf32Voices)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

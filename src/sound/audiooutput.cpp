@@ -1,176 +1,157 @@
 #include "audiooutput.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QTimer>
+#include <algorithm>
+
+#include "outputstream.h"
 
 namespace gamutor {
 
 namespace {
 
-// Feeds the sink in push mode: the first bytes go out inside write(), so playback starts
-// without waiting for the sink's own pull timer.
-class QtAudioOutputDevice : public AudioOutputDevice {
+using audio::Frame;
+using audio::OutputStream;
+
+// A voice of the one output stream. Its end comes from the audio callback once it has been
+// heard; the watchdog ends it if the stream stops reporting (a server that hangs), so that
+// no wait is left without an end.
+class StreamVoice : public AudioOutputDevice, public audio::VoiceListener {
 public:
-    QtAudioOutputDevice(const QAudioDevice& device, const QAudioFormat& format)
-        : m_format(format)
+    StreamVoice(std::shared_ptr<OutputStream> stream, std::shared_ptr<const audio::Sample> sample)
+        : m_stream(std::move(stream))
+        , m_frames(sample->frames())
     {
-        m_sink = new QAudioSink(device, format, this);
-        // Enough to ride over a busy moment of the user-interface thread.
-        m_sink->setBufferSize(format.bytesForDuration(200000));
-        m_tick.setInterval(10);
-        connect(&m_tick, &QTimer::timeout, this, &QtAudioOutputDevice::pump);
-        connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            // A sink that stops on its own (the server went away) gives the buffer back.
-            if (m_playing && state == QAudio::StoppedState && m_sink->error() != QAudio::NoError)
+        m_voice = m_stream->addVoice(std::move(sample), this);
+        m_watchdog.setSingleShot(true);
+        connect(&m_watchdog, &QTimer::timeout, this, [this] {
+            if (m_playing) {
+                m_stream->drop(m_voice);
                 finish();
+            }
         });
     }
 
-    ~QtAudioOutputDevice() override
-    {
-        m_playing = false;
-        m_sink->stop();
-    }
+    ~StreamVoice() override { m_stream->removeVoice(m_voice); }
 
-    bool write(const std::uint8_t* data, std::size_t length) override
+    bool valid() const { return m_voice >= 0; }
+
+    bool playAt(std::uint64_t at) override
     {
-        if (m_playing) {
-            m_playing = false;
-            m_tick.stop();
-            m_sink->stop();
-        }
-        const qint64 frame = qMax(1, m_format.bytesPerFrame());
-        m_data = data;
-        m_length = qint64(length) - qint64(length) % frame;
-        m_pos = 0;
-        m_durationUs = m_format.durationForBytes(m_length);
-        m_io = m_sink->start();
-        // Without a sound server start() fails at once and never reports a state change.
-        if (!m_io || m_sink->error() != QAudio::NoError
-            || m_sink->state() == QAudio::StoppedState) {
-            m_sink->stop();
-            m_io = nullptr;
+        if (m_playing || !m_stream->isPlaying())
             return false;
-        }
+        m_serial = m_stream->start(m_voice, at);
+        if (m_serial == 0)
+            return false;
         m_playing = true;
-        m_started.start();
-        feed();
-        m_tick.start();
+        arm(at, m_frames);
         return true;
     }
 
-    void reset() override
-    {
-        if (m_playing)
-            finish();
-    }
+    void reset() override { stopAt(0); }
 
-    qint64 bytesHandedOut() const override { return m_pos; }
-
-private:
-    void feed()
-    {
-        if (!m_io || m_pos >= m_length)
-            return;
-        const qint64 frame = qMax(1, m_format.bytesPerFrame());
-        qint64 n = qMin<qint64>(m_sink->bytesFree(), m_length - m_pos);
-        n -= n % frame;
-        if (n <= 0)
-            return;
-        const qint64 written = m_io->write(reinterpret_cast<const char*>(m_data + m_pos), n);
-        if (written > 0)
-            m_pos += written;
-    }
-
-    void pump()
+    void stopAt(std::uint64_t at) override
     {
         if (!m_playing)
             return;
-        feed();
-        if (m_pos < m_length)
-            return;
-        // The sink goes idle while its last 100 ms or so are still to be heard; the end is
-        // when the played position covers the whole buffer. The second test is a backstop
-        // for a server that stops reporting.
-        const bool heard = m_sink->processedUSecs() + 1000 >= m_durationUs;
-        const bool overdue = m_started.elapsed() * 1000 > m_durationUs + 1000000;
-        if (heard || overdue)
+        m_stream->stop(m_voice, at);
+        arm(at, Frame(OutputStream::kFadeFrames));
+    }
+
+    bool isPlaying() const override { return m_playing; }
+
+    void voiceStarted(std::uint32_t serial, Frame frame, std::int64_t renderedAtNs) override
+    {
+        if (m_playing && serial == m_serial)
+            emit started(frame, renderedAtNs);
+    }
+    void voiceEnded(std::uint32_t serial, Frame) override
+    {
+        if (serial == m_serial)
             finish();
+    }
+    void streamClosed() override { finish(); }
+
+private:
+    // Allows the sound from `at` for `frames`, its latency, and five seconds more: a sound
+    // server may hold a new stream back for a block of its own (two seconds for an idle
+    // PulseAudio null sink) before it plays.
+    void arm(Frame at, Frame frames)
+    {
+        const Frame clock = m_stream->frameClock();
+        const Frame wait = (std::max(at, clock) - clock) + frames + m_stream->latencyFrames();
+        m_watchdog.start(int(std::min<Frame>(wait * 1000 / OutputStream::kRate + 5000, 1u << 30)));
     }
 
     void finish()
     {
+        if (!m_playing)
+            return;
         m_playing = false;
-        m_tick.stop();
-        m_sink->stop();
-        m_io = nullptr;
+        m_watchdog.stop();
         emit bufferDone();
     }
 
-    QAudioFormat m_format;
-    QAudioSink* m_sink = nullptr;
-    QIODevice* m_io = nullptr;
-    QTimer m_tick;
-    QElapsedTimer m_started;
-    const std::uint8_t* m_data = nullptr;
-    qint64 m_length = 0;
-    qint64 m_pos = 0;
-    qint64 m_durationUs = 0;
+    std::shared_ptr<OutputStream> m_stream;
+    Frame m_frames;
+    int m_voice = -1;
+    std::uint32_t m_serial = 0;
     bool m_playing = false;
+    QTimer m_watchdog;
 };
 
-bool toQtFormat(const wav::WaveFormat& f, QAudioFormat& out)
-{
-    QAudioFormat::SampleFormat sample = QAudioFormat::Unknown;
-    if (f.formatTag == wav::kFormatPcm) {
-        switch (f.bitsPerSample) {
-        case 8:
-            sample = QAudioFormat::UInt8;
-            break;
-        case 16:
-            sample = QAudioFormat::Int16;
-            break;
-        case 32:
-            sample = QAudioFormat::Int32;
-            break;
-        default:
-            return false;
-        }
-    } else if (f.formatTag == wav::kFormatIeeeFloat && f.bitsPerSample == 32) {
-        sample = QAudioFormat::Float;
-    } else {
-        return false;
-    }
-    if (f.channels < 1 || f.channels > 8 || f.samplesPerSec < 1000 || f.samplesPerSec > 384000
-        || f.blockAlign != f.channels * (f.bitsPerSample / 8))
-        return false;
-    out.setSampleFormat(sample);
-    out.setChannelCount(f.channels);
-    out.setSampleRate(int(f.samplesPerSec));
-    return true;
-}
-
-class QtAudioBackend : public AudioBackend {
+class StreamBackend : public AudioBackend {
 public:
-    std::unique_ptr<AudioOutputDevice> open(const wav::WaveFormat& format) override
+    ~StreamBackend() override { release(); }
+
+    std::unique_ptr<AudioOutputDevice> open(
+        const wav::WaveFormat& format, const std::uint8_t* data, std::size_t length) override
     {
-        QAudioFormat qtFormat;
-        if (!toQtFormat(format, qtFormat))
+        auto sample = OutputStream::convert(format, data, length);
+        if (!sample)
             return nullptr;
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull() || !device.isFormatSupported(qtFormat))
+        // A stream whose server went away plays nothing more; try a new one.
+        if (m_stream && !m_stream->isPlaying())
+            release();
+        if (!m_stream) {
+            // Finding out that there is no output takes SDL tens of milliseconds (it tries
+            // every driver in turn): not again for every note of a scale.
+            if (m_failed.isValid() && m_failed.elapsed() < kRetryMs)
+                return nullptr;
+            m_stream = OutputStream::open();
+            if (!m_stream) {
+                m_failed.start();
+                return nullptr;
+            }
+            m_failed.invalidate();
+        }
+        auto voice = std::make_unique<StreamVoice>(m_stream, std::move(sample));
+        if (!voice->valid())
             return nullptr;
-        return std::make_unique<QtAudioOutputDevice>(device, qtFormat);
+        return voice;
     }
+
+    std::uint64_t frameClock() const override { return m_stream ? m_stream->frameClock() : 0; }
+    int frameRate() const override { return OutputStream::kRate; }
+
+    void release() override
+    {
+        if (m_stream) {
+            m_stream->close();
+            m_stream.reset();
+        }
+        m_failed.invalidate();
+    }
+
+private:
+    static constexpr qint64 kRetryMs = 1000;
+    std::shared_ptr<OutputStream> m_stream;
+    QElapsedTimer m_failed; // since the last open that found no output
 };
 
 std::unique_ptr<AudioBackend>& current()
 {
-    static std::unique_ptr<AudioBackend> backend = std::make_unique<QtAudioBackend>();
+    static std::unique_ptr<AudioBackend> backend = std::make_unique<StreamBackend>();
     return backend;
 }
 
@@ -184,7 +165,7 @@ AudioBackend& audioBackend()
 std::unique_ptr<AudioBackend> setAudioBackend(std::unique_ptr<AudioBackend> backend)
 {
     if (!backend)
-        backend = std::make_unique<QtAudioBackend>();
+        backend = std::make_unique<StreamBackend>();
     std::swap(current(), backend);
     return backend;
 }

@@ -86,7 +86,7 @@ bool LoadSoundBuffer(int Index, const QString& FileName, std::int32_t Flags)
     buffer.Data = std::move(data);
 
     // The open's result is not examined: without a device the slot is loaded all the same.
-    if (auto device = audioBackend().open(header.format)) {
+    if (auto device = audioBackend().open(header.format, buffer.Data.data(), buffer.Data.size())) {
         const std::int32_t handle = ++g_lastHandle;
         device->setParent(g_soundWindow);
         // The end comes back through the event loop, like a message posted to a window.
@@ -118,7 +118,7 @@ bool PlaySoundBuffer(int Index)
         return false;
     AudioOutputDevice* device = g_devices[std::size_t(Index)];
     // A device that cannot play after all (no sound server) counts as one that never opened.
-    if (!device || !device->write(buffer.Header.lpData, buffer.Header.dwBufferLength)) {
+    if (!device || !device->play()) {
         releaseDevice(Index);
         return false;
     }
@@ -165,6 +165,7 @@ void ShutdownSoundManager()
 {
     UnloadSoundBuffer(-1);
     ++g_shutdowns;
+    audioBackend().release();
     // Ends that were still on their way are dropped with the window.
     delete g_soundWindow.data();
     g_soundWindow = nullptr;

@@ -10,9 +10,11 @@ namespace gamutor {
 class AudioOutputDevice;
 }
 
-// The sound manager: 32 numbered slots, each holding the samples of one WAV file and an
-// output device of its own, so that several slots can sound at once. Everything happens on
-// the user-interface thread; the end of a slot's buffer arrives through the event loop.
+// The sound manager: 32 numbered slots, each holding the samples of one WAV file and a
+// device of its own: a voice in the program's one output stream, so that several slots can
+// sound at once. The stream opens with the first slot that needs a device and closes when
+// the manager is shut down. Everything here happens on the user-interface thread; the end
+// of a slot's sound arrives through the event loop once it has been heard.
 namespace gamutor::mSoundManager {
 
 inline constexpr int kBufferCount = 32;
@@ -62,7 +64,8 @@ bool PlaySoundBuffer(int Index);
 void StopSoundBuffer(int Index);
 // Releases a slot (-1: every slot that holds a sound).
 void UnloadSoundBuffer(int Index);
-// Releases every slot and the delivery of the ends; the next load sets it up again.
+// Releases every slot, the output stream and the delivery of the ends; the next load sets
+// them up again.
 void ShutdownSoundManager();
 
 // Where the end of a device's buffer is delivered (the hidden window of the platform this

@@ -12,19 +12,26 @@ namespace gamutor::SamplePlayer {
 
 namespace {
 
-// The device is a child of the application object so that it never outlives it.
+// The voice is a child of the application object so that it never outlives it.
 QPointer<AudioOutputDevice> g_device;
-std::vector<std::uint8_t> g_data;
 bool g_playing = false;
 
 } // namespace
 
 void Stop()
 {
-    delete g_device.data();
+    // A sounding note fades out and its voice goes once it has; a quiet one goes at once.
+    if (AudioOutputDevice* device = g_device.data()) {
+        if (device->isPlaying()) {
+            QObject::disconnect(device, &AudioOutputDevice::bufferDone, nullptr, nullptr);
+            QObject::connect(device, &AudioOutputDevice::bufferDone, device, &QObject::deleteLater);
+            device->reset();
+        } else {
+            delete device;
+        }
+    }
     g_device = nullptr;
     g_playing = false;
-    std::vector<std::uint8_t>().swap(g_data);
 }
 
 void PlayFile(const QString& fileName)
@@ -35,14 +42,14 @@ void PlayFile(const QString& fileName)
     wav::WaveFile file = wav::ReadWaveFile(QFile::encodeName(fileName).toStdString());
     if (file.error() != wav::WavError::None)
         return;
-    auto device = audioBackend().open(file.header.format);
+    // A voice of its own in the output stream that the sound manager's slots play into.
+    auto device = audioBackend().open(file.header.format, file.data.data(), file.data.size());
     if (!device)
         return;
-    g_data = std::move(file.data);
     device->setParent(QCoreApplication::instance());
     QObject::connect(
         device.get(), &AudioOutputDevice::bufferDone, device.get(), [] { g_playing = false; });
-    g_playing = device->write(g_data.data(), g_data.size());
+    g_playing = device->play();
     g_device = device.release();
 }
 

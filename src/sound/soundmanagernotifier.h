@@ -12,4 +12,4 @@ public:
     virtual void SoundUnloaded(int BufferIndex) { (void)BufferIndex; }
 };
 
-}  // namespace gamutor
+} // namespace gamutor

@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "fakeaudiooutput.h"
 #include "platform/messageservice.h"
 #include "programfixture.h"
-#include "sound/fakeaudiooutput.h"
 #include "sound/msoundmanager.h"
 
 using namespace gamutor;

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "fakeaudiooutput.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
 #include "programfixture.h"
-#include "sound/fakeaudiooutput.h"
 #include "sound/msoundmanager.h"
 #include "sound/sampleplayer.h"
 
@@ -343,12 +343,17 @@ private slots:
     {
         w->img_Click(0);
         const int first = m_fake->openCount();
+        m_fake->clearEvents();
         w->img_Click(95);
-        QVERIFY(!m_fake->isOpen(first));
+        // The note before fades out and its voice goes once it has.
+        QCOMPARE(m_fake->eventsOf(FakeAudioBackend::Kind::Reset).size(), 1);
+        QCOMPARE(m_fake->eventsOf(FakeAudioBackend::Kind::Reset).first().device, first);
         QVERIFY(SamplePlayer::IsPlaying());
+        QTRY_VERIFY(!m_fake->isOpen(first));
+        w->img_Click(95);
         w->cmdUpdate_Click();
         QVERIFY(!SamplePlayer::IsPlaying());
-        QVERIFY(!m_fake->isOpen(m_fake->openCount()));
+        QTRY_VERIFY(!m_fake->isOpen(m_fake->openCount()));
     }
 
     void missingOctavesFolderPlaysNothingAndSaysNothing()

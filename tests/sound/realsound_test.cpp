@@ -2,6 +2,7 @@
 // sink's monitor and its pitches are measured. Needs the server the test script starts
 // (GAMUTOR_TEST_PULSE=1, with the null sink "ci_null" as the default sink).
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include "platform/messageservice.h"
 #include "platform/usersettings.h"
 #include "programfixture.h"
+#include "sound/audiooutput.h"
 #include "sound/msoundmanager.h"
 #include "sound/sampleplayer.h"
 
@@ -250,7 +252,80 @@ private slots:
         qInfo("end reported %.0f ms after the last audible frame was recorded", reportedAfterMs);
         QVERIFY2(reportedAfterMs > -30.0,
             qPrintable(QStringLiteral("end reported %1 ms early").arg(-reportedAfterMs)));
-        QVERIFY2(reportedAfterMs < 300.0, "end reported far too late");
+        QVERIFY2(reportedAfterMs < 30.0,
+            qPrintable(QStringLiteral("end reported %1 ms late").arg(reportedAfterMs)));
+    }
+
+    // Voices placed on the stream's frame clock sound exactly that far apart, whatever the
+    // user-interface thread is doing, and each says at which frame it started.
+    void voicesScheduledOnTheFrameClockSoundAtTheirFrames()
+    {
+        constexpr int kNotes = 6;
+        constexpr int kApart = kRate * 3 / 10; // 300 ms
+        Bytes samples;
+        for (int i = 0; i < kRate; ++i)
+            put16(samples,
+                std::uint16_t(std::int16_t(12000.0 * std::sin(2.0 * M_PI * 330.0 * i / kRate))));
+        wav::WaveFormat format;
+        format.formatTag = wav::kFormatPcm;
+        format.channels = 1;
+        format.samplesPerSec = kRate;
+        format.blockAlign = 2;
+        format.bitsPerSample = 16;
+
+        MonitorRecording recording;
+        QVERIFY(startRecording(recording));
+        AudioBackend& out = audioBackend();
+        std::vector<std::unique_ptr<AudioOutputDevice>> voices;
+        std::vector<quint64> startedAt;
+        for (int i = 0; i < kNotes; ++i) {
+            voices.push_back(out.open(format, samples.data(), samples.size()));
+            QVERIFY(voices.back());
+            QObject::connect(voices.back().get(), &AudioOutputDevice::started,
+                [&startedAt](quint64 frame, qint64) { startedAt.push_back(frame); });
+        }
+        const std::uint64_t first = out.frameClock() + kRate / 5;
+        std::vector<quint64> asked;
+        for (int i = 0; i < kNotes; ++i) {
+            asked.push_back(first + std::uint64_t(i) * kApart);
+            QVERIFY(voices[std::size_t(i)]->playAt(first + std::uint64_t(i) * kApart));
+            // Each note is stopped 100 ms before the next, so that silence tells them apart.
+            voices[std::size_t(i)]->stopAt(first + std::uint64_t(i + 1) * kApart - kRate / 10);
+        }
+        // A busy user-interface thread changes nothing.
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 300) { }
+        QTRY_VERIFY_WITH_TIMEOUT(!voices.back()->isPlaying(), 5000);
+        QTest::qWait(200);
+        const std::vector<float> x = recording.stop();
+        voices.clear();
+        sm::ShutdownSoundManager();
+
+        QCOMPARE(startedAt, asked);
+        // Where each note begins: the first sample above -40 dBFS after 50 ms below it.
+        std::vector<std::size_t> begins;
+        std::size_t lastHeard = 0;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            if (std::abs(x[i]) < 0.01f)
+                continue;
+            if (i - lastHeard > std::size_t(kRate / 20))
+                begins.push_back(i);
+            lastHeard = i;
+        }
+        QCOMPARE(int(begins.size()), kNotes);
+        // A server that runs dry once (a machine far busier than its cores) shifts what
+        // follows; the median is the engine's own timing.
+        std::vector<double> off;
+        QStringList apart;
+        for (std::size_t i = 1; i < begins.size(); ++i) {
+            const double ms = double(begins[i] - begins[i - 1]) * 1000.0 / kRate;
+            off.push_back(std::abs(ms - 300.0));
+            apart << QString::number(ms, 'f', 2);
+        }
+        qInfo("notes began %s ms apart", qPrintable(apart.join(QStringLiteral(", "))));
+        std::nth_element(off.begin(), off.begin() + std::ptrdiff_t(off.size() / 2), off.end());
+        QVERIFY2(off[off.size() / 2] < 1.0, qPrintable(apart.join(QStringLiteral(", "))));
     }
 
     void cMajorScaleAndAClickOnTheHighEStringSoundAtTheirPitches()

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "fakeaudiooutput.h"
 #include "platform/messageservice.h"
-#include "sound/fakeaudiooutput.h"
 #include "sound/msoundmanager.h"
 #include "wavbuilder.h"
 

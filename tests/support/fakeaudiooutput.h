@@ -5,35 +5,44 @@
 #include <functional>
 #include <memory>
 
-#include "audiooutput.h"
+#include "sound/audiooutput.h"
 
 namespace gamutor {
 
-// The test stand-in for the audio output: devices that play nothing, keep a log of what
-// was asked of them and come back when the test says so (or at once, through the event
-// loop, with autoFinish).
+// The test stand-in for the audio output: voices that play nothing, keep a log of what was
+// asked of them and come back when the test says so (or at once, through the event loop,
+// with autoFinish). Its clock moves only when the test moves it; a voice's `started` comes
+// at once from playAt, with the frame asked for (or the clock, when that is later).
 class FakeAudioBackend : public AudioBackend {
 public:
     enum class Kind { Open, Write, Reset, Close };
     struct Event {
         Kind kind;
         int device; // 1, 2, ... in the order of opening
-        qsizetype length; // bytes of a write
+        qsizetype length; // bytes of a write (a play)
+        std::uint64_t frame = 0; // the frame a play or a stop was asked for
     };
 
     FakeAudioBackend();
     ~FakeAudioBackend() override;
 
-    std::unique_ptr<AudioOutputDevice> open(const wav::WaveFormat& format) override;
+    std::unique_ptr<AudioOutputDevice> open(
+        const wav::WaveFormat& format, const std::uint8_t* data, std::size_t length) override;
+    std::uint64_t frameClock() const override;
+    int frameRate() const override { return 44100; }
+    void release() override;
+
+    void advanceClock(std::uint64_t frames);
+    int releaseCount() const;
 
     // The next opens fail (no device can be opened).
     void setFailOpen(bool on);
-    // Devices open, but every write fails, as a sink that cannot reach a server does.
+    // Voices open, but every play fails, as on a stream whose server has gone.
     void setFailWrite(bool on);
-    // Every write comes back by itself through the event loop, as if it had been played.
+    // Every play comes back by itself through the event loop, as if it had been played.
     void setAutoFinish(bool on);
-    // Runs right after every successful write, with the device (its number and itself) and
-    // the bytes written.
+    // Runs right after every successful play, with the voice (its number and itself) and the
+    // bytes it plays.
     using WriteHook
         = std::function<void(int id, const AudioOutputDevice* device, const QByteArray& bytes)>;
     void setOnWrite(WriteHook hook);

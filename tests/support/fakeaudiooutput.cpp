@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace gamutor {
 
@@ -18,6 +19,7 @@ struct FakeAudioBackend::State {
         bool playing = false;
         int writes = 0;
         QByteArray lastWrite;
+        QByteArray bytes;
         wav::WaveFormat format;
     };
     QMap<int, Device> devices;
@@ -26,6 +28,8 @@ struct FakeAudioBackend::State {
     bool failOpen = false;
     bool failWrite = false;
     bool autoFinish = false;
+    std::uint64_t clock = 0;
+    int releases = 0;
     FakeAudioBackend::WriteHook onWrite;
 };
 
@@ -47,34 +51,36 @@ public:
         m_state->events.push_back({ FakeAudioBackend::Kind::Close, m_id, 0 });
     }
 
-    bool write(const std::uint8_t* data, std::size_t length) override
+    bool playAt(std::uint64_t at) override
     {
-        if (m_state->failWrite)
-            return false;
         auto& dev = m_state->devices[m_id];
+        if (m_state->failWrite || dev.playing || !dev.open)
+            return false;
         dev.playing = true;
         const int write = ++dev.writes;
-        dev.lastWrite = QByteArray(reinterpret_cast<const char*>(data), qsizetype(length));
-        m_handed = qint64(length);
-        m_state->events.push_back({ FakeAudioBackend::Kind::Write, m_id, qsizetype(length) });
+        dev.lastWrite = dev.bytes;
+        m_state->events.push_back({ FakeAudioBackend::Kind::Write, m_id, dev.bytes.size(), at });
         if (m_state->autoFinish) {
             QTimer::singleShot(0, this, [this, write] {
                 if (m_state->devices[m_id].writes == write)
                     complete();
             });
         }
+        emit started(std::max(at, m_state->clock), 0);
         if (m_state->onWrite)
             m_state->onWrite(m_id, this, m_state->devices[m_id].lastWrite);
         return true;
     }
 
-    void reset() override
+    void reset() override { stopAt(0); }
+
+    void stopAt(std::uint64_t at) override
     {
-        m_state->events.push_back({ FakeAudioBackend::Kind::Reset, m_id, 0 });
+        m_state->events.push_back({ FakeAudioBackend::Kind::Reset, m_id, 0, at });
         complete();
     }
 
-    qint64 bytesHandedOut() const override { return m_handed; }
+    bool isPlaying() const override { return m_state->devices[m_id].playing; }
 
     bool complete()
     {
@@ -89,7 +95,6 @@ public:
 private:
     std::shared_ptr<FakeAudioBackend::State> m_state;
     int m_id;
-    qint64 m_handed = 0;
 };
 
 } // namespace
@@ -101,7 +106,8 @@ FakeAudioBackend::FakeAudioBackend()
 
 FakeAudioBackend::~FakeAudioBackend() = default;
 
-std::unique_ptr<AudioOutputDevice> FakeAudioBackend::open(const wav::WaveFormat& format)
+std::unique_ptr<AudioOutputDevice> FakeAudioBackend::open(
+    const wav::WaveFormat& format, const std::uint8_t* data, std::size_t length)
 {
     if (d->failOpen)
         return nullptr;
@@ -111,8 +117,29 @@ std::unique_ptr<AudioOutputDevice> FakeAudioBackend::open(const wav::WaveFormat&
     entry.object = device.get();
     entry.device = device.get();
     entry.format = format;
+    entry.bytes = QByteArray(reinterpret_cast<const char*>(data), qsizetype(length));
     d->events.push_back({ Kind::Open, id, 0 });
     return device;
+}
+
+std::uint64_t FakeAudioBackend::frameClock() const
+{
+    return d->clock;
+}
+
+void FakeAudioBackend::release()
+{
+    ++d->releases;
+}
+
+void FakeAudioBackend::advanceClock(std::uint64_t frames)
+{
+    d->clock += frames;
+}
+
+int FakeAudioBackend::releaseCount() const
+{
+    return d->releases;
 }
 
 void FakeAudioBackend::setFailOpen(bool on)

@@ -1,0 +1,212 @@
+#include "mixer.h"
+
+#include <SDL_audio.h>
+#include <algorithm>
+#include <cstring>
+
+namespace gamutor::audio {
+
+namespace {
+constexpr Frame kNever = ~Frame(0);
+}
+
+Mixer::Mixer(int channels, int maxFramesPerRender, int fadeFrames, Frame latencyFrames)
+    : m_channels(std::max(1, channels))
+    , m_maxFrames(std::max(1, maxFramesPerRender))
+    , m_fadeFrames(std::max(1, fadeFrames))
+    , m_latency(latencyFrames)
+    , m_scratch(std::size_t(m_maxFrames) * std::size_t(m_channels))
+{
+}
+
+int Mixer::addVoice(const Sample* sample)
+{
+    if (!sample || sample->channels != m_channels)
+        return -1;
+    for (int i = 0; i < kMaxVoices; ++i) {
+        Voice& v = m_voices[std::size_t(i)];
+        if (!v.sample) {
+            v = Voice {};
+            v.sample = sample;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void Mixer::removeVoice(int voice)
+{
+    if (voice < 0 || voice >= kMaxVoices)
+        return;
+    m_voices[std::size_t(voice)] = Voice {};
+    dropEventsOf(voice);
+}
+
+void Mixer::cancel(int voice)
+{
+    if (voice < 0 || voice >= kMaxVoices)
+        return;
+    Voice& v = m_voices[std::size_t(voice)];
+    v.scheduled = false;
+    v.playing = false;
+    dropEventsOf(voice);
+}
+
+void Mixer::dropEventsOf(int voice)
+{
+    for (Pending& p : m_pending) {
+        if (p.used && p.event.voice == voice)
+            p.used = false;
+    }
+}
+
+std::uint32_t Mixer::start(int voice, Frame at)
+{
+    if (voice < 0 || voice >= kMaxVoices || !m_voices[std::size_t(voice)].sample)
+        return 0;
+    Voice& v = m_voices[std::size_t(voice)];
+    if (++m_lastSerial == 0)
+        ++m_lastSerial;
+    v.serial = m_lastSerial;
+    v.scheduled = true;
+    v.playing = false;
+    v.startFrame = std::max(at, frameClock());
+    v.stopFrame = kNever;
+    return v.serial;
+}
+
+void Mixer::stop(int voice, Frame at)
+{
+    if (voice < 0 || voice >= kMaxVoices)
+        return;
+    Voice& v = m_voices[std::size_t(voice)];
+    at = std::max(at, frameClock());
+    if (v.scheduled && at <= v.startFrame) {
+        // Stopped before its first frame: it never sounds, and it ends now.
+        v.scheduled = false;
+        post({ Event::Kind::Ended, voice, v.serial, at, 0 });
+    } else if (v.scheduled || v.playing) {
+        v.stopFrame = std::min(v.stopFrame, at);
+    }
+}
+
+bool Mixer::isActive(int voice) const
+{
+    if (voice < 0 || voice >= kMaxVoices)
+        return false;
+    const Voice& v = m_voices[std::size_t(voice)];
+    return v.scheduled || v.playing;
+}
+
+int Mixer::takeEvents(Event* out, int max)
+{
+    const Frame clock = frameClock();
+    int n = 0;
+    for (Pending& p : m_pending) {
+        if (n >= max)
+            break;
+        if (p.used && p.due <= clock) {
+            out[n++] = p.event;
+            p.used = false;
+        }
+    }
+    std::sort(out, out + n, [](const Event& a, const Event& b) {
+        if (a.frame != b.frame)
+            return a.frame < b.frame;
+        return a.kind == Event::Kind::Started && b.kind == Event::Kind::Ended;
+    });
+    return n;
+}
+
+void Mixer::post(const Event& event)
+{
+    for (Pending& p : m_pending) {
+        if (!p.used) {
+            p.event = event;
+            p.due = event.frame + m_latency;
+            p.used = true;
+            return;
+        }
+    }
+    // Full: the UI thread has not collected for a long time. The voice's watchdog ends it.
+}
+
+bool Mixer::render(float* out, int frames, std::int64_t nowNs)
+{
+    const Frame blockStart = m_clock.load(std::memory_order_relaxed);
+    std::memset(out, 0, std::size_t(frames) * std::size_t(m_channels) * sizeof(float));
+    // A device may ask for more than it said it would; render in pieces the fade buffer fits.
+    for (int done = 0; done < frames;) {
+        const int n = std::min(m_maxFrames, frames - done);
+        const Frame at = blockStart + Frame(done);
+        for (int i = 0; i < kMaxVoices; ++i) {
+            Voice& v = m_voices[std::size_t(i)];
+            if (v.sample && (v.scheduled || v.playing))
+                mixVoice(v, i, out + std::size_t(done) * std::size_t(m_channels), at, n, nowNs);
+        }
+        done += n;
+    }
+    const Frame end = blockStart + Frame(frames);
+    m_clock.store(end, std::memory_order_release);
+    for (const Pending& p : m_pending) {
+        if (p.used && p.due <= end)
+            return true;
+    }
+    return false;
+}
+
+void Mixer::mixVoice(
+    Voice& v, int index, float* out, Frame blockStart, int frames, std::int64_t nowNs)
+{
+    const Frame blockEnd = blockStart + Frame(frames);
+    if (v.scheduled) {
+        v.startFrame = std::max(v.startFrame, blockStart);
+        if (v.startFrame >= blockEnd)
+            return;
+        v.scheduled = false;
+        v.playing = true;
+        post({ Event::Kind::Started, index, v.serial, v.startFrame, nowNs });
+    }
+
+    const Frame naturalEnd = v.startFrame + v.sample->frames();
+    const Frame fadeEnd = v.stopFrame == kNever ? kNever : v.stopFrame + Frame(m_fadeFrames);
+    const Frame endFrame = std::min(naturalEnd, fadeEnd);
+    const Frame from = std::max(blockStart, v.startFrame);
+    const Frame to = std::min(blockEnd, endFrame);
+    if (from < to) {
+        const Frame fullTo = std::min(to, std::max(from, v.stopFrame));
+        if (from < fullTo)
+            mixRange(v, out, from, fullTo, blockStart);
+        if (fullTo < to) {
+            // The fade: a straight ramp from full to nothing over fadeFrames.
+            const float* src = v.sample->samples.data()
+                + std::size_t(fullTo - v.startFrame) * std::size_t(m_channels);
+            float* dst = m_scratch.data();
+            for (Frame f = fullTo; f < to; ++f) {
+                const float gain = float(fadeEnd - f) / float(m_fadeFrames);
+                for (int c = 0; c < m_channels; ++c)
+                    *dst++ = *src++ * gain;
+            }
+            const std::size_t count = std::size_t(to - fullTo) * std::size_t(m_channels);
+            SDL_MixAudioFormat(reinterpret_cast<Uint8*>(out
+                                   + std::size_t(fullTo - blockStart) * std::size_t(m_channels)),
+                reinterpret_cast<const Uint8*>(m_scratch.data()), AUDIO_F32SYS,
+                Uint32(count * sizeof(float)), SDL_MIX_MAXVOLUME);
+        }
+    }
+    if (endFrame <= blockEnd) {
+        v.playing = false;
+        post({ Event::Kind::Ended, index, v.serial, endFrame, nowNs });
+    }
+}
+
+void Mixer::mixRange(const Voice& v, float* out, Frame from, Frame to, Frame blockStart)
+{
+    const std::size_t ch = std::size_t(m_channels);
+    SDL_MixAudioFormat(reinterpret_cast<Uint8*>(out + std::size_t(from - blockStart) * ch),
+        reinterpret_cast<const Uint8*>(
+            v.sample->samples.data() + std::size_t(from - v.startFrame) * ch),
+        AUDIO_F32SYS, Uint32(std::size_t(to - from) * ch * sizeof(float)), SDL_MIX_MAXVOLUME);
+}
+
+} // namespace gamutor::audio
