@@ -23,6 +23,7 @@ for want in \
   "./usr/lib/gamutor/GMHELP.chm" \
   "./usr/lib/gamutor/Audio/0.wav" \
   "./usr/lib/gamutor/Audio/47.wav" \
+  "./usr/lib/gamutor/Audio/Click.wav" \
   "./usr/lib/gamutor/Octaves/0.wav" \
   "./usr/lib/gamutor/Octaves/46.wav" \
   "./usr/lib/gamutor/DataPacks/" \
@@ -31,7 +32,7 @@ for want in \
   "./usr/share/metainfo/org.gamutor.Gamutor.metainfo.xml"; do
   grep -qxF -- "$want" <<<"$contents" || fail "the package lacks $want"
 done
-[ "$(grep -c '^./usr/lib/gamutor/Audio/.*\.wav$' <<<"$contents")" = 48 ] || fail "Audio samples"
+[ "$(grep -c '^./usr/lib/gamutor/Audio/[0-9]*\.wav$' <<<"$contents")" = 48 ] || fail "Audio samples"
 [ "$(grep -c '^./usr/lib/gamutor/Octaves/.*\.wav$' <<<"$contents")" = 47 ] || fail "Octaves samples"
 [ "$(dpkg-deb -f "$deb" Section)" = sound ] || fail "section"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "dependencies from dpkg-shlibdeps"

@@ -25,6 +25,7 @@ TEST_PKGS=(
   clang libclang-rt-14-dev
   # a notation program that reads the MusicXML export back
   musescore3
+  python3-mido  # reads back the practice MIDI files
 )
 # What scripts/package.sh needs beside the build: the Debian package tools.
 PACKAGE_PKGS=(dpkg-dev fakeroot file)

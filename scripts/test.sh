@@ -87,6 +87,10 @@ echo "Test services: display ${GAMUTOR_TEST_DISPLAY:-none}, sound $([ -n "${GAMU
 fuzz=0
 "$root/tests/sound/run_fuzz.sh" "$build" 25 || fuzz=$?
 
+# --- scale file readers' fuzzers, a few seconds each ------------------------------------
+scalefuzz=0
+"$root/tests/library/run_fuzz.sh" "$build" 5 || scalefuzz=$?
+
 # --- the Debian package ---------------------------------------------------------------
 # Built and checked (contents, desktop entry, metadata, lintian), then installed, started
 # and upgraded in a throw-away Debian system when run as root. Its own build folder.
@@ -113,6 +117,10 @@ fi
 if [ "$fuzz" -ne 0 ]; then
   echo "The WAV reader fuzzer found a fault (exit $fuzz); its input is in $build/tests/sound/fuzz/" >&2
   [ "$status" -eq 0 ] && status=$fuzz
+fi
+if [ "$scalefuzz" -ne 0 ]; then
+  echo "A scale file reader's fuzzer found a fault (exit $scalefuzz); its input is in $build/tests/library/fuzz/" >&2
+  [ "$status" -eq 0 ] && status=$scalefuzz
 fi
 if [ "$package" -ne 0 ]; then
   tail -n 40 "$work/package.log" >&2

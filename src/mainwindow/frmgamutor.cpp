@@ -230,6 +230,7 @@ void frmGamutor::buildMenus()
     // features add theirs after them, and their choices of view go in View.
     mFileMenu = menuBar()->addMenu(QStringLiteral("File"));
     mFileMenu->setObjectName(QStringLiteral("mFileMenu"));
+    buildImportScalesMenu();
     mFile = menuBar()->addMenu(QStringLiteral("Tools"));
     mFile->setObjectName(QStringLiteral("mFile"));
     auto add = [this](QMenu* menu, const QString& name, const QString& caption,
@@ -257,6 +258,8 @@ void frmGamutor::buildMenus()
     mViewNotes = add(mFile, QStringLiteral("mViewNotes"), QStringLiteral("Hide/View &Names"),
         &frmGamutor::mViewNotes_Click);
     buildFinderMenus();
+    add(mFile, QStringLiteral("mPractice"), QStringLiteral("Practice..."),
+        &frmGamutor::mPractice_Click);
 
     mView = menuBar()->addMenu(QStringLiteral("View"));
     mView->setObjectName(QStringLiteral("mView"));

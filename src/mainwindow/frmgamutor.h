@@ -4,8 +4,10 @@
 #include <QVariant>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/drawingsurface.h"
 #include "platform/runerror.h"
@@ -177,6 +179,11 @@ public:
     void setInstallProgressDelay(int milliseconds);
     void mSearch_Click();
 
+    // ---- scales from other programs' files (File > Import Scales...) -------------------
+    void mImportScales_Click();
+    // Replaces the file dialog of Import Scales; tests choose their files through it.
+    void setScaleFileChooser(std::function<QStringList(QWidget*)> chooser);
+
     // ---- help -------------------------------------------------------------------------
     void mHelpFile_Click();
 
@@ -193,6 +200,24 @@ public:
     void setSpelling(theory::Spelling spelling);
     // A position's note name (its tag) as the spelling writes it in the current scale and key.
     QString SpelledName(const QString& tag);
+    // ---- practice, and what the other windows ask of this one -----------------------------
+    void mPractice_Click();
+    // The scale's name and step pattern as the window shows them now.
+    QString currentScaleName() const;
+    QString currentPattern() const;
+    // The open strings' pitches (MIDI), string 1 first, and the frets shown (0..15 whole).
+    std::array<int, 6> openStringPitches() const;
+    std::pair<int, int> fretWindowRange() const;
+    // The marker on string 1..6 at fret 0..15; anything else hides it.
+    void showMarkerAt(int string, int fret);
+    void hideMarker();
+    void setStatusText(const QString& text);
+    // A file name from the save dialog ("" when cancelled); tests install their own chooser.
+    using SaveFileChooser
+        = std::function<QString(const QString& title, const QString& name, const QString& filter)>;
+    QString chooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter);
+    void setSaveFileChooser(SaveFileChooser chooser);
+
 
     // ---- DrawingSurface: the window's own drawing (the staff), replayed on every paint --
     void cls() override;
@@ -259,6 +284,8 @@ signals:
     void fretNoteClicked(const QString& note);
     // UpdateForm has run: the scale, the key or the spelling may have changed.
     void formUpdated();
+    // Listen was pressed (before the scale plays).
+    void listenPressed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -278,6 +305,7 @@ private:
     void ComposePrintPic();
     RunError PrintComposedPage(QPrinter& printer);
     void RestoreAfterPrint();
+    void buildImportScalesMenu();
     void buildFinderMenus();
     void buildSpellingMenu();
     void paintClient(QPainter& painter, const QRect& area);

@@ -10,11 +10,13 @@
 #include <QString>
 #include <array>
 #include <bitset>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "frmchordsinscale.h"
 #include "frmgamutor.h"
+#include "frmpractice.h"
 #include "frmscalefinder.h"
 #include "libraryindex.h"
 
@@ -83,6 +85,9 @@ struct frmGamutor::Private {
 
     bool helpShortcutInstalled = false;
 
+    // The file choice of Import Scales; empty for the file dialog.
+    std::function<QStringList(QWidget*)> chooseScaleFiles;
+
     theory::FretboardView view;
     theory::LabelKind lastLabels = theory::LabelKind::NoteNames;
     // What is written on the positions when labels show.
@@ -104,6 +109,11 @@ struct frmGamutor::Private {
     std::vector<QEventLoop*> soundWaits;
 
     int installProgressDelayMs = 500;
+
+    // The practice window, made at its first opening, and the scale and key it last saw.
+    QPointer<frmPractice> practice;
+    QString practiceScale;
+    SaveFileChooser saveFileChooser;
 
     // The scale finder and the chords window, made on first use; the rows they search.
     QPointer<frmScaleFinder> finder;

@@ -264,6 +264,7 @@ void frmGamutor::Listening::finish()
 
 void frmGamutor::cmdListen_Click()
 {
+    emit listenPressed();
     PlayToneNotes();
 }
 

@@ -125,12 +125,20 @@ private slots:
         m_messages.reset();
     }
 
-    void toolsMenuEndsWithTheTwoWindows()
+    void toolsMenuHasTheTwoWindowsAfterItsOwnItems()
     {
         const QList<QAction*> actions = w->findChild<QMenu*>("mFile")->actions();
-        QVERIFY(actions.size() >= 3);
-        QCOMPARE(actions[actions.size() - 2]->text(), QStringLiteral("Scale Finder..."));
-        QCOMPARE(actions.last()->text(), QStringLiteral("Chords In This Scale..."));
+        auto at = [&](const char* name) {
+            for (int i = 0; i < actions.size(); ++i)
+                if (actions[i]->objectName() == QLatin1String(name))
+                    return i;
+            return -1;
+        };
+        const int finder = at("mScaleFinder");
+        QVERIFY(finder > at("mViewNotes"));
+        QCOMPARE(actions[finder]->text(), QStringLiteral("Scale Finder..."));
+        QCOMPARE(at("mChordsInScale"), finder + 1);
+        QCOMPARE(actions[finder + 1]->text(), QStringLiteral("Chords In This Scale..."));
         QCOMPARE(actions.first()->objectName(), QStringLiteral("mEditor"));
     }
 

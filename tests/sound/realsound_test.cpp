@@ -16,6 +16,7 @@
 
 #include "platform/messageservice.h"
 #include "platform/usersettings.h"
+#include "monitorrecording.h"
 #include "programfixture.h"
 #include "sound/audiooutput.h"
 #include "sound/msoundmanager.h"
@@ -26,97 +27,6 @@ using namespace gamutor::testing;
 namespace sm = gamutor::mSoundManager;
 
 namespace {
-
-constexpr int kRate = 44100;
-
-// parec on the null sink's monitor, 16-bit mono.
-class MonitorRecording {
-public:
-    MonitorRecording()
-    {
-        QObject::connect(&m_process, &QProcess::readyReadStandardOutput,
-            [this] { m_bytes += m_process.readAllStandardOutput(); });
-    }
-    ~MonitorRecording()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-    bool start()
-    {
-        m_process.start(QStringLiteral("parec"),
-            { QStringLiteral("-d"), QStringLiteral("ci_null.monitor"),
-                QStringLiteral("--latency-msec=10"), QStringLiteral("--raw"),
-                QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                QStringLiteral("--channels=1") });
-        return m_process.waitForStarted(5000);
-    }
-    qint64 samples() const { return m_bytes.size() / 2; }
-    std::vector<float> stop()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(3000);
-        m_bytes += m_process.readAllStandardOutput();
-        std::vector<float> out(std::size_t(m_bytes.size() / 2));
-        const auto* p = reinterpret_cast<const qint16*>(m_bytes.constData());
-        for (std::size_t i = 0; i < out.size(); ++i)
-            out[i] = float(p[i]) / 32768.0f;
-        return out;
-    }
-
-private:
-    QProcess m_process;
-    QByteArray m_bytes;
-};
-
-// YIN's cumulative mean normalised difference; 0 when no period is clear enough.
-double yinFrequency(const float* x, int window, int minLag, int maxLag)
-{
-    std::vector<double> d(std::size_t(maxLag + 2), 0.0);
-    for (int lag = 1; lag <= maxLag + 1; ++lag) {
-        double sum = 0.0;
-        for (int i = 0; i < window; ++i) {
-            const double diff = double(x[i]) - double(x[i + lag]);
-            sum += diff * diff;
-        }
-        d[std::size_t(lag)] = sum;
-    }
-    std::vector<double> cmnd(d.size(), 1.0);
-    double running = 0.0;
-    for (int lag = 1; lag <= maxLag + 1; ++lag) {
-        running += d[std::size_t(lag)];
-        cmnd[std::size_t(lag)] = running > 0.0 ? d[std::size_t(lag)] * lag / running : 1.0;
-    }
-    for (int lag = minLag; lag <= maxLag; ++lag) {
-        if (cmnd[std::size_t(lag)] < 0.15 && cmnd[std::size_t(lag)] <= cmnd[std::size_t(lag + 1)]) {
-            const double a = cmnd[std::size_t(lag - 1)], b = cmnd[std::size_t(lag)],
-                         c = cmnd[std::size_t(lag + 1)];
-            const double denominator = a - 2.0 * b + c;
-            const double shift = denominator != 0.0 ? 0.5 * (a - c) / denominator : 0.0;
-            return kRate / (lag + shift);
-        }
-    }
-    return 0.0;
-}
-
-// The pitch of a stretch of sound: the median over frames of 20 ms steps.
-double pitchOf(const std::vector<float>& x, std::size_t from, std::size_t to)
-{
-    constexpr int window = 1024, minLag = kRate / 2000, maxLag = kRate / 60;
-    std::vector<double> found;
-    for (std::size_t at = from; at + window + maxLag + 2 < std::min(to, x.size());
-         at += kRate / 50) {
-        const double f = yinFrequency(x.data() + at, window, minLag, maxLag);
-        if (f > 0.0)
-            found.push_back(f);
-    }
-    if (found.empty())
-        return 0.0;
-    std::nth_element(found.begin(), found.begin() + std::ptrdiff_t(found.size() / 2), found.end());
-    return found[found.size() / 2];
-}
 
 // Where notes begin: a 10 ms frame much louder than the 30 ms before it.
 std::vector<std::size_t> onsets(const std::vector<float>& x)
@@ -138,11 +48,6 @@ std::vector<std::size_t> onsets(const std::vector<float>& x)
             out.push_back(i * frame);
     }
     return out;
-}
-
-double midiOf(double frequency)
-{
-    return 69.0 + 12.0 * std::log2(frequency / 440.0);
 }
 
 QString describe(const std::vector<double>& midi)
@@ -174,20 +79,6 @@ class RealSoundTest : public QObject {
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<ScopedMessageRecorder> m_messages;
-
-    bool startRecording(MonitorRecording& recording)
-    {
-        if (!recording.start())
-            return false;
-        // The monitor delivers nothing for a while after parec starts; play only once it does.
-        for (int waited = 0; recording.samples() == 0; waited += 10) {
-            if (waited > 10000)
-                return false;
-            QTest::qWait(10);
-        }
-        QTest::qWait(100);
-        return true;
-    }
 
 private slots:
     void initTestCase()
@@ -232,7 +123,7 @@ private slots:
         } watch;
         MonitorRecording recording;
         watch.recording = &recording;
-        QVERIFY(startRecording(recording));
+        QVERIFY(recording.startAndWaitForSound());
         sm::SoundNotifier = &watch;
         QVERIFY(sm::LoadSoundBuffer(1, file, sm::FlagPlayWhenLoaded));
         QVERIFY2(watch.startedAt >= 0, "the sink did not start: is the sound server reachable?");
@@ -274,7 +165,7 @@ private slots:
         format.bitsPerSample = 16;
 
         MonitorRecording recording;
-        QVERIFY(startRecording(recording));
+        QVERIFY(recording.startAndWaitForSound());
         AudioBackend& out = audioBackend();
         std::vector<std::unique_ptr<AudioOutputDevice>> voices;
         std::vector<quint64> startedAt;
@@ -336,7 +227,7 @@ private slots:
         QCOMPARE(w->KeyName(), QStringLiteral("C"));
 
         MonitorRecording recording;
-        QVERIFY(startRecording(recording));
+        QVERIFY(recording.startAndWaitForSound());
         w->cmdListen_Click();
         QCOMPARE(w->lblStatus->text(), QStringLiteral("Standby"));
         w->img_Click(0);
@@ -372,7 +263,7 @@ private slots:
         dropD->trigger();
 
         MonitorRecording recording;
-        QVERIFY(startRecording(recording));
+        QVERIFY(recording.startAndWaitForSound());
         w->img_Click(80);
         QTest::qWait(1200);
         const std::vector<float> x = recording.stop();

@@ -1,0 +1,349 @@
+#include "frmpractice.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "frmgamutor.h"
+#include "platform/messageservice.h"
+#include "platform/usersettings.h"
+#include "sound/scheduledplayer.h"
+#include "theory/notes.h"
+#include "theory/scale.h"
+
+namespace gamutor {
+
+namespace {
+
+const QStringList kDirections { QStringLiteral("Up"), QStringLiteral("Down"),
+    QStringLiteral("Up and Down") };
+const QStringList kSequences { QStringLiteral("Straight"), QStringLiteral("In 3rds"),
+    QStringLiteral("In 4ths"), QStringLiteral("Groups of 3"), QStringLiteral("Groups of 4") };
+const QStringList kRanges { QStringLiteral("One Octave"), QStringLiteral("Two Octaves"),
+    QStringLiteral("Fret Window") };
+
+// Listen's octave: the key's note from C3 (MIDI 48) up.
+constexpr int kC3 = 48;
+// The single-note samples: Octaves/m.wav sounds MIDI 36 + m.
+constexpr int kOctavesBase = 36;
+
+QString sampleOfPitch(const QString& audioFolder, int pitch)
+{
+    return QDir::cleanPath(audioFolder + QStringLiteral("/../Octaves/")
+        + QString::number(pitch - kOctavesBase) + QStringLiteral(".wav"));
+}
+
+} // namespace
+
+PracticeChoices PracticeChoices::load()
+{
+    const UserSettings s;
+    PracticeChoices c;
+    c.bpm = s.readInt(QStringLiteral("Practice/Tempo"), c.bpm, 30, 300);
+    c.notesPerBeat = s.readInt(QStringLiteral("Practice/NotesPerBeat"), c.notesPerBeat, 1, 4);
+    c.direction = theory::PracticeDirection(kDirections.indexOf(s.readChoice(
+        QStringLiteral("Practice/Direction"), kDirections[int(c.direction)], kDirections)));
+    c.sequence = theory::PracticeSequence(kSequences.indexOf(s.readChoice(
+        QStringLiteral("Practice/Sequence"), kSequences[int(c.sequence)], kSequences)));
+    c.range = Range(kRanges.indexOf(
+        s.readChoice(QStringLiteral("Practice/Range"), kRanges[int(c.range)], kRanges)));
+    c.countIn = s.readBool(QStringLiteral("Practice/CountIn"), c.countIn);
+    c.metronome = s.readBool(QStringLiteral("Practice/Metronome"), c.metronome);
+    c.loop = s.readBool(QStringLiteral("Practice/Loop"), c.loop);
+    return c;
+}
+
+void PracticeChoices::save() const
+{
+    UserSettings s;
+    s.write(QStringLiteral("Practice/Tempo"), bpm);
+    s.write(QStringLiteral("Practice/NotesPerBeat"), notesPerBeat);
+    s.write(QStringLiteral("Practice/Direction"), kDirections[int(direction)]);
+    s.write(QStringLiteral("Practice/Sequence"), kSequences[int(sequence)]);
+    s.write(QStringLiteral("Practice/Range"), kRanges[int(range)]);
+    s.write(QStringLiteral("Practice/CountIn"), countIn);
+    s.write(QStringLiteral("Practice/Metronome"), metronome);
+    s.write(QStringLiteral("Practice/Loop"), loop);
+}
+
+frmPractice::frmPractice(frmGamutor* owner)
+    : QWidget(owner, Qt::Window)
+    , m_owner(owner)
+{
+    setObjectName(QStringLiteral("frmPractice"));
+    setWindowTitle(QStringLiteral("Practice"));
+    buildWindow();
+    setChoices(PracticeChoices::load());
+}
+
+frmPractice::~frmPractice()
+{
+    if (m_player)
+        m_player->stop();
+}
+
+void frmPractice::buildWindow()
+{
+    auto* form = new QFormLayout;
+    auto named = [](QWidget* w, const char* name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+    m_tempo = new QSpinBox(this);
+    named(m_tempo, "spnTempo");
+    m_tempo->setRange(30, 300);
+    form->addRow(QStringLiteral("Tempo (BPM):"), m_tempo);
+    m_notesPerBeat = new QComboBox(this);
+    named(m_notesPerBeat, "cmbNotesPerBeat");
+    m_notesPerBeat->addItems({ "1", "2", "3", "4" });
+    form->addRow(QStringLiteral("Notes per beat:"), m_notesPerBeat);
+    m_direction = new QComboBox(this);
+    named(m_direction, "cmbDirection");
+    m_direction->addItems(kDirections);
+    form->addRow(QStringLiteral("Direction:"), m_direction);
+    m_sequence = new QComboBox(this);
+    named(m_sequence, "cmbSequence");
+    m_sequence->addItems(kSequences);
+    form->addRow(QStringLiteral("Sequence:"), m_sequence);
+    m_range = new QComboBox(this);
+    named(m_range, "cmbRange");
+    m_range->addItems(kRanges);
+    form->addRow(QStringLiteral("Range:"), m_range);
+
+    m_countIn = new QCheckBox(QStringLiteral("Count-in"), this);
+    named(m_countIn, "chkCountIn");
+    m_metronome = new QCheckBox(QStringLiteral("Metronome"), this);
+    named(m_metronome, "chkMetronome");
+    m_loop = new QCheckBox(QStringLiteral("Loop"), this);
+    named(m_loop, "chkLoop");
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(m_countIn);
+    checks->addWidget(m_metronome);
+    checks->addWidget(m_loop);
+
+    m_start = new QPushButton(QStringLiteral("Start"), this);
+    named(m_start, "cmdStart");
+    m_stop = new QPushButton(QStringLiteral("Stop"), this);
+    named(m_stop, "cmdStop");
+    m_saveMidi = new QPushButton(QStringLiteral("Save as MIDI..."), this);
+    named(m_saveMidi, "cmdSaveMidi");
+    m_stop->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_start);
+    buttons->addWidget(m_stop);
+    buttons->addStretch();
+    buttons->addWidget(m_saveMidi);
+
+    m_message = new QLabel(this);
+    named(m_message, "lblPracticeMessage");
+    m_message->setWordWrap(true);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addLayout(checks);
+    column->addWidget(m_message);
+    column->addLayout(buttons);
+
+    connect(m_start, &QPushButton::clicked, this, &frmPractice::cmdStart_Click);
+    connect(m_stop, &QPushButton::clicked, this, &frmPractice::cmdStop_Click);
+    connect(m_saveMidi, &QPushButton::clicked, this, &frmPractice::cmdSaveMidi_Click);
+}
+
+PracticeChoices frmPractice::choices() const
+{
+    PracticeChoices c;
+    c.bpm = m_tempo->value();
+    c.notesPerBeat = m_notesPerBeat->currentIndex() + 1;
+    c.direction = theory::PracticeDirection(m_direction->currentIndex());
+    c.sequence = theory::PracticeSequence(m_sequence->currentIndex());
+    c.range = PracticeChoices::Range(m_range->currentIndex());
+    c.countIn = m_countIn->isChecked();
+    c.metronome = m_metronome->isChecked();
+    c.loop = m_loop->isChecked();
+    return c;
+}
+
+void frmPractice::setChoices(const PracticeChoices& c)
+{
+    m_tempo->setValue(c.bpm);
+    m_notesPerBeat->setCurrentIndex(c.notesPerBeat - 1);
+    m_direction->setCurrentIndex(int(c.direction));
+    m_sequence->setCurrentIndex(int(c.sequence));
+    m_range->setCurrentIndex(int(c.range));
+    m_countIn->setChecked(c.countIn);
+    m_metronome->setChecked(c.metronome);
+    m_loop->setChecked(c.loop);
+}
+
+PracticeRun frmPractice::currentRun() const
+{
+    const PracticeChoices c = choices();
+    PracticeRun run;
+    const auto steps = theory::StepList(m_owner->currentPattern().toStdString());
+    if (!steps)
+        return run;
+    const int key = theory::CNoteToNumber(m_owner->KeyName().toStdString());
+    const std::array<int, 6> tuning = m_owner->openStringPitches();
+    const auto [lowFret, highFret] = m_owner->fretWindowRange();
+    std::vector<int> notes;
+    switch (c.range) {
+    case PracticeChoices::Range::OneOctave:
+    case PracticeChoices::Range::TwoOctaves:
+        notes = theory::ScalePitchesOverOctaves(
+            kC3 + key, *steps, c.range == PracticeChoices::Range::OneOctave ? 1 : 2);
+        break;
+    case PracticeChoices::Range::FretWindow:
+        notes = theory::ScalePitchesOnFrets(key, *steps, tuning, lowFret, highFret);
+        break;
+    }
+    for (int i : theory::PracticeOrder(int(notes.size()), c.sequence, c.direction))
+        run.pitches.push_back(notes[std::size_t(i)]);
+    // Octave ranges may climb past the window's frets; they are fingered on the whole neck.
+    const bool inWindow = c.range == PracticeChoices::Range::FretWindow;
+    run.places = theory::FingerNotes(
+        run.pitches, tuning, inWindow ? lowFret : 0, inWindow ? highFret : 15);
+    run.plan = theory::PlanPractice(run.pitches, c.bpm, c.notesPerBeat, c.countIn, c.metronome);
+    run.repeatPlan = theory::PlanPractice(run.pitches, c.bpm, c.notesPerBeat, false, c.metronome);
+    return run;
+}
+
+namespace {
+
+TimedPass passOf(const theory::PracticePlan& plan, const QString& audioFolder)
+{
+    TimedPass pass;
+    pass.length = theory::TickSeconds(plan, plan.endTick);
+    const QString click = QDir::cleanPath(audioFolder + QStringLiteral("/Click.wav"));
+    for (const theory::PracticeEvent& e : plan.events) {
+        TimedSound s;
+        s.at = theory::TickSeconds(plan, e.tick);
+        s.length = theory::TickSeconds(plan, e.tick + e.length) - s.at;
+        if (e.kind == theory::PracticeEvent::Kind::Note) {
+            s.file = sampleOfPitch(audioFolder, e.pitch);
+            s.tag = e.noteIndex;
+        } else {
+            s.file = click;
+        }
+        pass.sounds.push_back(s);
+    }
+    return pass;
+}
+
+} // namespace
+
+void frmPractice::cmdStart_Click()
+{
+    finish(false);
+    m_message->clear();
+    choices().save();
+    m_run = currentRun();
+    if (m_run.pitches.empty()) {
+        m_message->setText(QStringLiteral("This scale has no notes to practise."));
+        return;
+    }
+    if (!m_player) {
+        m_player = MakeScheduledPlayer(this);
+        connect(m_player.get(), &ScheduledPlayer::soundStarted, this, &frmPractice::soundStarted);
+        connect(m_player.get(), &ScheduledPlayer::finished, this, &frmPractice::runFinished);
+    }
+    const TimedPass first = passOf(m_run.plan, m_owner->AudioFolder);
+    const TimedPass repeat = passOf(m_run.repeatPlan, m_owner->AudioFolder);
+    if (!m_player->start(first, m_loop->isChecked() ? &repeat : nullptr)) {
+        m_message->setText(m_player->error());
+        m_owner->setStatusText(QStringLiteral("Stopped"));
+        return;
+    }
+    m_start->setEnabled(false);
+    m_stop->setEnabled(true);
+    m_owner->setStatusText(QStringLiteral("Practising %1 at %2 BPM")
+                               .arg(m_owner->currentScaleName())
+                               .arg(m_tempo->value()));
+}
+
+void frmPractice::cmdStop_Click()
+{
+    finish(true);
+}
+
+bool frmPractice::isRunning() const
+{
+    return m_player && m_player->isRunning();
+}
+
+void frmPractice::stopSilently()
+{
+    if (m_player)
+        m_player->stop();
+    m_start->setEnabled(true);
+    m_stop->setEnabled(false);
+}
+
+void frmPractice::finish(bool announce)
+{
+    const bool wasRunning = isRunning();
+    stopSilently();
+    if (wasRunning || announce) {
+        m_owner->hideMarker();
+        if (wasRunning)
+            m_owner->setStatusText(QStringLiteral("Stopped"));
+    }
+}
+
+void frmPractice::soundStarted(int tag)
+{
+    if (tag < 0 || tag >= int(m_run.places.size()))
+        return;
+    const theory::FretPlace& place = m_run.places[std::size_t(tag)];
+    m_owner->showMarkerAt(place.string, place.fret);
+}
+
+void frmPractice::runFinished()
+{
+    m_start->setEnabled(true);
+    m_stop->setEnabled(false);
+    m_owner->hideMarker();
+    m_owner->setStatusText(QStringLiteral("Stopped"));
+}
+
+void frmPractice::cmdSaveMidi_Click()
+{
+    const PracticeRun run = currentRun();
+    if (run.pitches.empty()) {
+        m_message->setText(QStringLiteral("This scale has no notes to practise."));
+        return;
+    }
+    const QString suggested = m_owner->currentScaleName() + QStringLiteral(" in ")
+        + m_owner->KeyName() + QStringLiteral(".mid");
+    const QString path = m_owner->chooseSaveFile(QStringLiteral("Save as MIDI"),
+        QString(suggested).replace(
+            QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-")),
+        QStringLiteral("MIDI files (*.mid)"));
+    if (path.isEmpty())
+        return;
+    const auto bytes = theory::PracticeMidiFile(run.plan);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()))
+            != qint64(bytes.size())
+        || !file.commit()) {
+        showMessage(QStringLiteral("Could not write '%1': %2").arg(path, file.errorString()));
+    }
+}
+
+void frmPractice::closeEvent(QCloseEvent* event)
+{
+    finish(false);
+    QWidget::closeEvent(event);
+}
+
+} // namespace gamutor

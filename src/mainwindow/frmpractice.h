@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "theory/practice.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace gamutor {
+
+class frmGamutor;
+class ScheduledPlayer;
+
+// The choices of the practice window, kept between runs of the program.
+struct PracticeChoices {
+    int bpm = 80;
+    int notesPerBeat = 2;
+    theory::PracticeDirection direction = theory::PracticeDirection::UpAndDown;
+    theory::PracticeSequence sequence = theory::PracticeSequence::Straight;
+    enum class Range { OneOctave, TwoOctaves, FretWindow } range = Range::OneOctave;
+    bool countIn = true;
+    bool metronome = false;
+    bool loop = false;
+
+    static PracticeChoices load();
+    void save() const;
+};
+
+// What one press of Start plays: the notes in order, their places on the neck and the plan.
+struct PracticeRun {
+    std::vector<int> pitches;
+    std::vector<theory::FretPlace> places;
+    theory::PracticePlan plan;
+    theory::PracticePlan repeatPlan; // the same without the count-in, for a loop
+};
+
+// The practice window: the main window's scale played in time, in sequences, with the marker
+// on the neck following the notes as they are heard.
+class frmPractice : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmPractice(frmGamutor* owner);
+    ~frmPractice() override;
+
+    PracticeChoices choices() const;
+    void setChoices(const PracticeChoices& choices);
+    // What Start would play for the main window's scale, key, tuning and fret window now.
+    PracticeRun currentRun() const;
+
+    void cmdStart_Click();
+    void cmdStop_Click();
+    void cmdSaveMidi_Click();
+    bool isRunning() const;
+    // Ends a run without touching the status line's last words (the window is going).
+    void stopSilently();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    void soundStarted(int tag);
+    void runFinished();
+    void finish(bool announce);
+
+    frmGamutor* m_owner;
+    QSpinBox* m_tempo = nullptr;
+    QComboBox* m_notesPerBeat = nullptr;
+    QComboBox* m_direction = nullptr;
+    QComboBox* m_sequence = nullptr;
+    QComboBox* m_range = nullptr;
+    QCheckBox* m_countIn = nullptr;
+    QCheckBox* m_metronome = nullptr;
+    QCheckBox* m_loop = nullptr;
+    QPushButton* m_start = nullptr;
+    QPushButton* m_stop = nullptr;
+    QPushButton* m_saveMidi = nullptr;
+    QLabel* m_message = nullptr;
+
+    std::unique_ptr<ScheduledPlayer> m_player;
+    PracticeRun m_run;
+};
+
+} // namespace gamutor

@@ -1,0 +1,125 @@
+// File > Import Scales...: scale lists and Scala files merged into the library after a
+// preview.
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+
+#include "frmgamutor.h"
+#include "frmgamutor_p.h"
+#include "library/scaleimport.h"
+#include "library/scaleimportdialog.h"
+#include "library/scalelibrary.h"
+#include "platform/datacontrol.h"
+#include "platform/messageservice.h"
+#include "platform/recordset.h"
+
+namespace gamutor {
+
+namespace {
+
+QStringList askForScaleFiles(QWidget* parent)
+{
+    return QFileDialog::getOpenFileNames(parent, QStringLiteral("Import Scales"), QString(),
+        QStringLiteral("Scale files (*.xml *.scl)"));
+}
+
+QString problemLines(const QStringList& problems)
+{
+    QString text;
+    for (const QString& problem : problems)
+        text += QStringLiteral("\r\n") + problem;
+    return text;
+}
+
+// Puts the cursor on the row of that ScaleID, or leaves it on the first row.
+void standOnScale(DataControl* data, qint64 scaleId)
+{
+    Recordset* rows = data->recordset();
+    if (!rows)
+        return;
+    for (rows->moveFirst(); !rows->eof(); rows->moveNext()) {
+        if (rows->value(QStringLiteral("ScaleID")).toLongLong() == scaleId)
+            break;
+    }
+    if (rows->eof())
+        rows->moveFirst();
+    data->rowMoved();
+}
+
+} // namespace
+
+void frmGamutor::buildImportScalesMenu()
+{
+    QAction* action = mFileMenu->addAction(QStringLiteral("Import Scales..."));
+    action->setObjectName(QStringLiteral("mImportScales"));
+    connect(action, &QAction::triggered, this, [this] { mImportScales_Click(); });
+}
+
+void frmGamutor::setScaleFileChooser(std::function<QStringList(QWidget*)> chooser)
+{
+    d->chooseScaleFiles = std::move(chooser);
+}
+
+void frmGamutor::mImportScales_Click()
+{
+    const QStringList paths
+        = d->chooseScaleFiles ? d->chooseScaleFiles(this) : askForScaleFiles(this);
+    if (paths.isEmpty())
+        return;
+    QVector<scalefiles::FileReading> readings;
+    for (const QString& path : paths)
+        readings << scalefiles::LoadScaleFile(path);
+
+    scaleimport::Preview preview;
+    {
+        LibraryConnection library;
+        RunError error = library.open(library::kShortConnectionText);
+        if (!error)
+            error = scaleimport::BuildPreview(library, readings, &preview);
+        if (error) {
+            showMessage(QStringLiteral("Error importing scales\r\n") + error.description,
+                MessageIcon::Critical);
+            return;
+        }
+    }
+    if (preview.rows.isEmpty()) {
+        showMessage(QStringLiteral("No scales were imported.") + problemLines(preview.problems),
+            MessageIcon::Exclamation);
+        return;
+    }
+
+    ScaleImportDialog dialog(preview, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QVector<scalefiles::FileScale> chosen;
+    for (int row : dialog.tickedRows())
+        chosen << preview.rows[row].scale;
+
+    // As Install does, the window lets go of the library while the rows are written.
+    Data1->closeRecordset();
+    Data1->setConnectionString(QString());
+    scaleimport::WriteResult result;
+    const RunError error = scaleimport::WriteScales(chosen, dialog.typeChoice(), &result);
+    Data1->setConnectionString(library::kShortConnectionText);
+    const RunError refreshError = Data1->refresh();
+    if (!error && !refreshError && result.firstScaleId >= 0)
+        standOnScale(Data1, result.firstScaleId);
+    UpdateForm();
+
+    if (error) {
+        showMessage(QStringLiteral("Error importing scales; the library is unchanged.\r\n")
+                + error.description,
+            MessageIcon::Critical);
+    } else {
+        showMessage(QStringLiteral("Imported %1 %2 from %3.")
+                        .arg(result.added)
+                        .arg(result.added == 1 ? QStringLiteral("scale") : QStringLiteral("scales"))
+                        .arg(preview.fileNames.join(QStringLiteral(", ")))
+                + problemLines(preview.problems),
+            MessageIcon::Information);
+    }
+    if (refreshError)
+        showMessage(refreshError.description, MessageIcon::Critical);
+}
+
+} // namespace gamutor

@@ -1,0 +1,293 @@
+#include "practice.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace gamutor::theory {
+
+namespace {
+
+int pitchClass(int pitch)
+{
+    return ((pitch % 12) + 12) % 12;
+}
+
+// The pitch classes of the scale built on rootPitchClass, as a 12-bit set.
+unsigned scaleMask(int rootPitchClass, const std::vector<std::int16_t>& steps)
+{
+    unsigned mask = 1u << pitchClass(rootPitchClass);
+    int at = rootPitchClass;
+    for (std::int16_t s : steps) {
+        at += s;
+        mask |= 1u << pitchClass(at);
+    }
+    return mask;
+}
+
+// Sequences as windows over the notes: a window's offsets are played from each start in
+// turn. Going down plays the mirror image from the top.
+std::vector<int> ascendingOrder(int n, PracticeSequence sequence)
+{
+    std::vector<int> offsets;
+    switch (sequence) {
+    case PracticeSequence::Straight:
+        offsets = { 0 };
+        break;
+    case PracticeSequence::Thirds:
+        offsets = { 0, 2 };
+        break;
+    case PracticeSequence::Fourths:
+        offsets = { 0, 3 };
+        break;
+    case PracticeSequence::GroupsOf3:
+        offsets = { 0, 1, 2 };
+        break;
+    case PracticeSequence::GroupsOf4:
+        offsets = { 0, 1, 2, 3 };
+        break;
+    }
+    const int span = offsets.back();
+    std::vector<int> order;
+    if (n <= span) {
+        // Too few notes for the figure: play them straight.
+        for (int i = 0; i < n; ++i)
+            order.push_back(i);
+        return order;
+    }
+    for (int start = 0; start + span < n; ++start)
+        for (int off : offsets)
+            order.push_back(start + off);
+    return order;
+}
+
+} // namespace
+
+std::vector<int> ScalePitchesOverOctaves(
+    int rootPitch, const std::vector<std::int16_t>& steps, int octaves)
+{
+    std::vector<int> pitches { rootPitch };
+    for (int o = 0; o < octaves; ++o) {
+        int at = rootPitch + 12 * o;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            at += steps[i];
+            // A pattern that does not close the octave still ends on the octave's root.
+            const bool last = i + 1 == steps.size();
+            pitches.push_back(last ? rootPitch + 12 * (o + 1) : at);
+        }
+    }
+    return pitches;
+}
+
+std::vector<int> ScalePitchesOnFrets(int rootPitchClass, const std::vector<std::int16_t>& steps,
+    const std::array<int, 6>& openPitch, int lowFret, int highFret)
+{
+    const unsigned mask = scaleMask(rootPitchClass, steps);
+    std::vector<int> pitches;
+    for (int open : openPitch)
+        for (int fret = std::max(lowFret, 0); fret <= highFret; ++fret)
+            if (mask & (1u << pitchClass(open + fret)))
+                pitches.push_back(open + fret);
+    std::sort(pitches.begin(), pitches.end());
+    pitches.erase(std::unique(pitches.begin(), pitches.end()), pitches.end());
+    return pitches;
+}
+
+std::vector<int> PracticeOrder(
+    int noteCount, PracticeSequence sequence, PracticeDirection direction)
+{
+    if (noteCount <= 0)
+        return {};
+    const std::vector<int> up = ascendingOrder(noteCount, sequence);
+    std::vector<int> down;
+    down.reserve(up.size());
+    for (int i : up)
+        down.push_back(noteCount - 1 - i);
+    switch (direction) {
+    case PracticeDirection::Up:
+        return up;
+    case PracticeDirection::Down:
+        return down;
+    case PracticeDirection::UpAndDown:
+        break;
+    }
+    std::vector<int> both = up;
+    auto from = down.begin();
+    if (!both.empty() && *from == both.back())
+        ++from; // the top note once
+    both.insert(both.end(), from, down.end());
+    return both;
+}
+
+std::vector<FretPlace> FingerNotes(
+    const std::vector<int>& pitches, const std::array<int, 6>& openPitch, int lowFret, int highFret)
+{
+    constexpr int kReach = 4;
+    auto fretOn = [&](int string, int pitch) {
+        const int fret = pitch - openPitch[static_cast<std::size_t>(string - 1)];
+        return fret >= lowFret && fret <= highFret ? fret : -1;
+    };
+    // The lowest-sounding string that holds the pitch; strings sorted by open pitch, so an
+    // open tuning with a re-entrant string still starts low.
+    auto lowestStringFor = [&](int pitch) {
+        int best = 0;
+        for (int s = 6; s >= 1; --s)
+            if (fretOn(s, pitch) >= 0
+                && (best == 0
+                    || openPitch[static_cast<std::size_t>(s - 1)]
+                        < openPitch[static_cast<std::size_t>(best - 1)]))
+                best = s;
+        return best;
+    };
+
+    std::vector<FretPlace> places;
+    places.reserve(pitches.size());
+    int string = 0;
+    int anchor = 0; // the fret where the hand came onto the current string
+    for (std::size_t i = 0; i < pitches.size(); ++i) {
+        const int pitch = pitches[i];
+        int fret = string ? fretOn(string, pitch) : -1;
+        if (string == 0 || fret < 0 || std::abs(fret - anchor) > kReach) {
+            const bool rising = i > 0 && pitch > pitches[i - 1];
+            const bool falling = i > 0 && pitch < pitches[i - 1];
+            int next = 0;
+            if (string != 0 && (rising || falling)) {
+                const int candidate = rising ? string - 1 : string + 1;
+                if (candidate >= 1 && candidate <= 6 && fretOn(candidate, pitch) >= 0)
+                    next = candidate;
+            }
+            if (next == 0 && string != 0) {
+                // The nearest string that holds it, closest to where the hand is.
+                int bestCost = 1 << 30;
+                for (int s = 1; s <= 6; ++s) {
+                    const int f = fretOn(s, pitch);
+                    if (f < 0)
+                        continue;
+                    const int cost = std::abs(s - string) * 16 + std::abs(f - anchor);
+                    if (cost < bestCost) {
+                        bestCost = cost;
+                        next = s;
+                    }
+                }
+            }
+            if (next == 0)
+                next = lowestStringFor(pitch);
+            if (next == 0) {
+                places.push_back({});
+                continue;
+            }
+            string = next;
+            fret = fretOn(string, pitch);
+            anchor = fret;
+        }
+        places.push_back({ string, fret });
+    }
+    return places;
+}
+
+PracticePlan PlanPractice(
+    const std::vector<int>& pitches, int bpm, int notesPerBeat, bool countIn, bool metronome)
+{
+    PracticePlan plan;
+    plan.bpm = std::clamp(bpm, 30, 300);
+    plan.notesPerBeat = std::clamp(notesPerBeat, 1, 4);
+    const int noteTicks = kTicksPerBeat / plan.notesPerBeat;
+    if (countIn)
+        for (int beat = 0; beat < 4; ++beat)
+            plan.events.push_back(
+                { PracticeEvent::Kind::CountInClick, beat * kTicksPerBeat, noteTicks, 0, -1 });
+    plan.firstNoteTick = countIn ? 4 * kTicksPerBeat : 0;
+    const int noteCount = static_cast<int>(pitches.size());
+    // A pass lasts whole beats, so a loop keeps the beat.
+    const int beats = (noteCount + plan.notesPerBeat - 1) / plan.notesPerBeat;
+    plan.endTick = plan.firstNoteTick + beats * kTicksPerBeat;
+    for (int i = 0; i < noteCount; ++i) {
+        const int tick = plan.firstNoteTick + i * noteTicks;
+        if (metronome && (i % plan.notesPerBeat) == 0)
+            plan.events.push_back({ PracticeEvent::Kind::BeatClick, tick, noteTicks, 0, -1 });
+        plan.events.push_back({ PracticeEvent::Kind::Note, tick, noteTicks, pitches[i], i });
+    }
+    return plan;
+}
+
+double TickSeconds(const PracticePlan& plan, int tick)
+{
+    return static_cast<double>(tick) * 60.0 / (static_cast<double>(plan.bpm) * kTicksPerBeat);
+}
+
+namespace {
+
+void putVarLen(std::vector<std::uint8_t>& out, std::uint32_t value)
+{
+    std::uint8_t bytes[5];
+    int n = 0;
+    bytes[n++] = value & 0x7F;
+    while ((value >>= 7) != 0)
+        bytes[n++] = static_cast<std::uint8_t>(0x80 | (value & 0x7F));
+    while (n > 0)
+        out.push_back(bytes[--n]);
+}
+
+void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        out.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+std::vector<std::uint8_t> PracticeMidiFile(const PracticePlan& plan)
+{
+    constexpr std::uint8_t kGuitarChannel = 0;
+    constexpr std::uint8_t kDrumChannel = 9;
+    constexpr std::uint8_t kGuitarProgramme = 24; // General MIDI 25, counted from 1
+    constexpr std::uint8_t kSideStick = 37;
+    constexpr std::uint8_t kVelocity = 96;
+
+    struct Message {
+        int tick;
+        int order; // note-offs before note-ons at the same tick
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Message> messages;
+    for (const PracticeEvent& e : plan.events) {
+        const bool note = e.kind == PracticeEvent::Kind::Note;
+        const std::uint8_t channel = note ? kGuitarChannel : kDrumChannel;
+        const auto key = static_cast<std::uint8_t>(note ? std::clamp(e.pitch, 0, 127) : kSideStick);
+        const int length = note ? e.length : std::max(1, e.length / 2);
+        messages.push_back(
+            { e.tick, 1, { static_cast<std::uint8_t>(0x90 | channel), key, kVelocity } });
+        messages.push_back(
+            { e.tick + length, 0, { static_cast<std::uint8_t>(0x80 | channel), key, 0 } });
+    }
+    std::stable_sort(messages.begin(), messages.end(), [](const Message& a, const Message& b) {
+        return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+    });
+
+    std::vector<std::uint8_t> track;
+    const std::uint32_t microsPerBeat = 60000000u / static_cast<std::uint32_t>(plan.bpm);
+    track.insert(track.end(), { 0x00, 0xFF, 0x51, 0x03 });
+    putBigEndian(track, microsPerBeat, 3);
+    track.insert(track.end(), { 0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08 }); // 4/4
+    track.insert(
+        track.end(), { 0x00, static_cast<std::uint8_t>(0xC0 | kGuitarChannel), kGuitarProgramme });
+    int at = 0;
+    for (const Message& m : messages) {
+        putVarLen(track, static_cast<std::uint32_t>(m.tick - at));
+        at = m.tick;
+        track.insert(track.end(), m.bytes.begin(), m.bytes.end());
+    }
+    putVarLen(track, static_cast<std::uint32_t>(std::max(0, plan.endTick - at)));
+    track.insert(track.end(), { 0xFF, 0x2F, 0x00 });
+
+    std::vector<std::uint8_t> file { 'M', 'T', 'h', 'd' };
+    putBigEndian(file, 6, 4);
+    putBigEndian(file, 0, 2); // format 0
+    putBigEndian(file, 1, 2); // one track
+    putBigEndian(file, kTicksPerBeat, 2);
+    file.insert(file.end(), { 'M', 'T', 'r', 'k' });
+    putBigEndian(file, static_cast<std::uint32_t>(track.size()), 4);
+    file.insert(file.end(), track.begin(), track.end());
+    return file;
+}
+
+} // namespace gamutor::theory
