@@ -23,6 +23,8 @@ TEST_PKGS=(
   cups cups-client cups-bsd printer-driver-cups-pdf
   poppler-utils imagemagick sqlite3 procps
   clang libclang-rt-14-dev
+  # a notation program that reads the MusicXML export back
+  musescore3
   python3-mido  # reads back the practice MIDI files
 )
 # What scripts/package.sh needs beside the build: the Debian package tools.

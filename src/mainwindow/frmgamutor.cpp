@@ -307,6 +307,7 @@ void frmGamutor::buildMenus()
     mExit->setShortcutContext(Qt::WindowShortcut);
     // As the close box: the close event runs the window's unload.
     connect(mExit, &QAction::triggered, this, &QWidget::close);
+    buildExportMenu();
 }
 
 // ---- note conversions and scale construction ---------------------------------------------

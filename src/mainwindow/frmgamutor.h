@@ -22,11 +22,13 @@ class QPushButton;
 class QMenu;
 class QAction;
 class QPainter;
+class QPrinter;
 class QStaticText;
 
 namespace gamutor {
 
 class DataControl;
+class PageCanvas;
 class PictureBox;
 class LibraryConnection;
 class LibraryIndex;
@@ -156,6 +158,20 @@ public:
     void mPrint_Click() { cmdPrint_Click(); }
     void PrintWrapped(DrawingSurface& target, const QString& text, int x, int y, int width,
         const QFont& font, const QColor& color);
+    // The window's content drawn again on a canvas, each element where it is on screen: the
+    // staff, the fretboard's lines, the visible labels, text boxes and key chooser, and the
+    // shown picture boxes; never the buttons, the status line or the data control. Captions
+    // as the print draws them (font name and size only) or as the screen shows them; the
+    // print lets pending events run before each picture box is copied.
+    enum class CaptionStyle { Printed, AsOnScreen };
+    enum class PageEvents { Held, RunBeforeEachPicture };
+    void ComposePage(PageCanvas& canvas, CaptionStyle captions = CaptionStyle::Printed,
+        PageEvents events = PageEvents::Held);
+
+    // ---- export: the window as a PDF page or an image, the scale as MusicXML ----------
+    void mExportPdf_Click();
+    void mExportImage_Click();
+    void mExportMusicXml_Click();
 
     // ---- data packs and search -------------------------------------------------------
     void cmdInstall_Click();
@@ -296,6 +312,14 @@ private:
     void buildScaleCursor();
     void buildFretboard();
     void buildMenus();
+    void buildExportMenu();
+    // The print's steps: the page view shown, the page image composed and printed, the
+    // window restored.
+    QList<QWidget*> LeftOffThePage() const;
+    void ShowPrintView();
+    void ComposePrintPic();
+    RunError PrintComposedPage(QPrinter& printer);
+    void RestoreAfterPrint();
     void buildImportScalesMenu();
     void buildFinderMenus();
     void buildSpellingMenu();

@@ -1,10 +1,9 @@
 // The Print command of the main window: the window's content composed again on printPic and
-// printed on one landscape page.
+// printed on one landscape page. The composition itself serves the exports too.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
+#include "printing/pagecanvas.h"
 #include "printing/printdialog.h"
 #include "printing/printpicturetosize.h"
 #include "printing/wrappedtext.h"
@@ -36,11 +36,13 @@ void collectControls(QWidget* parent, QList<QWidget*>& out)
     }
 }
 
-// A caption is printed in its control's font name and size only: bold, italic and the like
+// A printed caption is in its control's font name and size only: bold, italic and the like
 // stay on screen.
-QFont captionFont(const QWidget* w)
+QFont captionFont(const QWidget* w, frmGamutor::CaptionStyle style)
 {
     const QFont& screen = w->font();
+    if (style == frmGamutor::CaptionStyle::AsOnScreen)
+        return screen;
     QFont font(screen.family());
     if (screen.pointSizeF() > 0)
         font.setPointSizeF(screen.pointSizeF());
@@ -51,19 +53,14 @@ QFont captionFont(const QWidget* w)
 
 } // namespace
 
+QList<QWidget*> frmGamutor::LeftOffThePage() const
+{
+    return { cmdUpdate, cmdPrint, cmdEdit, cmdListen, lblStatus, Data1 };
+}
+
 void frmGamutor::cmdPrint_Click()
 {
-    const std::initializer_list<QWidget*> hiddenWhilePrinting
-        = { cmdUpdate, cmdPrint, cmdEdit, cmdListen, lblStatus, Data1 };
-
-    Printing = true;
-    const QRect drawingArea(QPoint(0, 0), client->size());
-    printPic->setGeometry(drawingArea);
-    printPic->raise();
-    printPic->show();
-    QCoreApplication::processEvents();
-    for (QWidget* w : hiddenWhilePrinting)
-        w->hide();
+    ShowPrintView();
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(kAppTitle);
@@ -72,83 +69,109 @@ void frmGamutor::cmdPrint_Click()
     // The printer chosen in the dialog is the one that prints; a cancel prints nothing and
     // says nothing.
     if (ShowPrintDialog(printer, this)) {
-        printPic->setGeometry(drawingArea);
-        printPic->cls();
-
-        ScoreTarget = printPic;
-        ScoreHandler();
-        ScoreTarget = this;
-
-        for (const LineControl& line : Line)
-            printPic->drawLine(line.from, line.to, line.color, line.width);
-        for (const LineControl& line : fret)
-            printPic->drawLine(line.from, line.to, line.color, line.width);
-
-        QList<QWidget*> controls;
-        collectControls(client, controls);
-        auto shown = [this](const QWidget* w) { return w->isVisibleTo(client); };
-        auto placeOf = [this](const QWidget* w) {
-            return printPic->mapFrom(this, w->mapTo(this, QPoint(0, 0)));
-        };
-
-        for (QWidget* w : controls) {
-            auto* label = qobject_cast<QLabel*>(w);
-            if (!label || !shown(label))
-                continue;
-            const QFont font = captionFont(label);
-            const QColor color = label->palette().color(label->foregroundRole());
-            const QPoint at = placeOf(label);
-            if (label == lblScaleDescription)
-                PrintWrapped(*printPic, label->text(), at.x(), at.y(), label->width(), font, color);
-            else
-                printPic->drawText(at, label->text(), font, color);
-        }
-        for (QWidget* w : controls) {
-            if (auto* box = qobject_cast<QLineEdit*>(w); box && shown(box))
-                printPic->drawText(placeOf(box), box->text(), captionFont(box),
-                    box->palette().color(QPalette::Text));
-        }
-        for (QWidget* w : controls) {
-            if (auto* combo = qobject_cast<QComboBox*>(w); combo && shown(combo))
-                printPic->drawText(placeOf(combo), combo->currentText(), captionFont(combo),
-                    combo->palette().color(QPalette::Text));
-        }
-
-        // Pending events run before every copy, so a box may be gone or hidden by then.
-        QList<QPointer<PictureBox>> pictures;
-        for (QWidget* w : controls)
-            if (auto* pic = qobject_cast<PictureBox*>(w); pic && pic != printPic)
-                pictures.append(pic);
-        for (const QPointer<PictureBox>& pic : pictures) {
-            if (!pic || !shown(pic))
-                continue;
-            QCoreApplication::processEvents();
-            if (!pic)
-                continue;
-            // What the box shows on screen, its background and names included; where it is
-            // see-through, what lies under it shows as it does on screen.
-            QImage look = pic->grab().toImage();
-            if (look.size() != pic->size())
-                look = look.scaled(pic->size());
-            const QPoint at = placeOf(pic);
-            QImage under = printPic->image().copy(QRect(at, look.size()));
-            QPainter(&under).drawImage(0, 0, look);
-            printPic->blit(under, at);
-        }
-
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printPic->update();
-        const RunError error
-            = PrintPictureToSize::PrintPictureToPage(printer, *this, *printPic, 90, 15, 15);
-        if (error)
+        ComposePrintPic();
+        if (const RunError error = PrintComposedPage(printer))
             showMessage(error.numbered());
     }
 
-    // Restore, on every path.
+    RestoreAfterPrint();
+}
+
+void frmGamutor::ShowPrintView()
+{
+    Printing = true;
+    printPic->setGeometry(QRect(QPoint(0, 0), client->size()));
+    printPic->raise();
+    printPic->show();
+    QCoreApplication::processEvents();
+    for (QWidget* w : LeftOffThePage())
+        w->hide();
+}
+
+void frmGamutor::ComposePrintPic()
+{
+    printPic->setGeometry(QRect(QPoint(0, 0), client->size()));
+    printPic->cls();
+    PictureBoxCanvas canvas(*printPic);
+    ComposePage(canvas, CaptionStyle::Printed, PageEvents::RunBeforeEachPicture);
+}
+
+void frmGamutor::ComposePage(PageCanvas& canvas, CaptionStyle captions, PageEvents events)
+{
+    ScoreTarget = &canvas;
+    ScoreHandler();
+    ScoreTarget = this;
+
+    for (const LineControl& line : Line)
+        canvas.drawLine(line.from, line.to, line.color, line.width);
+    for (const LineControl& line : fret)
+        canvas.drawLine(line.from, line.to, line.color, line.width);
+
+    QList<QWidget*> controls;
+    collectControls(client, controls);
+    const QList<QWidget*> leftOff = LeftOffThePage();
+    auto shown = [this, &leftOff](const QWidget* w) {
+        return w->isVisibleTo(client) && !leftOff.contains(w) && w != printPic;
+    };
+    auto placeOf = [this](const QWidget* w) { return w->mapTo(client, QPoint(0, 0)); };
+
+    for (QWidget* w : controls) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!label || !shown(label))
+            continue;
+        const QFont font = captionFont(label, captions);
+        const QColor color = label->palette().color(label->foregroundRole());
+        const QPoint at = placeOf(label);
+        if (label == lblScaleDescription)
+            PrintWrapped(canvas, label->text(), at.x(), at.y(), label->width(), font, color);
+        else
+            canvas.drawText(at, label->text(), font, color);
+    }
+    for (QWidget* w : controls) {
+        if (auto* box = qobject_cast<QLineEdit*>(w); box && shown(box))
+            canvas.drawText(placeOf(box), box->text(), captionFont(box, captions),
+                box->palette().color(QPalette::Text));
+    }
+    for (QWidget* w : controls) {
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && shown(combo))
+            canvas.drawText(placeOf(combo), combo->currentText(), captionFont(combo, captions),
+                combo->palette().color(QPalette::Text));
+    }
+
+    // Where pending events run before every copy, a box may be gone or hidden by then.
+    QList<QPointer<PictureBox>> pictures;
+    for (QWidget* w : controls)
+        if (auto* pic = qobject_cast<PictureBox*>(w); pic && pic != printPic)
+            pictures.append(pic);
+    for (const QPointer<PictureBox>& pic : pictures) {
+        if (!pic || !shown(pic))
+            continue;
+        if (events == PageEvents::RunBeforeEachPicture)
+            QCoreApplication::processEvents();
+        if (!pic)
+            continue;
+        // What the box shows on screen, its background and names included; where it is
+        // see-through, what lies under it shows as it does on screen.
+        QImage look = pic->grab().toImage();
+        if (look.size() != pic->size())
+            look = look.scaled(pic->size());
+        canvas.drawPicture(placeOf(pic), look);
+    }
+}
+
+RunError frmGamutor::PrintComposedPage(QPrinter& printer)
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printPic->update();
+    return PrintPictureToSize::PrintPictureToPage(printer, *this, *printPic, 90, 15, 15);
+}
+
+void frmGamutor::RestoreAfterPrint()
+{
     PrintPictureToSize::RemovePrintCopy(*this, printPic);
     printPic->hide();
     QCoreApplication::processEvents();
-    for (QWidget* w : hiddenWhilePrinting)
+    for (QWidget* w : LeftOffThePage())
         w->show();
     cmbTranspose->show();
     update();

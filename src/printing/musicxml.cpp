@@ -1,0 +1,210 @@
+#include "musicxml.h"
+
+#include <QStringList>
+#include <QXmlStreamWriter>
+
+#include "wrappedtext.h"
+
+namespace gamutor {
+
+namespace {
+
+// A page of A4 in tenths of a staff space, 40 tenths to 7 mm; credits are placed on it
+// from the bottom left corner.
+constexpr int kPageWidth = 1200;
+constexpr int kPageHeight = 1697;
+// Characters to a line of the description under the title.
+constexpr int kDescriptionLine = 80;
+
+QString number(int n)
+{
+    return QString::number(n);
+}
+
+QString accidentalName(int alter)
+{
+    switch (alter) {
+    case -2:
+        return QStringLiteral("flat-flat");
+    case -1:
+        return QStringLiteral("flat");
+    case 1:
+        return QStringLiteral("sharp");
+    case 2:
+        return QStringLiteral("double-sharp");
+    default:
+        return QStringLiteral("natural");
+    }
+}
+
+// A rest of whole beats, as one note value where there is one.
+void writeRest(QXmlStreamWriter& xml, int beats)
+{
+    xml.writeStartElement(QStringLiteral("note"));
+    xml.writeEmptyElement(QStringLiteral("rest"));
+    xml.writeTextElement(QStringLiteral("duration"), number(beats));
+    switch (beats) {
+    case 1:
+        xml.writeTextElement(QStringLiteral("type"), QStringLiteral("quarter"));
+        break;
+    case 2:
+        xml.writeTextElement(QStringLiteral("type"), QStringLiteral("half"));
+        break;
+    case 3:
+        xml.writeTextElement(QStringLiteral("type"), QStringLiteral("half"));
+        xml.writeEmptyElement(QStringLiteral("dot"));
+        break;
+    default:
+        break;
+    }
+    xml.writeEndElement();
+}
+
+void writeCredit(QXmlStreamWriter& xml, const QString& type, const QString& text, int y, int size)
+{
+    xml.writeStartElement(QStringLiteral("credit"));
+    xml.writeAttribute(QStringLiteral("page"), QStringLiteral("1"));
+    if (!type.isEmpty())
+        xml.writeTextElement(QStringLiteral("credit-type"), type);
+    xml.writeStartElement(QStringLiteral("credit-words"));
+    xml.writeAttribute(QStringLiteral("default-x"), number(kPageWidth / 2));
+    xml.writeAttribute(QStringLiteral("default-y"), number(y));
+    xml.writeAttribute(QStringLiteral("font-size"), number(size));
+    xml.writeAttribute(QStringLiteral("justify"), QStringLiteral("center"));
+    xml.writeAttribute(QStringLiteral("valign"), QStringLiteral("top"));
+    xml.writeCharacters(text);
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+void writeAttributes(QXmlStreamWriter& xml, const theory::ScaleScore& score)
+{
+    xml.writeStartElement(QStringLiteral("attributes"));
+    xml.writeTextElement(QStringLiteral("divisions"), QStringLiteral("1"));
+    if (score.fifths) {
+        xml.writeStartElement(QStringLiteral("key"));
+        xml.writeTextElement(QStringLiteral("fifths"), number(*score.fifths));
+        xml.writeTextElement(QStringLiteral("mode"), QStringLiteral("major"));
+        xml.writeEndElement();
+    }
+    xml.writeStartElement(QStringLiteral("time"));
+    xml.writeTextElement(QStringLiteral("beats"), number(score.beatsPerBar));
+    xml.writeTextElement(QStringLiteral("beat-type"), QStringLiteral("4"));
+    xml.writeEndElement();
+    // The guitar's clef: written an octave above the sound.
+    xml.writeStartElement(QStringLiteral("clef"));
+    xml.writeTextElement(QStringLiteral("sign"), QStringLiteral("G"));
+    xml.writeTextElement(QStringLiteral("line"), QStringLiteral("2"));
+    xml.writeTextElement(QStringLiteral("clef-octave-change"), QStringLiteral("-1"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+void writeNote(QXmlStreamWriter& xml, const theory::ScoreNote& note)
+{
+    xml.writeStartElement(QStringLiteral("note"));
+    xml.writeStartElement(QStringLiteral("pitch"));
+    xml.writeTextElement(QStringLiteral("step"), QString(QLatin1Char(note.letter)));
+    if (note.alteration != 0)
+        xml.writeTextElement(QStringLiteral("alter"), number(note.alteration));
+    xml.writeTextElement(QStringLiteral("octave"), number(note.octave));
+    xml.writeEndElement();
+    xml.writeTextElement(QStringLiteral("duration"), QStringLiteral("1"));
+    xml.writeTextElement(QStringLiteral("type"), QStringLiteral("quarter"));
+    if (note.accidental)
+        xml.writeTextElement(QStringLiteral("accidental"), accidentalName(*note.accidental));
+    xml.writeEndElement();
+}
+
+} // namespace
+
+QByteArray MusicXmlDocument(const MusicXmlScore& content)
+{
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 4.0 "
+                                "Partwise//EN\" \"http://www.musicxml.org/dtds/partwise.dtd\">"));
+    xml.writeStartElement(QStringLiteral("score-partwise"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("4.0"));
+
+    xml.writeStartElement(QStringLiteral("work"));
+    xml.writeTextElement(QStringLiteral("work-title"), content.title);
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("identification"));
+    xml.writeStartElement(QStringLiteral("encoding"));
+    xml.writeTextElement(QStringLiteral("software"), QStringLiteral("Gamutor"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+
+    xml.writeStartElement(QStringLiteral("defaults"));
+    xml.writeStartElement(QStringLiteral("scaling"));
+    xml.writeTextElement(QStringLiteral("millimeters"), QStringLiteral("7"));
+    xml.writeTextElement(QStringLiteral("tenths"), QStringLiteral("40"));
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("page-layout"));
+    xml.writeTextElement(QStringLiteral("page-height"), number(kPageHeight));
+    xml.writeTextElement(QStringLiteral("page-width"), number(kPageWidth));
+    xml.writeEndElement();
+    xml.writeEndElement();
+
+    writeCredit(xml, QStringLiteral("title"), content.title, kPageHeight - 100, 24);
+    if (!content.description.trimmed().isEmpty()) {
+        // Notation programs set a credit on one line unless it holds line breaks.
+        QStringList lines;
+        for (const QString& line : WrapLines(content.description.simplified(), kDescriptionLine,
+                 [](const QString& s) { return int(s.trimmed().size()); }))
+            if (!line.trimmed().isEmpty())
+                lines.append(line.trimmed());
+        writeCredit(xml, QString(), lines.join(QLatin1Char('\n')), kPageHeight - 180, 10);
+    }
+
+    xml.writeStartElement(QStringLiteral("part-list"));
+    xml.writeStartElement(QStringLiteral("score-part"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1"));
+    xml.writeTextElement(QStringLiteral("part-name"), QStringLiteral("Guitar"));
+    xml.writeStartElement(QStringLiteral("score-instrument"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1-I1"));
+    xml.writeTextElement(QStringLiteral("instrument-name"), QStringLiteral("Guitar"));
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("midi-instrument"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1-I1"));
+    xml.writeTextElement(QStringLiteral("midi-channel"), QStringLiteral("1"));
+    // General MIDI's nylon-string guitar, numbered from 1.
+    xml.writeTextElement(QStringLiteral("midi-program"), QStringLiteral("25"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+
+    const theory::ScaleScore& score = content.score;
+    xml.writeStartElement(QStringLiteral("part"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1"));
+    const int measures = score.notes.empty() ? 0 : score.notes.back().measure;
+    auto note = score.notes.begin();
+    for (int m = 1; m <= measures; ++m) {
+        xml.writeStartElement(QStringLiteral("measure"));
+        xml.writeAttribute(QStringLiteral("number"), number(m));
+        if (m == 1)
+            writeAttributes(xml, score);
+        for (; note != score.notes.end() && note->measure == m; ++note)
+            writeNote(xml, *note);
+        if (m == measures) {
+            if (score.closingRestBeats > 0)
+                writeRest(xml, score.closingRestBeats);
+            xml.writeStartElement(QStringLiteral("barline"));
+            xml.writeAttribute(QStringLiteral("location"), QStringLiteral("right"));
+            xml.writeTextElement(QStringLiteral("bar-style"), QStringLiteral("light-heavy"));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return out;
+}
+
+} // namespace gamutor

@@ -1,0 +1,768 @@
+// The File menu's exports through the real main window over a real library: PDF pages read
+// back with poppler's tools, PNG and SVG images decoded again, MusicXML read by a real
+// notation program; and Exit.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "app/mmain.h"
+#include "editor/frmscales.h"
+#include "exportdialogsscript.h"
+#include "librarybuilder.h"
+#include "mainwindow/frmgamutor.h"
+#include "pdfpage.h"
+#include "platform/datacontrol.h"
+#include "platform/messageservice.h"
+#include "platform/recordset.h"
+#include "platform/usersettings.h"
+#include "printing/printdialog.h"
+
+using namespace gamutor;
+using namespace gamutor::testing;
+
+namespace {
+
+const QString kDescription = QStringLiteral(
+    "The bright, familiar do-re-mi scale that nearly all Western melody and harmony is built "
+    "on. Play it over major, maj7 and 6 chords in pop, rock, country, folk and jazz.");
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+};
+
+Run run(const QString& program, const QStringList& args, int timeoutMs = 60000)
+{
+    QProcess process;
+    process.start(program, args);
+    Run result;
+    if (!process.waitForFinished(timeoutMs))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    return result;
+}
+
+// Every entry of a folder, hidden ones included, with its size.
+QStringList listing(const QString& folder)
+{
+    QStringList out;
+    for (const QFileInfo& info :
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        out.append(info.fileName() + QLatin1Char(' ') + QString::number(info.size()));
+    return out;
+}
+
+// The share of pixels of a region whose colour differs by more than `by` in a channel.
+double differingShare(const QImage& a, const QImage& b, const QRegion& within, int by)
+{
+    qint64 compared = 0, differing = 0;
+    for (const QRect& rect : within) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                ++compared;
+                differing += qAbs(qRed(p) - qRed(q)) > by || qAbs(qGreen(p) - qGreen(q)) > by
+                    || qAbs(qBlue(p) - qBlue(q)) > by;
+            }
+    }
+    return compared ? double(differing) / double(compared) : 1.0;
+}
+
+// The same share on both images shrunk by a factor: where antialiasing, hinting and half a
+// pixel's shift between a raster and a vector drawing fade, and a moved element does not.
+double differingShareShrunk(const QImage& a, const QImage& b, int factor, int by)
+{
+    auto shrink = [factor](const QImage& image) {
+        return image.scaled(image.size() / factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage small = shrink(a);
+    return differingShare(small, shrink(b), QRegion(small.rect()), by);
+}
+
+// A folder no one may create files in, root included: read-only, and immutable where the
+// process may say so.
+class LockedFolder {
+public:
+    explicit LockedFolder(const QString& path)
+        : m_path(path)
+    {
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        if (geteuid() == 0)
+            setImmutable(true);
+    }
+    ~LockedFolder()
+    {
+        if (m_immutable)
+            setImmutable(false);
+        QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString path() const { return m_path; }
+    bool locked() const
+    {
+        QFile probe(QDir(m_path).filePath(QStringLiteral(".probe")));
+        if (!probe.open(QIODevice::WriteOnly))
+            return true;
+        probe.remove();
+        return false;
+    }
+
+private:
+    void setImmutable(bool on)
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0)
+                m_immutable = on;
+        }
+        ::close(fd);
+    }
+
+    QString m_path;
+    bool m_immutable = false;
+};
+
+bool underCi()
+{
+    return qEnvironmentVariable("CI") == QLatin1String("true");
+}
+
+} // namespace
+
+class ExportCommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void fileMenuOffersTheExportsBeforeExit();
+    void pdfIsThePrintedPageWithTextAndLinesKept();
+    void pngIsTheWindowAtTwiceItsSize();
+    void svgRendersLikeThePngWithTextAsText();
+    void musicXmlReadsBackInANotationProgram_data();
+    void musicXmlReadsBackInANotationProgram();
+    void suggestedNameAndFolderFollowTheScaleAndTheLastExport();
+    void badPathsGiveOneMessageAndLeaveTheFolderAsItWas_data();
+    void badPathsGiveOneMessageAndLeaveTheFolderAsItWas();
+    void cancelWritesNothing();
+
+private:
+    QString path(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+    void moveTo(const QString& scale, const QString& key);
+    // The window as it looks, the key chooser's blinking cursor left out.
+    QImage look() const;
+    QRegion leftOffThePage() const;
+    QString exportPng(const QString& name, int scale);
+
+    QTemporaryDir m_dir;
+    frmGamutor* m_window = nullptr;
+    QWidget* m_client = nullptr;
+    QString m_previousFolder;
+};
+
+void ExportCommandTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString library = path(mMain::kLibraryFileName);
+    const QString built = librarybuilder::buildLibrary(library,
+        { { 1, 10, QStringLiteral("Major Modes") }, { 2, 20, QStringLiteral("Pentatonic") } },
+        { { QStringLiteral("Major"), 1, kDescription, QStringLiteral("C"),
+              QStringLiteral("2212221"), 0, 1 },
+            { QStringLiteral("Minor Pentatonic"), 2, QStringLiteral("Five notes of the blues."),
+                QStringLiteral("C"), QStringLiteral("32232"), 0, 2 },
+            { QStringLiteral("AC/DC: Riff?"), 2, QString(), QStringLiteral("C"),
+                QStringLiteral("32232"), 0, 3 } });
+    QVERIFY2(built.isEmpty(), qPrintable(built));
+
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    mMain::ProgramFolder = m_dir.path();
+    mMain::DatabasePath = library;
+    mMain::ShowNoteNames = true;
+    mMain::StartApplication();
+    m_window = frmGamutor::instance();
+    QVERIFY(m_window);
+    m_client = m_window->findChild<QWidget*>(QStringLiteral("client"));
+    QVERIFY(m_client);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QTRY_VERIFY(!m_window->SurfaceItems().isEmpty());
+}
+
+void ExportCommandTest::cleanupTestCase()
+{
+    delete m_window;
+    mMain::SharedConnection.reset();
+    QDir::setCurrent(m_previousFolder);
+}
+
+void ExportCommandTest::init()
+{
+    m_window->findChild<QAction*>(QStringLiteral("mSpellingSharps"))->trigger();
+    moveTo(QStringLiteral("Major"), QStringLiteral("C"));
+}
+
+void ExportCommandTest::moveTo(const QString& scale, const QString& key)
+{
+    auto* data = m_window->findChild<DataControl*>(QStringLiteral("Data1"));
+    auto* name = m_window->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* chooser = m_window->findChild<QComboBox*>(QStringLiteral("cmbTranspose"));
+    QVERIFY(data && name && chooser);
+    data->moveFirst();
+    for (int guard = 0; guard < 10 && name->text() != scale; ++guard)
+        data->moveNext();
+    QCOMPARE(name->text(), scale);
+    chooser->setCurrentIndex(chooser->findText(key));
+    QCOMPARE(m_window->KeyName(), key);
+    QTRY_VERIFY(!m_window->SurfaceItems().isEmpty());
+    QTest::qWait(20);
+}
+
+QImage ExportCommandTest::look() const
+{
+    QImage image = m_client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto* chooser = m_window->findChild<QComboBox*>(QStringLiteral("cmbTranspose"));
+    QPainter(&image).fillRect(chooser->geometry(), Qt::magenta);
+    return image;
+}
+
+// What the window shows that a page leaves off: the buttons, the status line, the data
+// control, and the key chooser's frame (its text is on the page).
+QRegion ExportCommandTest::leftOffThePage() const
+{
+    QRegion region;
+    for (QPushButton* button : m_client->findChildren<QPushButton*>())
+        region += button->geometry().adjusted(-2, -2, 2, 2);
+    for (const char* name : { "lblStatus", "Data1", "cmbTranspose" })
+        region += m_client->findChild<QWidget*>(QString::fromLatin1(name))
+                      ->geometry()
+                      .adjusted(-2, -2, 2, 2);
+    return region;
+}
+
+QString ExportCommandTest::exportPng(const QString& name, int scale)
+{
+    ScopedExportDialogs dialogs;
+    dialogs.answer(path(name), 0);
+    dialogs->scales.enqueue(scale);
+    ScopedMessageRecorder messages;
+    m_window->findChild<QAction*>(QStringLiteral("mExportImage"))->trigger();
+    if (!messages->texts().isEmpty())
+        qWarning() << messages->texts();
+    return path(name);
+}
+
+void ExportCommandTest::fileMenuOffersTheExportsBeforeExit()
+{
+    auto* menu = m_window->findChild<QMenu*>(QStringLiteral("mFileMenu"));
+    QVERIFY(menu);
+    QStringList items;
+    for (QAction* action : menu->actions())
+        items.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    const QStringList tail = { QStringLiteral("Export PDF..."), QStringLiteral("Export Image..."),
+        QStringLiteral("Export MusicXML..."), QStringLiteral("-"), QStringLiteral("E&xit") };
+    QCOMPARE(items.mid(items.size() - tail.size()), tail);
+}
+
+void ExportCommandTest::pdfIsThePrintedPageWithTextAndLinesKept()
+{
+    if (!HavePdfTools()) {
+        if (underCi())
+            QFAIL("pdftoppm and pdfinfo (poppler-utils) are needed to read the page");
+        QSKIP("pdftoppm and pdfinfo (poppler-utils) are needed to read the page");
+    }
+    const QImage before = look();
+    ScopedExportDialogs dialogs;
+    dialogs.answer(path(QStringLiteral("exported.pdf")));
+    ScopedMessageRecorder messages;
+    m_window->findChild<QAction*>(QStringLiteral("mExportPdf"))->trigger();
+    QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join('\n')));
+    QCOMPARE(dialogs->requests.size(), 1);
+    QCOMPARE(dialogs->requests[0].caption, QStringLiteral("Export PDF"));
+    QCOMPARE(
+        QFileInfo(dialogs->requests[0].suggestedPath).fileName(), QStringLiteral("Major in C.pdf"));
+    QCOMPARE(dialogs->requests[0].filters, QStringList { QStringLiteral("PDF document (*.pdf)") });
+
+    // The window was not touched: no page view over it, every control as it was.
+    QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("printPic"))->isHidden());
+    QTest::qWait(50);
+    QCOMPARE(look(), before);
+
+    const QString pdf = path(QStringLiteral("exported.pdf"));
+    QCOMPARE(PdfPageCount(pdf), 1);
+    const Run info = run(QStringLiteral("pdfinfo"), { pdf });
+    QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("Title:\\s+Major in C\\n"))),
+        qPrintable(info.out));
+    // Text is text: the scale's name, its step pattern and its description read back.
+    const Run text = run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    const QString words = text.out.simplified();
+    QVERIFY2(words.contains(QStringLiteral("Major")), qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("Scale Steps: T T S T T T S")), qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("do-re-mi")), qPrintable(words));
+    // Not one bitmap: the only pictures are the small fretboard dots.
+    const Run images = run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf });
+    const QStringList rows = images.out.split('\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!rows.isEmpty());
+    for (const QString& row : rows) {
+        const QStringList cells = row.simplified().split(' ');
+        QVERIFY2(cells.value(3).toInt() <= 64 && cells.value(4).toInt() <= 64, qPrintable(row));
+    }
+
+    // The same page as a print to a PDF file: landscape, the same placement and scale, dark
+    // red key dots, the staff, no buttons.
+    const QString printed = path(QStringLiteral("printed.pdf"));
+    {
+        ScopedPrintDialogHook hook([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+        m_window->cmdPrint_Click();
+    }
+    QVERIFY(messages->texts().isEmpty());
+    const QImage page = RenderPdfPage(pdf, path(QStringLiteral("exported")), 72);
+    const QImage print = RenderPdfPage(printed, path(QStringLiteral("printed")), 72);
+    QVERIFY(!page.isNull() && !print.isNull());
+    QVERIFY2(page.width() > page.height(), "the page is landscape");
+    QCOMPARE(page.size(), print.size());
+    const QRect inkPage = BoundsOf(page, IsNotWhite);
+    const QRect inkPrint = BoundsOf(print, IsNotWhite);
+    QVERIFY2((inkPage.topLeft() - inkPrint.topLeft()).manhattanLength() <= 2,
+        qPrintable(QStringLiteral("%1,%2").arg(inkPage.x()).arg(inkPage.y())));
+    QVERIFY(qAbs(inkPage.width() - inkPrint.width()) <= 2);
+    QVERIFY(qAbs(inkPage.height() - inkPrint.height()) <= 2);
+    const double differing = differingShareShrunk(page, print, 4, 96);
+    QVERIFY2(differing < 0.01, qPrintable(QString::number(differing)));
+
+    // A closer look: page pixels of a point of the window by the print's rule, 90 percent
+    // of the printable width and 15 percent of the spare space before it, on A4 with the
+    // margins of a print to a file.
+    constexpr int dpi = 144;
+    const QImage sharp = RenderPdfPage(pdf, path(QStringLiteral("sharp")), dpi);
+    QVERIFY(!sharp.isNull());
+    const double dots = dpi / 72.0;
+    const QRectF paint = QRectF(QPointF(10, 10), QSizeF(841.89 - 20, 595.28 - 20));
+    const double r = paint.width() * 0.9 / m_client->width();
+    const double left = paint.left() + (paint.width() - m_client->width() * r) * 0.15;
+    const double top = paint.top() + (paint.height() - m_client->height() * r) * 0.15;
+    auto at = [&](int x, int y) {
+        return QPoint(int((left + (x + 0.5) * r) * dots), int((top + (y + 0.5) * r) * dots));
+    };
+    int darkRed = 0;
+    for (int y = 0; y < sharp.height(); ++y)
+        for (int x = 0; x < sharp.width(); ++x)
+            darkRed += IsDarkRed(sharp.pixel(x, y));
+    // Eight key dots.
+    const int dotArea = int(3.14 * 16 * 16 * r * r * dots * dots);
+    QVERIFY2(darkRed > 4 * dotArea, qPrintable(QString::number(darkRed)));
+    auto* keyDot = m_client->findChild<QWidget*>(QStringLiteral("img8"));
+    QVERIFY(IsDarkRed(sharp.pixel(at(keyDot->x() + 5, keyDot->y() + 16))));
+    // No buttons.
+    for (QPushButton* button : m_client->findChildren<QPushButton*>()) {
+        const QRect g = button->geometry();
+        QVERIFY2(
+            BoundsOf(sharp, IsNotWhite, QRect(at(g.left(), g.top()), at(g.right(), g.bottom())))
+                .isNull(),
+            qPrintable(button->objectName()));
+    }
+    // The staff: five lines across its right end, where no note stands.
+    int lines = 0;
+    bool inLine = false;
+    const int column = at(1025, 0).x();
+    for (int y = at(0, 110).y(); y <= at(0, 176).y(); ++y) {
+        const bool dark = IsDark(sharp.pixel(column, y));
+        lines += dark && !inLine;
+        inLine = dark;
+    }
+    QCOMPARE(lines, 5);
+}
+
+void ExportCommandTest::pngIsTheWindowAtTwiceItsSize()
+{
+    const QImage before = look();
+    ScopedExportDialogs dialogs;
+    // A name with no extension takes the chosen type's.
+    dialogs.answer(path(QStringLiteral("window")), 0);
+    ScopedMessageRecorder messages;
+    m_window->findChild<QAction*>(QStringLiteral("mExportImage"))->trigger();
+    QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join('\n')));
+    QCOMPARE(dialogs->requests.size(), 1);
+    QCOMPARE(dialogs->requests[0].caption, QStringLiteral("Export Image"));
+    QCOMPARE(dialogs->requests[0].filters,
+        (QStringList { QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)") }));
+    QCOMPARE(
+        QFileInfo(dialogs->requests[0].suggestedPath).fileName(), QStringLiteral("Major in C.png"));
+    // Asked, suggesting twice the window's size, and answered with the suggestion.
+    QCOMPARE(dialogs->suggestedScales, QVector<int> { 2 });
+
+    QImage png(path(QStringLiteral("window.png")), "PNG");
+    QVERIFY(!png.isNull());
+    QCOMPARE(png.size(), m_client->size() * 2);
+    png = png.convertToFormat(QImage::Format_RGB32);
+    QTest::qWait(50);
+    QCOMPARE(look(), before);
+
+    // As the window shows it, bar what no page carries: the image shrunk back to the
+    // window's size, where text drawn with twice the pixels meets the window's own.
+    const QImage window = m_client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shrunk
+        = png.scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QRegion compared(window.rect());
+    for (const QRect& rect : leftOffThePage())
+        compared -= rect;
+    const double differing = differingShare(shrunk, window, compared, 96);
+    QVERIFY2(differing < 0.005, qPrintable(QString::number(differing)));
+
+    // The other sizes; at the window's own, its pixels.
+    for (int scale : { 1, 3 }) {
+        const QImage other(exportPng(QStringLiteral("window%1.png").arg(scale), scale));
+        QCOMPARE(other.size(), m_client->size() * scale);
+        if (scale == 1) {
+            const double share
+                = differingShare(other.convertToFormat(QImage::Format_RGB32), window, compared, 32);
+            QVERIFY2(share < 0.001, qPrintable(QString::number(share)));
+        }
+    }
+}
+
+void ExportCommandTest::svgRendersLikeThePngWithTextAsText()
+{
+    const QImage png = QImage(exportPng(QStringLiteral("reference.png"), 1))
+                           .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!png.isNull());
+    ScopedExportDialogs dialogs;
+    // The file's own type wins over the filter left at PNG; no size is asked.
+    dialogs.answer(path(QStringLiteral("window.svg")), 0);
+    ScopedMessageRecorder messages;
+    m_window->findChild<QAction*>(QStringLiteral("mExportImage"))->trigger();
+    QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join('\n')));
+    QVERIFY(dialogs->suggestedScales.isEmpty());
+
+    QFile file(path(QStringLiteral("window.svg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QStringList texts;
+    QString title;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("text"))
+            texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified());
+        else if (xml.name() == QLatin1String("title"))
+            title = xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(title, QStringLiteral("Major in C"));
+    QVERIFY2(texts.contains(QStringLiteral("Major")), qPrintable(texts.join('|')));
+    QVERIFY(texts.contains(QStringLiteral("C")));
+
+    QSvgRenderer renderer(path(QStringLiteral("window.svg")));
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), m_client->size()));
+    QImage rendered(m_client->size(), QImage::Format_RGB32);
+    rendered.fill(Qt::white);
+    {
+        QPainter painter(&rendered);
+        renderer.render(&painter);
+    }
+    // The renderer smooths the lines the image draws crisp.
+    const double differing = differingShareShrunk(rendered, png, 2, 96);
+    QVERIFY2(differing < 0.01, qPrintable(QString::number(differing)));
+}
+
+void ExportCommandTest::musicXmlReadsBackInANotationProgram_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QList<int>>("pitches"); // MIDI, as the notation program sounds them
+    QTest::addColumn<QList<int>>("spellings"); // its tonal pitch classes: C 14, G 15, F# 20 ...
+    QTest::addColumn<QString>("fifths"); // the file's key signature; empty for none
+    QTest::addColumn<QString>("spelling"); // the View menu's choice
+
+    QTest::newRow("major in C") << QStringLiteral("Major") << QStringLiteral("C")
+                                << QList<int> { 48, 50, 52, 53, 55, 57, 59, 60 }
+                                << QList<int> { 14, 16, 18, 13, 15, 17, 19, 14 }
+                                << QStringLiteral("0") << QStringLiteral("mSpellingSharps");
+    QTest::newRow("major in F# is spelled with sharps")
+        << QStringLiteral("Major") << QStringLiteral("F#")
+        << QList<int> { 54, 56, 58, 59, 61, 63, 65, 66 }
+        << QList<int> { 20, 22, 24, 19, 21, 23, 13, 20 } << QStringLiteral("6")
+        << QStringLiteral("mSpellingSharps");
+    QTest::newRow("pentatonic in A has no key signature")
+        << QStringLiteral("Minor Pentatonic") << QStringLiteral("A")
+        << QList<int> { 57, 60, 62, 64, 67, 69 } << QList<int> { 17, 14, 16, 18, 15, 17 }
+        << QString() << QStringLiteral("mSpellingSharps");
+    QTest::newRow("major in F by key has B flat")
+        << QStringLiteral("Major") << QStringLiteral("F")
+        << QList<int> { 53, 55, 57, 58, 60, 62, 64, 65 }
+        << QList<int> { 13, 15, 17, 12, 14, 16, 18, 13 } << QStringLiteral("-1")
+        << QStringLiteral("mSpellingByKey");
+}
+
+void ExportCommandTest::musicXmlReadsBackInANotationProgram()
+{
+    QFETCH(QString, scale);
+    QFETCH(QString, key);
+    QFETCH(QList<int>, pitches);
+    QFETCH(QList<int>, spellings);
+    QFETCH(QString, fifths);
+    QFETCH(QString, spelling);
+    const QString mscore = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
+    if (mscore.isEmpty()) {
+        if (underCi())
+            QFAIL("mscore3 (Debian's musescore3) is needed to read the score back");
+        QSKIP("mscore3 (Debian's musescore3) is needed to read the score back");
+    }
+
+    moveTo(scale, key);
+    m_window->findChild<QAction*>(spelling)->trigger();
+    const QString title = scale + QStringLiteral(" in ") + key;
+    const QString file = path(QString(QTest::currentDataTag()).replace(' ', '_'));
+    {
+        ScopedExportDialogs dialogs;
+        dialogs.answer(file);
+        ScopedMessageRecorder messages;
+        m_window->findChild<QAction*>(QStringLiteral("mExportMusicXml"))->trigger();
+        QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join('\n')));
+        QCOMPARE(dialogs->requests.size(), 1);
+        QCOMPARE(QFileInfo(dialogs->requests[0].suggestedPath).fileName(),
+            title + QStringLiteral(".musicxml"));
+    }
+    const QString score = file + QStringLiteral(".musicxml");
+    {
+        QFile written(score);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&written);
+        QString signature;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement
+                && xml.name() == QLatin1String("fifths"))
+                signature = xml.readElementText();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(signature, fifths);
+    }
+
+    // The notation program's own file, and its printed page.
+    const QString mscx = file + QStringLiteral(".mscx");
+    const QString pdf = file + QStringLiteral(".pdf");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCOMPARE(run(mscore, { QStringLiteral("-o"), mscx, score }).exitCode, 0);
+    QCOMPARE(run(mscore, { QStringLiteral("-o"), pdf, mscx }).exitCode, 0);
+
+    QFile read(mscx);
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&read);
+    QList<int> heard, spelled;
+    std::optional<int> keySharps;
+    QString workTitle, titleText;
+    QStringList clefs;
+    QString element;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name == QLatin1String("Note") || name == QLatin1String("KeySig")
+            || name == QLatin1String("Text"))
+            element = name;
+        if (element == QLatin1String("Note") && name == QLatin1String("pitch"))
+            heard.append(xml.readElementText().toInt());
+        else if (element == QLatin1String("Note") && name == QLatin1String("tpc"))
+            spelled.append(xml.readElementText().toInt());
+        else if (element == QLatin1String("KeySig") && name == QLatin1String("accidental"))
+            keySharps = xml.readElementText().toInt();
+        else if (name == QLatin1String("metaTag")
+            && xml.attributes().value(QLatin1String("name")) == QLatin1String("workTitle"))
+            workTitle = xml.readElementText();
+        else if (name == QLatin1String("concertClefType"))
+            clefs.append(xml.readElementText());
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(heard, pitches);
+    QCOMPARE(spelled, spellings);
+    // No key signature and C major's both leave the program without one.
+    QCOMPARE(keySharps.value_or(0), fifths.toInt());
+    QCOMPARE(workTitle, title);
+    QCOMPARE(clefs.value(0), QStringLiteral("G8vb"));
+
+    const Run text = run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    QVERIFY2(text.out.contains(title), qPrintable(text.out));
+    auto* description = m_window->findChild<QLabel*>(QStringLiteral("lblScaleDescription"));
+    const QString firstWords = description->text().section(' ', 0, 2);
+    QVERIFY2(text.out.simplified().contains(firstWords), qPrintable(text.out));
+}
+
+void ExportCommandTest::suggestedNameAndFolderFollowTheScaleAndTheLastExport()
+{
+    const QString folder = path(QStringLiteral("sheets"));
+    QVERIFY(QDir().mkpath(folder));
+    moveTo(QStringLiteral("AC/DC: Riff?"), QStringLiteral("D#"));
+    ScopedExportDialogs dialogs;
+    dialogs.answer(QDir(folder).filePath(QStringLiteral("riff.musicxml")));
+    dialogs.answer(QDir(folder).filePath(QStringLiteral("riff.pdf")));
+    ScopedMessageRecorder messages;
+    m_window->findChild<QAction*>(QStringLiteral("mExportMusicXml"))->trigger();
+    m_window->findChild<QAction*>(QStringLiteral("mExportPdf"))->trigger();
+    m_window->findChild<QAction*>(QStringLiteral("mExportPdf"))->trigger(); // cancelled
+    QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join('\n')));
+    QCOMPARE(dialogs->requests.size(), 3);
+    QCOMPARE(QFileInfo(dialogs->requests[0].suggestedPath).fileName(),
+        QStringLiteral("AC-DC- Riff- in D#.musicxml"));
+    // Each export starts in the folder the one before wrote to, kept in the settings.
+    QCOMPARE(QFileInfo(dialogs->requests[1].suggestedPath).absolutePath(), folder);
+    QCOMPARE(dialogs->requests[2].suggestedPath,
+        QDir(folder).filePath(QStringLiteral("AC-DC- Riff- in D#.pdf")));
+    QCOMPARE(UserSettings().readText(QStringLiteral("Export/Folder"), QString()), folder);
+    QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("riff.pdf"))));
+}
+
+void ExportCommandTest::badPathsGiveOneMessageAndLeaveTheFolderAsItWas_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("lockFolder");
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("pdf into a read-only folder")
+        << QStringLiteral("mExportPdf") << true << QStringLiteral("Major in C.pdf");
+    QTest::newRow("musicxml into a read-only folder")
+        << QStringLiteral("mExportMusicXml") << true << QStringLiteral("Major in C.musicxml");
+    QTest::newRow("png with a name the filesystem refuses")
+        << QStringLiteral("mExportImage") << false << QString(300, QLatin1Char('x')) + ".png";
+}
+
+void ExportCommandTest::badPathsGiveOneMessageAndLeaveTheFolderAsItWas()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, lockFolder);
+    QFETCH(QString, fileName);
+
+    const QString folder = path(QStringLiteral("bad-") + QString::number(qHash(fileName)));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = QDir(folder).filePath(fileName);
+    // A file of that name already there stays as it was.
+    if (lockFolder) {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old file");
+    }
+    std::optional<LockedFolder> locked;
+    if (lockFolder) {
+        locked.emplace(folder);
+        if (!locked->locked())
+            QSKIP("this filesystem lets this user write into any folder");
+    }
+    const QStringList before = listing(folder);
+    const QString keptFolder = UserSettings().readText(QStringLiteral("Export/Folder"), QString());
+
+    ScopedExportDialogs dialogs;
+    dialogs.answer(target);
+    ScopedMessageRecorder messages;
+    m_window->findChild<QAction*>(action)->trigger();
+
+    QCOMPARE(messages->recorded().size(), 1);
+    const QString message = messages->texts().first();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(target)), qPrintable(message));
+    // The reason, after the file's name.
+    QVERIFY2(message.section(QStringLiteral("\": "), 1).size() > 3, qPrintable(message));
+    QCOMPARE(messages->recorded().first().buttons, MessageButtons::Ok);
+    QCOMPARE(listing(folder), before);
+    QCOMPARE(UserSettings().readText(QStringLiteral("Export/Folder"), QString()), keptFolder);
+    if (lockFolder) {
+        locked.reset();
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the old file"));
+    }
+}
+
+void ExportCommandTest::cancelWritesNothing()
+{
+    const QStringList before = listing(m_dir.path());
+    ScopedExportDialogs dialogs;
+    // The save dialog cancelled for each; then the size question cancelled after a PNG name.
+    dialogs.answer(path(QStringLiteral("sized.png")));
+    dialogs->files.prepend(std::nullopt);
+    dialogs->files.prepend(std::nullopt);
+    dialogs->files.prepend(std::nullopt);
+    dialogs->scales.enqueue(std::nullopt);
+    ScopedMessageRecorder messages;
+    for (const char* name : { "mExportPdf", "mExportImage", "mExportMusicXml", "mExportImage" })
+        m_window->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    QCOMPARE(dialogs->requests.size(), 4);
+    QCOMPARE(dialogs->suggestedScales.size(), 1);
+    QVERIFY(messages->recorded().isEmpty());
+    QCOMPARE(listing(m_dir.path()), before);
+}
+
+// Exit closes the window last: it ends the program's window as its close box does.
+class ExitCommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void exitClosesTheWindowAsItsCloseBoxDoes()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString library = QDir(dir.path()).filePath(mMain::kLibraryFileName);
+        const QString built
+            = librarybuilder::buildLibrary(library, { { 1, 10, QStringLiteral("Major Modes") } },
+                { { QStringLiteral("Major"), 1, QString(), QStringLiteral("C"),
+                    QStringLiteral("2212221"), 0, 1 } });
+        QVERIFY2(built.isEmpty(), qPrintable(built));
+        QDir::setCurrent(dir.path());
+        mMain::ProgramFolder = dir.path();
+        mMain::DatabasePath = library;
+        mMain::StartApplication();
+        QPointer<frmGamutor> window = frmGamutor::instance();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* exit = window->findChild<QAction*>(QStringLiteral("mExit"));
+        QVERIFY(exit);
+        QCOMPARE(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+        window->findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
+        QVERIFY(frmScales::instance(false));
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!window->isVisible());
+        // The window's unload ran: the editor went with it.
+        QTRY_VERIFY(!frmScales::instance(false));
+        delete window;
+        mMain::SharedConnection.reset();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        ExportCommandTest exports;
+        status |= QTest::qExec(&exports, argc, argv);
+    }
+    {
+        ExitCommandTest exit;
+        status |= QTest::qExec(&exit, argc, argv);
+    }
+    return status;
+}
+
+#include "export_command_test.moc"
