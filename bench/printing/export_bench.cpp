@@ -10,6 +10,7 @@
 
 #include "exportdialogsscript.h"
 #include "libraryfixture.h"
+#include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "printing/printdialog.h"
 

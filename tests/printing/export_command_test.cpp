@@ -22,6 +22,7 @@
 #include "editor/frmscales.h"
 #include "exportdialogsscript.h"
 #include "librarybuilder.h"
+#include "messagerecorder.h"
 #include "mainwindow/frmgamutor.h"
 #include "pdfpage.h"
 #include "platform/datacontrol.h"
