@@ -3,12 +3,15 @@
 // What a test hears from the PulseAudio test server: parec on the null sink's monitor, and
 // the pitch of a stretch of the recording.
 
+#include <QFile>
 #include <QObject>
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "programfixture.h"
 
 namespace gamutor::testing {
 
@@ -69,6 +72,28 @@ private:
     QProcess m_process;
     QByteArray m_bytes;
 };
+
+// A program folder for a real-sound test: the test library, the build's samples linked in,
+// and the recorded null sink made the default output. "" or what went wrong.
+inline QString PrepareRealSoundFolder(const QString& folder)
+{
+    const QString program = qEnvironmentVariable("GAMUTOR_PROGRAM_DIR");
+    for (const char* sample : { "/Audio/0.wav", "/Audio/Click.wav", "/Octaves/12.wav" })
+        if (!QFile::exists(program + QLatin1String(sample)))
+            return QStringLiteral("the build writes the samples: %1 is missing")
+                .arg(QLatin1String(sample));
+    const QString error = writeLibrary(folder, playbackScales());
+    if (!error.isEmpty())
+        return error;
+    for (const char* sub : { "Audio", "Octaves" })
+        if (!QFile::link(program + QLatin1Char('/') + QLatin1String(sub),
+                folder + QLatin1Char('/') + QLatin1String(sub)))
+            return QStringLiteral("cannot link the %1 folder").arg(QLatin1String(sub));
+    // The program plays on the default output; make it the sink that is recorded.
+    QProcess::execute(
+        QStringLiteral("pactl"), { QStringLiteral("set-default-sink"), QStringLiteral("ci_null") });
+    return {};
+}
 
 // YIN's cumulative mean normalised difference; 0 when no period is clear enough.
 inline double yinFrequency(const float* x, int window, int minLag, int maxLag)

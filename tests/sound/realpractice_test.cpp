@@ -63,18 +63,10 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("GAMUTOR_TEST_PULSE"))
             QSKIP("GAMUTOR_TEST_PULSE is not set: no PulseAudio server with the null sink ci_null");
-        const QString program = qEnvironmentVariable("GAMUTOR_PROGRAM_DIR");
-        QVERIFY2(QFile::exists(program + QStringLiteral("/Audio/Click.wav")),
-            "the build writes the click");
         QVERIFY(m_dir.isValid());
-        QCOMPARE(writeLibrary(m_dir.path(), playbackScales()), QString());
-        QVERIFY(QFile::link(
-            program + QStringLiteral("/Audio"), m_dir.filePath(QStringLiteral("Audio"))));
-        QVERIFY(QFile::link(
-            program + QStringLiteral("/Octaves"), m_dir.filePath(QStringLiteral("Octaves"))));
+        const QString error = PrepareRealSoundFolder(m_dir.path());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         m_messages = std::make_unique<ScopedMessageRecorder>();
-        QProcess::execute(QStringLiteral("pactl"),
-            { QStringLiteral("set-default-sink"), QStringLiteral("ci_null") });
         UserSettings settings;
         settings.remove(QStringLiteral("Practice"));
     }
