@@ -17,6 +17,7 @@
 #include "mergesupport.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
+#include "paintwatch.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
@@ -31,16 +32,7 @@ constexpr int kPackScales = 300000;
 constexpr int kPackTypes = 1000;
 constexpr int kRounds = 3;
 
-class FirstPaint : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
+using gamutor::testing::FirstPaint;
 
 void startIn(const QString& folder)
 {

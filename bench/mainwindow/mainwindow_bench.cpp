@@ -11,6 +11,7 @@
 
 #include "libraryfixture.h"
 #include "messagerecorder.h"
+#include "paintwatch.h"
 #include "platform/messageservice.h"
 #include "windowcontrols.h"
 
@@ -121,16 +122,7 @@ void BM_WindowGrab(benchmark::State& state)
         benchmark::DoNotOptimize(g_window->grab());
 }
 
-class FirstPaint : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
+using gamutor::testing::FirstPaint;
 
 } // namespace
 
