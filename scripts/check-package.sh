@@ -36,6 +36,7 @@ done
 [ "$(grep -c '^./usr/lib/gamutor/Octaves/.*\.wav$' <<<"$contents")" = 47 ] || fail "Octaves samples"
 [ "$(dpkg-deb -f "$deb" Section)" = sound ] || fail "section"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "dependencies from dpkg-shlibdeps"
+dpkg-deb -f "$deb" Depends | grep -q libsdl2-2.0-0 || fail "a dependency on SDL, which the sound loads at run time"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

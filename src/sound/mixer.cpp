@@ -1,14 +1,22 @@
 #include "mixer.h"
 
-#include <SDL_audio.h>
 #include <algorithm>
 #include <cstring>
 
 namespace gamutor::audio {
 
 namespace {
+
 constexpr Frame kNever = ~Frame(0);
+
+// Adds count samples into out, held within full scale as a sound card takes them.
+void addClipped(float* out, const float* in, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = std::clamp(out[i] + in[i], -1.0f, 1.0f);
 }
+
+} // namespace
 
 Mixer::Mixer(int channels, int maxFramesPerRender, int fadeFrames, Frame latencyFrames)
     : m_channels(std::max(1, channels))
@@ -188,10 +196,8 @@ void Mixer::mixVoice(
                     *dst++ = *src++ * gain;
             }
             const std::size_t count = std::size_t(to - fullTo) * std::size_t(m_channels);
-            SDL_MixAudioFormat(reinterpret_cast<Uint8*>(out
-                                   + std::size_t(fullTo - blockStart) * std::size_t(m_channels)),
-                reinterpret_cast<const Uint8*>(m_scratch.data()), AUDIO_F32SYS,
-                Uint32(count * sizeof(float)), SDL_MIX_MAXVOLUME);
+            addClipped(out + std::size_t(fullTo - blockStart) * std::size_t(m_channels),
+                m_scratch.data(), count);
         }
     }
     if (endFrame <= blockEnd) {
@@ -203,10 +209,9 @@ void Mixer::mixVoice(
 void Mixer::mixRange(const Voice& v, float* out, Frame from, Frame to, Frame blockStart)
 {
     const std::size_t ch = std::size_t(m_channels);
-    SDL_MixAudioFormat(reinterpret_cast<Uint8*>(out + std::size_t(from - blockStart) * ch),
-        reinterpret_cast<const Uint8*>(
-            v.sample->samples.data() + std::size_t(from - v.startFrame) * ch),
-        AUDIO_F32SYS, Uint32(std::size_t(to - from) * ch * sizeof(float)), SDL_MIX_MAXVOLUME);
+    addClipped(out + std::size_t(from - blockStart) * ch,
+        v.sample->samples.data() + std::size_t(from - v.startFrame) * ch,
+        std::size_t(to - from) * ch);
 }
 
 } // namespace gamutor::audio

@@ -1,8 +1,9 @@
 #include "outputstream.h"
 
+#include "sdlaudio.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <SDL.h>
 #include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
@@ -42,12 +43,12 @@ struct OutputStream::Lock {
         : m_device(device)
     {
         if (m_device)
-            SDL_LockAudioDevice(m_device);
+            Sdl()->LockAudioDevice(m_device);
     }
     ~Lock()
     {
         if (m_device)
-            SDL_UnlockAudioDevice(m_device);
+            Sdl()->UnlockAudioDevice(m_device);
     }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
@@ -61,18 +62,21 @@ OutputStream::OutputStream()
 
 std::shared_ptr<OutputStream> OutputStream::open()
 {
+    const SdlAudio* sdl = Sdl();
+    if (!sdl)
+        return nullptr;
     std::shared_ptr<OutputStream> stream(new OutputStream);
     // SDL would otherwise take SIGINT and SIGTERM away from the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (QCoreApplication::instance() && !QCoreApplication::applicationName().isEmpty())
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME,
+        sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME,
             QCoreApplication::applicationName().toUtf8().constData());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     stream->m_sdlUp = true;
     // Nobody reads SDL's event queue here; device changes are seen through the stream.
-    SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
-    SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
+    sdl->EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+    sdl->EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
 
     int fds[2];
     if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0)
@@ -100,10 +104,10 @@ std::shared_ptr<OutputStream> OutputStream::open()
     want.userdata = stream.get();
     SDL_AudioSpec have {};
     // No changes allowed: SDL converts to the device's own format behind the callback.
-    stream->m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    stream->m_device = sdl->OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!stream->m_device)
         return nullptr;
-    SDL_PauseAudioDevice(stream->m_device, 0);
+    sdl->PauseAudioDevice(stream->m_device, 0);
     return stream;
 }
 
@@ -120,11 +124,11 @@ void OutputStream::close()
 {
     if (m_device) {
         // Joins SDL's audio thread: no callback runs after this.
-        SDL_CloseAudioDevice(m_device);
+        Sdl()->CloseAudioDevice(m_device);
         m_device = 0;
     }
     if (m_sdlUp) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
         m_sdlUp = false;
     }
     if (m_wake)
@@ -139,7 +143,7 @@ void OutputStream::close()
 
 bool OutputStream::isPlaying() const
 {
-    return m_device && SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_PLAYING;
+    return m_device && Sdl()->GetAudioDeviceStatus(m_device) == SDL_AUDIO_PLAYING;
 }
 
 int OutputStream::addVoice(std::shared_ptr<const Sample> sample, VoiceListener* listener)
@@ -234,11 +238,12 @@ void OutputStream::collect()
 std::shared_ptr<const Sample> OutputStream::convert(
     const wav::WaveFormat& f, const std::uint8_t* data, std::size_t length)
 {
+    const SdlAudio* sdl = Sdl();
     const SDL_AudioFormat format = sdlFormatOf(f);
-    if (!format || f.channels < 1 || f.channels > 8 || f.samplesPerSec < 1000
+    if (!sdl || !format || f.channels < 1 || f.channels > 8 || f.samplesPerSec < 1000
         || f.samplesPerSec > 384000 || f.blockAlign != f.channels * (f.bitsPerSample / 8))
         return nullptr;
-    SDL_AudioStream* stream = SDL_NewAudioStream(
+    SDL_AudioStream* stream = sdl->NewAudioStream(
         format, Uint8(f.channels), int(f.samplesPerSec), AUDIO_F32SYS, Uint8(kChannels), kRate);
     if (!stream)
         return nullptr;
@@ -250,7 +255,7 @@ std::shared_ptr<const Sample> OutputStream::convert(
     constexpr std::size_t kPiece = std::size_t(1) << 20;
     for (std::size_t at = 0; ok && at < whole;) {
         const std::size_t n = std::min(kPiece - kPiece % f.blockAlign, whole - at);
-        ok = SDL_AudioStreamPut(stream, data + at, int(n)) == 0;
+        ok = sdl->AudioStreamPut(stream, data + at, int(n)) == 0;
         at += n;
     }
     // SDL's resampler keeps the last few hundred frames back even after a flush: put silence
@@ -258,17 +263,17 @@ std::shared_ptr<const Sample> OutputStream::convert(
     if (ok && int(f.samplesPerSec) != kRate) {
         const std::vector<std::uint8_t> silence(std::size_t(4096) * f.blockAlign,
             format == AUDIO_U8 ? std::uint8_t(0x80) : std::uint8_t(0));
-        ok = SDL_AudioStreamPut(stream, silence.data(), int(silence.size())) == 0;
+        ok = sdl->AudioStreamPut(stream, silence.data(), int(silence.size())) == 0;
     }
-    ok = ok && SDL_AudioStreamFlush(stream) == 0;
+    ok = ok && sdl->AudioStreamFlush(stream) == 0;
     // After the flush the stream may hand out its last frames over more than one get.
     while (ok) {
-        const int available = SDL_AudioStreamAvailable(stream);
+        const int available = sdl->AudioStreamAvailable(stream);
         if (available <= 0)
             break;
         const std::size_t had = sample->samples.size();
         sample->samples.resize(had + std::size_t(available) / sizeof(float));
-        const int got = SDL_AudioStreamGet(stream, sample->samples.data() + had, available);
+        const int got = sdl->AudioStreamGet(stream, sample->samples.data() + had, available);
         ok = got >= 0;
         sample->samples.resize(had + std::size_t(std::max(got, 0)) / sizeof(float));
         if (got <= 0)
@@ -278,7 +283,7 @@ std::shared_ptr<const Sample> OutputStream::convert(
     const std::size_t wanted
         = std::size_t((frames * kRate + f.samplesPerSec / 2) / f.samplesPerSec) * kChannels;
     sample->samples.resize(std::min(sample->samples.size(), wanted));
-    SDL_FreeAudioStream(stream);
+    sdl->FreeAudioStream(stream);
     return ok ? sample : nullptr;
 }
 

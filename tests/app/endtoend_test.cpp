@@ -147,10 +147,16 @@ private slots:
             if (red.size() >= 8)
                 break;
         }
+        // The sound library comes in with the first note, not with the window.
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(gamutor.processId()));
+        const bool mapsRead = maps.open(QIODevice::ReadOnly);
+        const bool sdlMapped = maps.readAll().contains("libSDL2");
         gamutor.terminate();
         if (!gamutor.waitForFinished(5000))
             gamutor.kill();
         QCOMPARE(red.size(), 8);
+        QVERIFY(mapsRead);
+        QVERIFY2(!sdlMapped, "SDL was loaded before any sound was asked for");
 
         // The window may stand anywhere on the screen: the first patch fixes where.
         std::vector<int> keyPositions;

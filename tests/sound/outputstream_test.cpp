@@ -1,5 +1,8 @@
 // Conversion of a WAV file's samples to the output stream's format, by SDL, at load time.
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 #include "sound/outputstream.h"
 #include "wavbuilder.h"
@@ -102,4 +105,25 @@ TEST(Convert, aPartFrameAtTheEndIsDroppedAndNoBytesMakeAnEmptySample)
     const auto empty = OutputStream::convert(f, bytes.data(), 0);
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->frames(), 0u);
+}
+
+namespace {
+
+bool sdlMapped()
+{
+    std::ifstream maps("/proc/self/maps");
+    const std::string text((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    return text.find("libSDL2") != std::string::npos;
+}
+
+} // namespace
+
+TEST(Convert, loadsSdlWithTheFirstSampleAndNotBefore)
+{
+    if (sdlMapped())
+        GTEST_SKIP() << "an earlier test of this process has loaded SDL";
+    const wav::WaveFormat f = formatOf(1, 1, 22050, 16);
+    const Bytes bytes = steady(f, 50, 0.25);
+    ASSERT_TRUE(OutputStream::convert(f, bytes.data(), bytes.size()));
+    EXPECT_TRUE(sdlMapped());
 }
