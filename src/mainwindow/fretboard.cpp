@@ -435,7 +435,7 @@ void frmGamutor::ClearNoteNames()
 
 void frmGamutor::SetFontOrDefault(QFont& font, const QString& name)
 {
-    font.setFamily(mMain::FontExists(name) ? name : QStringLiteral("MS Sans Serif"));
+    font.setFamily(mMain::FontExists(name) ? name : WindowFamily(QStringLiteral("MS Sans Serif")));
 }
 
 void frmGamutor::mViewNotes_Click()

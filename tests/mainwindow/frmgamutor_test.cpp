@@ -232,8 +232,10 @@ private slots:
         QVERIFY(testing::control<QLabel>(w, "Label1")->font().bold());
         QCOMPARE(testing::control<QLabel>(w, "lblTranspose")->font().pointSizeF(), 14.25);
         QCOMPARE(testing::control<QLabel>(w, "lblScaleDescription")->font().pointSizeF(), 12.0);
+        // A window font is asked for by its name where it is installed, else its stand-in.
         QCOMPARE(testing::control<QPushButton>(w, "cmdEdit")->font().family(),
-            QStringLiteral("MS Sans Serif"));
+            mMain::FontExists(QStringLiteral("MS Sans Serif")) ? QStringLiteral("MS Sans Serif")
+                                                               : QStringLiteral("DejaVu Sans"));
         QCOMPARE(w->font().pointSizeF(), 8.25);
         // Where the window fonts are missing, a real face of that size stands in.
         if (!mMain::FontExists(QStringLiteral("Tahoma")))
