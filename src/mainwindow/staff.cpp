@@ -76,23 +76,30 @@ Glyph measure(const QString& family, int pixelSize, const QString& text)
 }
 
 // Sizes chosen for a staff with 10 pixel spaces and notes 18 1/3 pixels apart: the clef
-// spans the staff as engraved; a sharp and its head together fit in one note's column.
+// spans the staff as engraved; a sharp and its head together fit in one note's column. The
+// clef and the head are measured with the first staff, each sign at its first use: a scale
+// without sharps or flats never loads the font at their sizes.
 struct UnicodeStaff {
     Glyph clef = measure(kNotoMusic, 40, ucs4(U'\U0001D11E'));
     Glyph note = measure(kNotoMusic, 28, ucs4(U'\U0001D15D'));
-    Glyph sharp = measure(kNotoMusic, 14, QString(QChar(0x266F)));
-    // The flat is drawn larger: its thin strokes at the sharp's size read as grey.
-    Glyph flat = measure(kNotoMusic, 17, QString(QChar(0x266D)));
-    Glyph doubleSharp = measure(kNotoMusic, 14, ucs4(U'\U0001D12A'));
-    Glyph doubleFlat = measure(kNotoMusic, 17, ucs4(U'\U0001D12B'));
 
-    const Glyph& sign(int alteration) const
+    static const Glyph& sign(int alteration)
     {
-        if (alteration > 1)
+        if (alteration > 1) {
+            static const Glyph doubleSharp = measure(kNotoMusic, 14, ucs4(U'\U0001D12A'));
             return doubleSharp;
-        if (alteration < -1)
+        }
+        if (alteration < -1) {
+            static const Glyph doubleFlat = measure(kNotoMusic, 17, ucs4(U'\U0001D12B'));
             return doubleFlat;
-        return alteration > 0 ? sharp : flat;
+        }
+        if (alteration > 0) {
+            static const Glyph sharp = measure(kNotoMusic, 14, QString(QChar(0x266F)));
+            return sharp;
+        }
+        // The flat is drawn larger: its thin strokes at the sharp's size read as grey.
+        static const Glyph flat = measure(kNotoMusic, 17, QString(QChar(0x266D)));
+        return flat;
     }
 };
 
