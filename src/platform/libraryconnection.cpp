@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QUrl>
 #include <cstring>
@@ -21,20 +20,71 @@ QString nextConnectionName()
     return QStringLiteral("gamutor-library-%1").arg(++counter);
 }
 
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Where the value of a setting that starts at `from` begins, with the setting's name; -1 when
+// no setting starts there. A name is a letter, then letters and spaces, then "=" (with spaces
+// before it when `spaced`).
+qsizetype settingAt(const QString& text, qsizetype from, bool spaced, QString* name = nullptr)
+{
+    qsizetype i = from;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    if (i >= text.size() || !isAsciiLetter(text[i]))
+        return -1;
+    qsizetype end = i + 1;
+    while (end < text.size() && (isAsciiLetter(text[end]) || text[end] == u' '))
+        ++end;
+    qsizetype equals = end;
+    while (spaced && equals < text.size() && text[equals].isSpace())
+        ++equals;
+    if (equals >= text.size() || text[equals] != u'=')
+        return -1;
+    while (end > i && text[end - 1] == u' ')
+        --end;
+    if (name)
+        *name = text.mid(i, end - i);
+    return equals + 1;
+}
+
+// Where a value that begins at `from` ends: at the ";" before the next setting, or at a last
+// ";" and spaces, or at the end.
+qsizetype valueEnd(const QString& text, qsizetype from)
+{
+    for (qsizetype at = from; at < text.size(); ++at) {
+        if (text[at] == u';' && settingAt(text, at + 1, false) >= 0)
+            return at;
+        qsizetype rest = text[at] == u';' ? at + 1 : at;
+        while (rest < text.size() && text[rest].isSpace())
+            ++rest;
+        if (rest == text.size())
+            return at;
+    }
+    return text.size();
+}
+
 // The value of one setting of a connection text. A value runs to the next ";Name=" or the
 // end, so a path holding a semicolon still reads whole.
 QString connectionValue(const QString& connectionText, const QString& key)
 {
-    static const QRegularExpression setting(
-        QStringLiteral(
-            "(?:^|;)\\s*([A-Za-z][A-Za-z ]*?)\\s*=(.*?)(?=;\\s*[A-Za-z][A-Za-z ]*=|;?\\s*$)"),
-        QRegularExpression::DotMatchesEverythingOption);
-    auto it = setting.globalMatch(connectionText);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(1).compare(key, Qt::CaseInsensitive) != 0)
+    // The first setting may start the text; every later one follows a ";".
+    for (qsizetype begin = 0; begin >= 0;) {
+        QString name;
+        const qsizetype valueStart = settingAt(connectionText, begin, true, &name);
+        if (valueStart < 0) {
+            const qsizetype semicolon = connectionText.indexOf(u';', begin);
+            begin = semicolon < 0 ? -1 : semicolon + 1;
             continue;
-        QString value = m.captured(2).trimmed();
+        }
+        const qsizetype end = valueEnd(connectionText, valueStart);
+        if (name.compare(key, Qt::CaseInsensitive) != 0) {
+            begin = end < connectionText.size() ? end + 1 : -1;
+            continue;
+        }
+        QString value = connectionText.mid(valueStart, end - valueStart).trimmed();
         if (value.size() >= 2
             && ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
                 || (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))

@@ -1,4 +1,3 @@
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -395,34 +394,100 @@ RunError readRows(RecordData& data, const QString& sql, bool lazy)
 
 } // namespace
 
+namespace {
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// The table a record source names alone: Name, [Name], "Name" or ["Name"]; empty when the
+// source is more than a name.
+QString bareTableName(QStringView source)
+{
+    if (source.startsWith(u'['))
+        source = source.mid(1);
+    if (source.startsWith(u'"'))
+        source = source.mid(1);
+    if (source.endsWith(u']'))
+        source.chop(1);
+    if (source.endsWith(u'"'))
+        source.chop(1);
+    if (source.isEmpty() || !std::all_of(source.begin(), source.end(), isWordChar))
+        return {};
+    return source.toString();
+}
+
+// Skips a keyword of the engine's dialect and the white space after it; false when the
+// source does not go on with it there.
+bool skipWord(QStringView source, qsizetype& at, QLatin1StringView word, bool spaceAfter)
+{
+    if (!source.mid(at).startsWith(word, Qt::CaseInsensitive))
+        return false;
+    qsizetype next = at + word.size();
+    const qsizetype spaced = next;
+    while (next < source.size() && source[next].isSpace())
+        ++next;
+    if (spaceAfter && next == spaced)
+        return false;
+    at = next;
+    return true;
+}
+
+// The table of a "SELECT * FROM Name" source (the name as bareTableName takes it, and an
+// optional closing ";"); empty for any other statement.
+QString selectAllTable(QStringView source)
+{
+    qsizetype at = 0;
+    if (!skipWord(source, at, QLatin1StringView("SELECT"), true)
+        || !skipWord(source, at, QLatin1StringView("*"), true)
+        || !skipWord(source, at, QLatin1StringView("FROM"), true))
+        return {};
+    QStringView rest = source.mid(at);
+    if (rest.endsWith(u';'))
+        rest.chop(1);
+    return bareTableName(rest.trimmed());
+}
+
+// The statement without the old engine's word DISTINCTROW, wherever it stands as a word.
+QString withoutDistinctRow(QString sql)
+{
+    static const QLatin1StringView word("DISTINCTROW");
+    for (qsizetype at = sql.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
+         at = sql.indexOf(word, at, Qt::CaseInsensitive)) {
+        const qsizetype end = at + word.size();
+        const bool whole = (at == 0 || !isWordChar(sql[at - 1]))
+            && (end == sql.size() || !isWordChar(sql[end]));
+        if (whole)
+            sql.remove(at, word.size());
+        else
+            at = end;
+    }
+    return sql;
+}
+
+} // namespace
+
 RunError loadRecords(RecordData& data, const QString& recordSource, bool lazy)
 {
     const QSqlDatabase db = data.connection->database();
     const QString source = recordSource.trimmed();
-    static const QRegularExpression bareName(QStringLiteral("^\\[?\"?(\\w+)\"?\\]?$"));
-    static const QRegularExpression selectAll(
-        QStringLiteral("^SELECT\\s+\\*\\s+FROM\\s+\\[?\"?(\\w+)\"?\\]?\\s*;?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression distinctRow(
-        QStringLiteral("\\bDISTINCTROW\\b"), QRegularExpression::CaseInsensitiveOption);
     QString sql;
     QString baseTable;
-    QRegularExpressionMatch m = bareName.match(source);
-    if (m.hasMatch()) {
-        const auto object = schemaObject(db, m.captured(1));
+    if (const QString name = bareTableName(source); !name.isEmpty()) {
+        const auto object = schemaObject(db, name);
         if (object.second == QLatin1String("table"))
             baseTable = object.first;
-        sql = QStringLiteral("SELECT * FROM ") + quoteIdentifier(m.captured(1));
+        sql = QStringLiteral("SELECT * FROM ") + quoteIdentifier(name);
     } else {
-        m = selectAll.match(source);
-        if (m.hasMatch()) {
-            const auto object = schemaObject(db, m.captured(1));
+        if (const QString table = selectAllTable(source); !table.isEmpty()) {
+            const auto object = schemaObject(db, table);
             if (object.second == QLatin1String("table"))
                 baseTable = object.first;
         }
         // A word of the old engine's dialect that SQLite does not know; the join gives
         // distinct rows without it.
-        sql = QString(source).replace(distinctRow, QString());
+        sql = withoutDistinctRow(source);
     }
 
     // The field names as the driver reports them; the rows are read in the engine.

@@ -55,6 +55,16 @@ private slots:
             << library::FullConnectionText(QStringLiteral("/a;b/GamutorDB97.mdb"))
             << QStringLiteral("/a;b/GamutorDB97.mdb");
         QTest::newRow("none") << QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0") << QString();
+        QTest::newRow("spaces around the name and value")
+            << QStringLiteral("Provider=X; data source  = /p/a.mdb ;Mode=Read")
+            << QStringLiteral("/p/a.mdb");
+        QTest::newRow("quoted") << QStringLiteral("Data Source='/p/a b.mdb';Mode=Read")
+                                << QStringLiteral("/p/a b.mdb");
+        QTest::newRow("a first part that is no setting")
+            << QStringLiteral("junk;Data Source=/p/a.mdb") << QStringLiteral("/p/a.mdb");
+        QTest::newRow("a semicolon not before a setting stays in the value")
+            << QStringLiteral("Data Source=/p/a;1.mdb;;") << QStringLiteral("/p/a;1.mdb;");
+        QTest::newRow("empty value") << QStringLiteral("Data Source=;Mode=Read") << QString();
     }
     void connectionTextNamesTheFile()
     {
@@ -111,6 +121,37 @@ private slots:
         QCOMPARE(editor->recordCount(), query->recordCount());
         for (int i = 0; i < 10; ++i)
             QCOMPARE(editor->fieldName(i), query->fieldName(i));
+    }
+
+    // A source that names one table, alone or selected whole, writes to that table; any other
+    // statement over a table without the scales' keys is read-only.
+    void aTableNamedAloneOrSelectedWholeIsWritable_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("writable");
+        for (const char* source : { "ScaleTypes", "[ScaleTypes]", "\"ScaleTypes\"",
+                 "[\"ScaleTypes\"]", "SELECT * FROM ScaleTypes", "select  *\nfrom [ScaleTypes] ;" })
+            QTest::newRow(source) << QString::fromLatin1(source) << true;
+        QTest::newRow("a selection of rows")
+            << QStringLiteral("SELECT * FROM ScaleTypes WHERE ScaleTypeID > 0") << false;
+        QTest::newRow("DISTINCTROW dropped, still a selection")
+            << QStringLiteral("SELECT DISTINCTROW * FROM ScaleTypes") << false;
+    }
+    void aTableNamedAloneOrSelectedWholeIsWritable()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, writable);
+        auto rs = openQuery(source);
+        QVERIFY(rs);
+        QCOMPARE(rs->recordCount(), fixture::scalar(m_path, "SELECT count(*) FROM ScaleTypes").toInt());
+        gamutor::RunError stored = rs->setValue(QStringLiteral("ScaleTypeName"), QStringLiteral("Renamed"));
+        if (!stored)
+            stored = rs->updateBatch();
+        QCOMPARE(!stored, writable);
+        QCOMPARE(
+            fixture::scalar(m_path, "SELECT count(*) FROM ScaleTypes WHERE ScaleTypeName = 'Renamed'")
+                .toInt(),
+            writable ? 1 : 0);
     }
 
     void fieldNamesIgnoreLetterCase()
