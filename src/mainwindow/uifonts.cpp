@@ -1,5 +1,7 @@
 #include "uifonts.h"
 
+#include <QStringList>
+
 #include "platform/programstate.h"
 
 namespace gamutor {
