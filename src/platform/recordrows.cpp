@@ -392,10 +392,6 @@ RunError readRows(RecordData& data, const QString& sql, bool lazy)
     return {};
 }
 
-} // namespace
-
-namespace {
-
 bool isWordChar(QChar c)
 {
     return c.isLetterOrNumber() || c == u'_';
@@ -418,17 +414,17 @@ QString bareTableName(QStringView source)
     return source.toString();
 }
 
-// Skips a keyword of the engine's dialect and the white space after it; false when the
-// source does not go on with it there.
-bool skipWord(QStringView source, qsizetype& at, QLatin1StringView word, bool spaceAfter)
+// Skips a keyword of the engine's dialect and the white space that must follow it; false
+// when the source does not go on with both there.
+bool skipWord(QStringView source, qsizetype& at, QLatin1StringView word)
 {
     if (!source.mid(at).startsWith(word, Qt::CaseInsensitive))
         return false;
-    qsizetype next = at + word.size();
-    const qsizetype spaced = next;
+    const qsizetype after = at + word.size();
+    qsizetype next = after;
     while (next < source.size() && source[next].isSpace())
         ++next;
-    if (spaceAfter && next == spaced)
+    if (next == after)
         return false;
     at = next;
     return true;
@@ -439,9 +435,9 @@ bool skipWord(QStringView source, qsizetype& at, QLatin1StringView word, bool sp
 QString selectAllTable(QStringView source)
 {
     qsizetype at = 0;
-    if (!skipWord(source, at, QLatin1StringView("SELECT"), true)
-        || !skipWord(source, at, QLatin1StringView("*"), true)
-        || !skipWord(source, at, QLatin1StringView("FROM"), true))
+    if (!skipWord(source, at, QLatin1StringView("SELECT"))
+        || !skipWord(source, at, QLatin1StringView("*"))
+        || !skipWord(source, at, QLatin1StringView("FROM")))
         return {};
     QStringView rest = source.mid(at);
     if (rest.endsWith(u';'))
