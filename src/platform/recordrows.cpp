@@ -73,8 +73,10 @@ void ReadRows::append(sqlite3_stmt* statement)
     const int inBlock = m_rows % kBlockRows;
     if (inBlock == 0) {
         const std::size_t cells = std::size_t(kBlockRows) * std::size_t(m_columns);
-        m_blocks.push_back(
-            { std::make_unique<quint64[]>(cells), std::make_unique<quint8[]>(cells) });
+        // Left unfilled: a cell is read only once its row is appended, and pages no row has
+        // reached are never touched (a small library uses a sliver of its first block).
+        m_blocks.push_back({ std::make_unique_for_overwrite<quint64[]>(cells),
+            std::make_unique_for_overwrite<quint8[]>(cells) });
     }
     Block& block = m_blocks.back();
     const std::size_t first = std::size_t(inBlock) * std::size_t(m_columns);
