@@ -139,9 +139,20 @@ void frmGamutor::buildFretboard()
     Picture1->setAccessibleName(QStringLiteral("Playing note"));
     Picture1->setBackground(Qt::transparent);
     Picture1->setAutoSize(true);
-    Picture1->setPicture(makeArrow());
+    Picture1->resize(kDotSize, kDotSize);
     Picture1->move(TwipsToPixels(kFirstPosition), TwipsToPixels(stringY(1) - kLift - 480));
     Picture1->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+void frmGamutor::showMarkerOver(QWidget* target)
+{
+    // Stroking the arrow's round joins is the only trigonometry the first window would need.
+    if (Picture1->picture().isNull())
+        Picture1->setPicture(makeArrow());
+    if (target)
+        Picture1->move(target->x(), target->y() - TwipsToPixels(480));
+    Picture1->show();
+    Picture1->raise();
 }
 
 void frmGamutor::PositionNotes()
@@ -459,14 +470,10 @@ void frmGamutor::mViewNotes_Click()
 void frmGamutor::FlashNotes(const QString& pControlName, const QString& strTheNoteToFlash)
 {
     Q_UNUSED(strTheNoteToFlash);
-    Picture1->show();
     QWidget* target = pControlName.isEmpty()
         ? nullptr
         : client->findChild<QWidget*>(pControlName, Qt::FindDirectChildrenOnly);
-    if (target) {
-        Picture1->move(target->x(), target->y() - TwipsToPixels(480));
-        Picture1->raise();
-    }
+    showMarkerOver(target);
     repaint();
     QApplication::processEvents();
     if (!target)

@@ -311,6 +311,9 @@ private:
     void buildStatusLines();
     void buildScaleCursor();
     void buildFretboard();
+    // Shows the marker over the control (where it stands when none is given), drawing its
+    // arrow at the first showing: the window opens without it.
+    void showMarkerOver(QWidget* target);
     void buildMenus();
     void buildExportMenu();
     // The print's steps: the page view shown, the page image composed and printed, the

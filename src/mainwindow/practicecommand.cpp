@@ -72,9 +72,7 @@ void frmGamutor::showMarkerAt(int string, int fret)
     PictureBox* target = img[std::size_t(index)];
     if (!target || !Picture1)
         return;
-    Picture1->move(target->x(), target->y() - TwipsToPixels(480));
-    Picture1->show();
-    Picture1->raise();
+    showMarkerOver(target);
 }
 
 void frmGamutor::hideMarker()
