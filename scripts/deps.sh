@@ -14,6 +14,8 @@ BUILD_PKGS=(
   fonts-dejavu-core fonts-noto-core
   # the library cursor reads rows through the engine's own interface
   libsqlite3-dev
+  # the font configuration, read on a thread of its own while the program starts
+  libfontconfig-dev
 )
 # What the tests start and use: a virtual display, a sound server, a print queue, tools that
 # read back what the program produced (PDF pages, screenshots), and the fuzzer's compiler.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "app/earlystart.h"
 #include "app/mmain.h"
 #include "firstpaint.h"
 
@@ -10,7 +11,9 @@ using namespace gamutor;
 
 int main(int argc, char* argv[])
 {
+    mMain::EarlyStart early;
     QApplication app(argc, argv);
+    early.finish();
     FirstPaintExit exitAtPaint;
     app.installEventFilter(&exitAtPaint);
     mMain::MainIn(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
