@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/earlystart.h"
+#include "app/backgroundstep.h"
 #include "app/mmain.h"
 #include "firstpaint.h"
 
@@ -11,9 +11,9 @@ using namespace gamutor;
 
 int main(int argc, char* argv[])
 {
-    mMain::EarlyStart early;
+    mMain::BackgroundStep fontConfiguration(mMain::LoadFontConfiguration);
     QApplication app(argc, argv);
-    early.finish();
+    fontConfiguration.finish();
     FirstPaintExit exitAtPaint;
     app.installEventFilter(&exitAtPaint);
     mMain::MainIn(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());

@@ -1,13 +1,13 @@
 #include <QApplication>
 
-#include "app/earlystart.h"
+#include "app/backgroundstep.h"
 #include "app/mmain.h"
 
 int main(int argc, char* argv[])
 {
-    gamutor::mMain::EarlyStart early;
+    gamutor::mMain::BackgroundStep fontConfiguration(gamutor::mMain::LoadFontConfiguration);
     QApplication app(argc, argv);
-    early.finish();
+    fontConfiguration.finish();
     if (!gamutor::mMain::Main())
         return 1;
     const int status = app.exec();
