@@ -1,14 +1,9 @@
 // A merge killed at any moment leaves the library whole, with all of the pack or none of it.
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
+#include <memory>
 
+#include "killharness.h"
 #include "packfixture.h"
 
 namespace {
@@ -24,67 +19,31 @@ class PackKillTest : public QObject {
 
 private:
     QTemporaryDir m_dir;
-    QString m_pristine;
     QString m_pack;
-    QString m_work;
+    std::unique_ptr<killharness::ChildWrites> m_writes;
     qint64 m_mergeMs = 0;
-
-    QString library() const { return m_work + QStringLiteral("/GamutorDB97.mdb"); }
-
-    void freshLibrary()
-    {
-        for (const char* suffix : { "", "-wal", "-shm" })
-            QFile::remove(library() + suffix);
-        QVERIFY(QFile::copy(m_pristine, library()));
-    }
-
-    QProcess* startMerge()
-    {
-        auto* child = new QProcess(this);
-        child->setProgram(QStringLiteral(PACK_IMPORT_CHILD));
-        child->setArguments({ m_work, m_pack });
-        child->start();
-        return child;
-    }
-
-    static bool waitUntilMerging(QProcess* child)
-    {
-        while (!child->canReadLine()) {
-            if (!child->waitForReadyRead(30000))
-                return false;
-        }
-        return child->readLine().startsWith("merging");
-    }
-
-    qint64 walSize() const { return QFileInfo(library() + "-wal").size(); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_pristine = m_dir.filePath("pristine.mdb");
         m_pack = m_dir.filePath("DataPack_Large.mdb");
-        m_work = m_dir.filePath("program");
-        QVERIFY(QDir().mkpath(m_work));
+        m_writes = std::make_unique<killharness::ChildWrites>(
+            m_dir.path(), QStringLiteral(PACK_IMPORT_CHILD), QStringList { m_pack });
         // Library types 1..20 and scales "Kill scale 0".."Kill scale 999"; the pack repeats
         // those in capitals and brings 480 new types and 99,000 new scales.
-        QCOMPARE(packfixture::makeGenerated(m_pristine, kLibraryTypes, kLibraryScales, 1, "Kill"),
+        QCOMPARE(packfixture::makeGenerated(
+                     m_writes->pristine(), kLibraryTypes, kLibraryScales, 1, "Kill"),
             QString());
         QCOMPARE(packfixture::makeGenerated(m_pack, kPackTypes, kPackScales, 1, "KILL", false),
             QString());
 
         // One whole merge, to learn how long one takes once the child has started it.
-        freshLibrary();
-        QProcess* child = startMerge();
-        QVERIFY(waitUntilMerging(child));
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(child->waitForFinished(120000));
-        m_mergeMs = timer.elapsed();
-        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child->readAllStandardOutput().contains("Imported data pack"),
-            "the whole merge succeeds");
-        QCOMPARE(packfixture::scalar(library(), "SELECT count(*) FROM Scales"),
+        QByteArray output;
+        m_mergeMs = m_writes->timeWholeWrite(output);
+        QVERIFY2(m_mergeMs >= 0, "the whole merge ends");
+        QVERIFY2(output.contains("Imported data pack"), "the whole merge succeeds");
+        QCOMPARE(packfixture::scalar(m_writes->library(), "SELECT count(*) FROM Scales"),
             QString::number(kPackScales));
         qInfo("one whole merge in a child process takes %lld ms", m_mergeMs);
     }
@@ -92,52 +51,28 @@ private slots:
     void killedMergeLeavesAllOfThePackOrNone()
     {
         const QByteArray packBefore = packfixture::fileHash(m_pack);
-        int none = 0;
-        int all = 0;
-        int midWrite = 0;
-        for (int k = 0; k < kKills; ++k) {
-            freshLibrary();
-            // Each kill falls at a random moment of its own share of the merge's duration.
-            const qint64 share = m_mergeMs / kKills;
-            const qint64 at
-                = k * share + QRandomGenerator::global()->bounded(qMax<qint64>(1, share));
-            QProcess* child = startMerge();
-            QVERIFY(waitUntilMerging(child));
-            QThread::msleep(at);
-            child->kill(); // SIGKILL
-            QVERIFY(child->waitForFinished(30000));
-            delete child;
-            // Frames past the log's header: the merge had written part of its rows.
-            if (walSize() > 32)
-                ++midWrite;
-
-            QCOMPARE(packfixture::scalar(library(), "PRAGMA integrity_check"), QString("ok"));
-            const int scales
-                = packfixture::scalar(library(), "SELECT count(*) FROM Scales").toInt();
+        const QString library = m_writes->library();
+        const killharness::Tally tally = m_writes->killAtRandomMoments(kKills, m_mergeMs, [&] {
+            const int scales = packfixture::scalar(library, "SELECT count(*) FROM Scales").toInt();
             const int types
-                = packfixture::scalar(library(), "SELECT count(*) FROM ScaleTypes").toInt();
-            const QString renamed = packfixture::scalar(library(),
-                "SELECT count(*) FROM ScaleTypes WHERE ScaleTypeName GLOB 'KILL type *'");
-            const bool nothing
-                = scales == kLibraryScales && types == kLibraryTypes && renamed == "0";
-            const bool whole = scales == kPackScales && types == kPackTypes
-                && renamed == QString::number(kPackTypes);
-            QVERIFY2(nothing || whole,
-                qPrintable(QStringLiteral("kill at %1 ms left %2 scales, %3 types, %4 renamed")
-                               .arg(at)
-                               .arg(scales)
-                               .arg(types)
-                               .arg(renamed)));
-            // The library's own rows are still there either way.
-            QCOMPARE(packfixture::scalar(library(),
-                         "SELECT count(*) FROM Scales WHERE ScaleID <= 1000 "
-                         "AND ScaleName GLOB 'Kill scale *'"),
-                QString::number(kLibraryScales));
-            (nothing ? none : all) += 1;
-        }
+                = packfixture::scalar(library, "SELECT count(*) FROM ScaleTypes").toInt();
+            const QString renamed = packfixture::scalar(
+                library, "SELECT count(*) FROM ScaleTypes WHERE ScaleTypeName GLOB 'KILL type *'");
+            return killharness::Left {
+                scales == kLibraryScales && types == kLibraryTypes && renamed == "0",
+                scales == kPackScales && types == kPackTypes
+                    && renamed == QString::number(kPackTypes),
+                QStringLiteral("%1 scales, %2 types, %3 renamed")
+                    .arg(scales)
+                    .arg(types)
+                    .arg(renamed),
+            };
+        });
+        if (QTest::currentTestFailed())
+            return;
         qInfo("%d kills left the library without the pack, %d with all of it; %d fell after rows "
               "were written",
-            none, all, midWrite);
+            tally.none, tally.all, tally.midWrite);
         QCOMPARE(packfixture::fileHash(m_pack), packBefore);
     }
 };

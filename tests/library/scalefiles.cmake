@@ -30,7 +30,8 @@ target_include_directories(scaleimport_window_tests PRIVATE ${CMAKE_CURRENT_LIST
 add_executable(scaleimport_child ${CMAKE_CURRENT_LIST_DIR}/scaleimport_child.cpp)
 target_link_libraries(scaleimport_child PRIVATE Gamutor::Library)
 gamutor_add_qtest(scaleimport_kill_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/scaleimport_kill_test.cpp ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/scaleimport_kill_test.cpp ${CMAKE_CURRENT_LIST_DIR}/killharness.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
   LIBS Gamutor::Library)
 target_include_directories(scaleimport_kill_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(scaleimport_kill_tests PRIVATE SCALEIMPORT_CHILD="$<TARGET_FILE:scaleimport_child>")

@@ -1,15 +1,11 @@
 // A scale file import killed at any moment leaves the library whole, with all of the file's
 // new scales or none of them.
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
+#include <memory>
 
+#include "killharness.h"
 #include "packfixture.h"
 
 namespace {
@@ -24,35 +20,9 @@ class ScaleImportKillTest : public QObject {
 
 private:
     QTemporaryDir m_dir;
-    QString m_pristine;
     QString m_list;
-    QString m_work;
+    std::unique_ptr<killharness::ChildWrites> m_writes;
     qint64 m_writeMs = 0;
-
-    QString library() const { return m_work + QStringLiteral("/GamutorDB97.mdb"); }
-
-    void freshLibrary()
-    {
-        for (const char* suffix : { "", "-wal", "-shm" })
-            QFile::remove(library() + suffix);
-        QVERIFY(QFile::copy(m_pristine, library()));
-    }
-
-    // Started and past its reading of the file, about to write.
-    QProcess* startImport()
-    {
-        auto* child = new QProcess(this);
-        child->start(QStringLiteral(SCALEIMPORT_CHILD), { m_work, m_list });
-        while (!child->canReadLine()) {
-            if (!child->waitForReadyRead(60000))
-                break;
-        }
-        if (!child->readLine().startsWith("merging")) {
-            delete child;
-            return nullptr;
-        }
-        return child;
-    }
 
     void writeList()
     {
@@ -73,25 +43,20 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_pristine = m_dir.filePath("pristine.mdb");
         m_list = m_dir.filePath("scales.xml");
-        m_work = m_dir.filePath("program");
-        QVERIFY(QDir().mkpath(m_work));
-        QCOMPARE(packfixture::makeGenerated(m_pristine, kLibraryTypes, kLibraryScales, 1, "Kill"),
+        m_writes = std::make_unique<killharness::ChildWrites>(
+            m_dir.path(), QStringLiteral(SCALEIMPORT_CHILD), QStringList { m_list });
+        QCOMPARE(packfixture::makeGenerated(
+                     m_writes->pristine(), kLibraryTypes, kLibraryScales, 1, "Kill"),
             QString());
         writeList();
 
         // One whole import, to learn how long its write takes.
-        freshLibrary();
-        QProcess* child = startImport();
-        QVERIFY(child);
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(child->waitForFinished(120000));
-        m_writeMs = timer.elapsed();
-        QCOMPARE(child->readAllStandardOutput().trimmed(),
-            "added " + QByteArray::number(kFileScales - kLibraryScales));
-        QCOMPARE(packfixture::scalar(library(), "SELECT count(*) FROM Scales"),
+        QByteArray output;
+        m_writeMs = m_writes->timeWholeWrite(output);
+        QVERIFY2(m_writeMs >= 0, "the whole import ends");
+        QCOMPARE(output.trimmed(), "added " + QByteArray::number(kFileScales - kLibraryScales));
+        QCOMPARE(packfixture::scalar(m_writes->library(), "SELECT count(*) FROM Scales"),
             QString::number(kFileScales));
         qInfo("one whole write of %d scales in a child process takes %lld ms",
             kFileScales - kLibraryScales, m_writeMs);
@@ -99,44 +64,22 @@ private slots:
 
     void killedImportLeavesAllOfItOrNone()
     {
-        int none = 0;
-        int all = 0;
-        int midWrite = 0;
-        for (int k = 0; k < kKills; ++k) {
-            freshLibrary();
-            const qint64 share = m_writeMs / kKills;
-            const qint64 at
-                = k * share + QRandomGenerator::global()->bounded(qMax<qint64>(1, share));
-            QProcess* child = startImport();
-            QVERIFY(child);
-            QThread::msleep(at);
-            child->kill(); // SIGKILL
-            QVERIFY(child->waitForFinished(30000));
-            delete child;
-            if (QFileInfo(library() + "-wal").size() > 32)
-                ++midWrite;
-
-            QCOMPARE(packfixture::scalar(library(), "PRAGMA integrity_check"), QString("ok"));
-            const int scales
-                = packfixture::scalar(library(), "SELECT count(*) FROM Scales").toInt();
+        const QString library = m_writes->library();
+        const killharness::Tally tally = m_writes->killAtRandomMoments(kKills, m_writeMs, [&] {
+            const int scales = packfixture::scalar(library, "SELECT count(*) FROM Scales").toInt();
             const int types
-                = packfixture::scalar(library(), "SELECT count(*) FROM ScaleTypes").toInt();
-            const bool nothing = scales == kLibraryScales && types == kLibraryTypes;
-            const bool whole = scales == kFileScales && types == kLibraryTypes + 1;
-            QVERIFY2(nothing || whole,
-                qPrintable(QStringLiteral("kill at %1 ms left %2 scales, %3 types")
-                               .arg(at)
-                               .arg(scales)
-                               .arg(types)));
-            QCOMPARE(packfixture::scalar(library(),
-                         "SELECT count(*) FROM Scales WHERE ScaleID <= 1000 "
-                         "AND ScaleName GLOB 'Kill scale *'"),
-                QString::number(kLibraryScales));
-            (nothing ? none : all) += 1;
-        }
+                = packfixture::scalar(library, "SELECT count(*) FROM ScaleTypes").toInt();
+            return killharness::Left {
+                scales == kLibraryScales && types == kLibraryTypes,
+                scales == kFileScales && types == kLibraryTypes + 1,
+                QStringLiteral("%1 scales, %2 types").arg(scales).arg(types),
+            };
+        });
+        if (QTest::currentTestFailed())
+            return;
         qInfo("%d kills left the library without the import, %d with all of it; %d fell after "
               "rows were written",
-            none, all, midWrite);
+            tally.none, tally.all, tally.midWrite);
     }
 };
 

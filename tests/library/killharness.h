@@ -1,0 +1,60 @@
+#pragma once
+
+// What the kill tests share: a child process that writes into a library is killed at random
+// moments of a whole write, and after every kill the library must be whole and hold all of
+// the write or none of it.
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace killharness {
+
+// What a killed write left in the library: none of it, all of it, or (a fault) something
+// between; `rows` tells the counts in words for the failure message.
+struct Left {
+    bool none = false;
+    bool all = false;
+    QString rows;
+};
+
+// How the kills fell.
+struct Tally {
+    int none = 0;
+    int all = 0;
+    int midWrite = 0; // the write had put frames in the log before the kill
+};
+
+class ChildWrites {
+public:
+    // The child runs on folder/program (its library GamutorDB97.mdb, copied afresh from
+    // folder/pristine.mdb for every run) with the arguments after that folder.
+    ChildWrites(const QString& folder, const QString& child, const QStringList& arguments);
+
+    QString pristine() const { return m_pristine; }
+    QString programFolder() const { return m_work; }
+    QString library() const { return m_work + QStringLiteral("/GamutorDB97.mdb"); }
+
+    // The child started on a fresh library, once it has said "merging": done reading, about
+    // to write. Null when it never says so.
+    std::unique_ptr<QProcess> startWriting() const;
+    // One whole write on a fresh library: how long it takes from "merging" to the child's
+    // end (-1 when it does not end), and what the child wrote on its standard output.
+    qint64 timeWholeWrite(QByteArray& output) const;
+    // Kills `kills` writes, each at a random moment of its own share of `wholeMs`. After each
+    // the library must pass its integrity check and keep its own 1,000 scales "Kill scale
+    // 0".., and `look` must find none of the write or all of it. Stops at the first failure.
+    Tally killAtRandomMoments(int kills, qint64 wholeMs, const std::function<Left()>& look) const;
+
+private:
+    bool freshLibrary() const;
+
+    QString m_pristine;
+    QString m_work;
+    QString m_child;
+    QStringList m_arguments;
+};
+
+} // namespace killharness
