@@ -8,7 +8,9 @@ namespace gamutor::mMain {
 // A step of the start-up that runs on a thread of its own while the main thread does
 // another that does not wait for it; finish(), or the end of the scope, waits for it. Where
 // no thread can be started the step runs at once on the caller's thread, so it has always
-// run once finish() returns.
+// run once finish() returns. The step uses nothing of Qt: Qt would adopt the plain thread,
+// and filling its font database that way left the leak checker unable to stop the threads
+// at the end of a test.
 class BackgroundStep {
 public:
     explicit BackgroundStep(std::function<void()> step);

@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontDatabase>
 
-#include "app/backgroundstep.h"
 #include "library/librarylocation.h"
 #include "library/scalelibrary.h"
 #include "mainwindow/frmgamutor.h"
@@ -72,12 +70,8 @@ void StartApplication()
     // left, so a library that cannot be opened shows no message here (the staff's look-up
     // reports it).
     EndApplication();
-    // The font database is filled (about 10 ms the first time) while the library opens:
-    // the window needs both. Qt's font database may be used from any thread.
-    BackgroundStep fontDatabase([] { QFontDatabase::families(); });
     SharedConnection = std::make_unique<LibraryConnection>();
     SharedConnection->open(DatabasePath);
-    fontDatabase.finish();
 
     theWindow() = std::make_unique<frmGamutor>();
     frmGamutor* window = theWindow().get();
