@@ -34,7 +34,6 @@ public:
     ChildWrites(const QString& folder, const QString& child, const QStringList& arguments);
 
     QString pristine() const { return m_pristine; }
-    QString programFolder() const { return m_work; }
     QString library() const { return m_work + QStringLiteral("/GamutorDB97.mdb"); }
 
     // The child started on a fresh library, once it has said "merging": done reading, about
