@@ -200,6 +200,11 @@ public:
     std::shared_ptr<const LibraryIndex> ScaleIndex();
     theory::Spelling spelling() const;
     void setSpelling(theory::Spelling spelling);
+    // View ▸ Spelling ▸ "Enharmonic Key".
+    bool enharmonicKey() const;
+    void setEnharmonicKey(bool on);
+    // The current row is a chord or a scale (a scale with no row).
+    theory::RowKind rowKind() const;
     // A position's note name (its tag) as the spelling writes it in the current scale and key.
     QString SpelledName(const QString& tag);
     // ---- practice, and what the other windows ask of this one -----------------------------

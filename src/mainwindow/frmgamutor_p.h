@@ -122,11 +122,13 @@ struct frmGamutor::Private {
     QPointer<frmChordsInScale> chords;
     std::shared_ptr<const LibraryIndex> scaleIndex;
     theory::Spelling spelling = theory::Spelling::Sharps;
-    // The fretboard's names for the scale and key they were last spelled for.
+    bool enharmonicKey = false;
+    // The fretboard's names for the row and key they were last spelled for.
     struct SpelledNames {
         bool valid = false;
         int key = 0;
         QString pattern;
+        theory::RowKind kind = theory::RowKind::Scale;
         std::array<QString, 12> names;
     } spelledNames;
 };

@@ -58,7 +58,8 @@ std::string LibraryIndex::keyName(std::uint32_t e, int key, theory::Spelling spe
 {
     if (spelling == theory::Spelling::ByKey) {
         const std::vector<theory::SpelledNote> notes
-            = theory::SpellScale(key, m_patterns[e], spelling);
+            = theory::SpellScale(key, m_patterns[e], spelling,
+                entry(e).chord ? theory::RowKind::Chord : theory::RowKind::Scale);
         if (!notes.empty())
             return notes.front().name();
     }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "pitchmask.h"
 
@@ -58,6 +59,9 @@ Degree degreeAt(int number, int semitones)
     return { number, alteration };
 }
 
+constexpr PitchMask kAugmentedScale = PitchBit(0) | PitchBit(3) | PitchBit(4) | PitchBit(7)
+    | PitchBit(8) | PitchBit(11);
+
 // A scale of other than seven notes: each semitone reads as the degree jazz and theory texts
 // give it, from what else the scale holds.
 Degree scaleDegree(int s, PitchMask held)
@@ -71,8 +75,9 @@ Degree scaleDegree(int s, PitchMask held)
     case 2:
         return { 2, 0 };
     case 3:
-        // Beside b2 and 3 with no 2, a #2: the half-whole diminished's 1 b2 #2 3.
-        return has(1) && has(4) && !has(2) ? Degree { 2, 1 } : Degree { 3, -1 };
+        // A b3, beside a 3 too (the half-whole diminished's 1 b2 b3 3); the augmented scale,
+        // two augmented triads a minor third apart, reads 1 #2 3 5 #5 7.
+        return held == kAugmentedScale ? Degree { 2, 1 } : Degree { 3, -1 };
     case 4:
         return { 3, 0 };
     case 5:
@@ -89,7 +94,9 @@ Degree scaleDegree(int s, PitchMask held)
         // minor bebop scales.
         if (!has(7))
             return has(6) && has(5) ? Degree { 6, -1 } : Degree { 5, 1 };
-        return has(9) ? Degree { 5, 1 } : Degree { 6, -1 };
+        if (held == kAugmentedScale)
+            return { 5, 1 };
+        return has(9) && NoteCount(held) == 8 ? Degree { 5, 1 } : Degree { 6, -1 };
     case 9:
         return { 6, 0 };
     case 10:
@@ -134,7 +141,7 @@ Degree chordDegree(int s, PitchMask held)
         return { 5, 0 };
     case 8:
         // The augmented fifth where no fifth is held; a b13 (or a b6 with no 7th) above one.
-        if (!has(7) && (majorThird || (has(3) && !has(5) && !has(9))))
+        if (!has(7) && (majorThird || (has(3) && !has(5) && !has(9)) || (!third && has(5))))
             return { 5, 1 };
         return seventh ? Degree { 13, -1 } : Degree { 6, -1 };
     case 9:
@@ -180,10 +187,11 @@ std::vector<Degree> degreesOf(const std::vector<int>& offsets, RowKind kind)
         return degrees;
     }
     if (NoteCount(held) == 12) {
-        // Written as the ascending chromatic scale is, with sharps.
-        static constexpr std::array<Degree, 12> kChromatic = { { { 1, 0 }, { 1, 1 }, { 2, 0 },
-            { 2, 1 }, { 3, 0 }, { 4, 0 }, { 4, 1 }, { 5, 0 }, { 5, 1 }, { 6, 0 }, { 6, 1 },
-            { 7, 0 } } };
+        // The harmonic chromatic scale: the tonic and the dominant once, every other letter
+        // twice, the same up and down.
+        static constexpr std::array<Degree, 12> kChromatic = { { { 1, 0 }, { 2, -1 },
+            { 2, 0 }, { 3, -1 }, { 3, 0 }, { 4, 0 }, { 4, 1 }, { 5, 0 }, { 6, -1 }, { 6, 0 },
+            { 7, -1 }, { 7, 0 } } };
         for (int s : offsets)
             degrees.push_back(kChromatic[static_cast<std::size_t>(s)]);
         return degrees;
@@ -210,6 +218,7 @@ constexpr std::string_view kHarmonicMinor = "2122131";
 constexpr std::string_view kMelodicMinor = "2122221";
 
 struct Cost {
+    int triples = 0; // never written: a name that needs one is not taken
     int doubles = 0;
     int accidentals = 0;
     auto operator<=>(const Cost&) const = default;
@@ -222,7 +231,8 @@ Cost costOf(int key, int tonicLetter, const std::vector<int>& offsets,
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         const SpelledNote n
             = withLetter(key + offsets[i], (tonicLetter + degrees[i].letterOffset()) % 7);
-        cost.doubles += std::abs(n.alteration) >= 2 ? 1 : 0;
+        cost.triples += std::abs(n.alteration) >= 3 ? 1 : 0;
+        cost.doubles += std::abs(n.alteration) == 2 ? 1 : 0;
         cost.accidentals += std::abs(n.alteration);
     }
     return cost;
@@ -250,8 +260,9 @@ int tonicLetter(int key, std::string_view pattern, const std::vector<int>& offse
     int chosen = preferred;
     if (kind == RowKind::Chord) {
         // Only a chord that would need more double accidentals takes the other name.
-        if (costOf(key, other, offsets, degrees).doubles
-            < costOf(key, preferred, offsets, degrees).doubles)
+        const Cost mine = costOf(key, preferred, offsets, degrees);
+        const Cost theirs = costOf(key, other, offsets, degrees);
+        if (std::pair(theirs.triples, theirs.doubles) < std::pair(mine.triples, mine.doubles))
             chosen = other;
     } else {
         // A scale's tonic is the one with the fewer accidentals, a key signature's choice;
@@ -266,8 +277,11 @@ int tonicLetter(int key, std::string_view pattern, const std::vector<int>& offse
             < costOf(key, preferred, judged, judgedDegrees))
             chosen = other;
     }
-    if (enharmonicKey)
-        chosen = chosen == sharpLetter ? flatLetter : sharpLetter;
+    if (enharmonicKey) {
+        const int swapped = chosen == sharpLetter ? flatLetter : sharpLetter;
+        if (costOf(key, swapped, offsets, degrees).triples == 0)
+            chosen = swapped;
+    }
     return chosen;
 }
 
@@ -361,8 +375,15 @@ std::vector<SpelledNote> SpellScale(
     const std::vector<int> offsets = *offsetsOf(pattern);
     const std::vector<Degree> degrees = degreesOf(offsets, kind);
     const int tonic = tonicLetter(key, pattern, offsets, degrees, kind, enharmonicKey);
-    for (std::size_t i = 0; i < notes->size(); ++i)
-        spelled.push_back(withLetter((*notes)[i], (tonic + degrees[i].letterOffset()) % 7));
+    // Past eight notes letters repeat: a note that would take a double accidental there
+    // is written with its plain name on the tonic's side.
+    const bool crowded = NoteCount(maskOf(offsets)) > 8;
+    const bool flats = tonic == kFlatLetter[static_cast<std::size_t>(key)]
+        && (tonic != kSharpLetter[static_cast<std::size_t>(key)] || KeyTakesFlats(key));
+    for (std::size_t i = 0; i < notes->size(); ++i) {
+        const SpelledNote n = withLetter((*notes)[i], (tonic + degrees[i].letterOffset()) % 7);
+        spelled.push_back(crowded && std::abs(n.alteration) >= 2 ? SpellPitch((*notes)[i], flats) : n);
+    }
     return spelled;
 }
 

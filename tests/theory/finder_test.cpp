@@ -129,8 +129,12 @@ TEST_P(NoteListParse, readsNamesFlatsAndCaseOrNamesTheBadWord)
 INSTANTIATE_TEST_SUITE_P(Texts, NoteListParse,
     ::testing::Values(NoteText { "C D E G A", "C D E G A" }, NoteText { "c,e, g ,b", "C E G B" },
         NoteText { "Db eb GB ab Bb", "C# D# F# G# A#" }, NoteText { "C# c# C#", "C#" },
-        NoteText { "  ,, ", "" }, NoteText { "C H E", "!H" }, NoteText { "Cb", "!Cb" },
-        NoteText { "E#", "!E#" }, NoteText { "C7", "!C7" }, NoteText { "Dbb", "!Dbb" }));
+        NoteText { "  ,, ", "" }, NoteText { "C H E", "!H" }, NoteText { "Cb", "B" },
+        NoteText { "E#", "F" }, NoteText { "C7", "!C7" }, NoteText { "Dbb", "C" },
+        // Every name the program writes: E# B# Cb Fb, double sharps and double flats.
+        NoteText { "B# Fb", "C E" }, NoteText { "F## Fx gX", "G A" },
+        NoteText { "Bbb ebb", "D A" }, NoteText { "C#b", "!C#b" }, NoteText { "Fxx", "!Fxx" },
+        NoteText { "Hb", "!Hb" }));
 
 TEST(ScaleFinderTest, cDEGAFindsThePentatonicsExactThenTheMajorModes)
 {
