@@ -155,6 +155,7 @@ struct LabelCase {
     const char* pattern;
     LabelKind kind;
     Names expected; // on string 1, frets 0 to 11 (E F F# G G# A A# B C C# D D#)
+    RowKind row = RowKind::Scale;
 };
 
 class LabelTest : public ::testing::TestWithParam<LabelCase> { };
@@ -162,7 +163,7 @@ class LabelTest : public ::testing::TestWithParam<LabelCase> { };
 TEST_P(LabelTest, stringOneCarriesItsLabels)
 {
     const LabelCase& c = GetParam();
-    const ScaleContext scale = ScaleContext::Of(c.key, std::string(c.pattern));
+    const ScaleContext scale = ScaleContext::Of(c.key, std::string(c.pattern), c.row);
     FretboardView view;
     view.labels = c.kind;
     Names got;
@@ -183,7 +184,33 @@ INSTANTIATE_TEST_SUITE_P(Labels, LabelTest,
         LabelCase { "minorPentatonicDegrees", 9, "32232", LabelKind::Degrees,
             { "4", "", "", "5", "", "1", "", "", "2", "", "3", "" } },
         LabelCase { "none", 0, "2212221", LabelKind::None,
-            { "", "", "", "", "", "", "", "", "", "", "", "" } }),
+            { "", "", "", "", "", "", "", "", "", "", "", "" } },
+        // Each note named as the interval it is (tonal's dictionaries, as in spelling_test:
+        // lydian 1P 2M 3M 4A 5P 6M 7M, augmented 1P 3M 5A, diminished seventh 1P 3m 5d 7d,
+        // 7#9 1P 3M 5P 7m 9A, 13 1P 3M 5P 7m 9M 13M, 6/9 1P 3M 5P 6M 9M); a pitch the row
+        // does not hold keeps its plain interval.
+        LabelCase { "lydianHasASharpFourth", 0, "2221221", LabelKind::Intervals,
+            { "3", "4", "#4", "5", "b6", "6", "b7", "7", "1", "b2", "2", "b3" } },
+        LabelCase { "augmentedTriadHasASharpFifth", 0, "444", LabelKind::Intervals,
+            { "3", "4", "b5", "5", "#5", "6", "b7", "7", "1", "b2", "2", "b3" }, RowKind::Chord },
+        LabelCase { "diminishedSeventhHasADoubleFlatSeventh", 0, "3333", LabelKind::Intervals,
+            { "3", "4", "b5", "5", "b6", "bb7", "b7", "7", "1", "b2", "2", "b3" },
+            RowKind::Chord },
+        LabelCase { "sevenSharpNineShowsItsNinthBesideItsThird", 0, "31332", LabelKind::Intervals,
+            { "3", "4", "b5", "5", "b6", "6", "b7", "7", "1", "b2", "2", "#9" }, RowKind::Chord },
+        LabelCase { "thirteenthNamesItsTensions", 0, "223212", LabelKind::Intervals,
+            { "3", "4", "b5", "5", "b6", "13", "b7", "7", "1", "b2", "9", "b3" }, RowKind::Chord },
+        LabelCase { "sixNineShowsSixAndNine", 0, "22323", LabelKind::Intervals,
+            { "3", "4", "b5", "5", "b6", "6", "b7", "7", "1", "b2", "9", "b3" }, RowKind::Chord },
+        LabelCase { "majorPentatonicKeepsTwoAndSix", 0, "22323", LabelKind::Intervals,
+            { "3", "4", "b5", "5", "b6", "6", "b7", "7", "1", "b2", "2", "b3" } },
+        // A chord's degrees are its tones' numbers: C E G is 1 3 5, C7 1 3 5 7.
+        LabelCase { "majorTriadDegreesAreOneThreeFive", 0, "435", LabelKind::Degrees,
+            { "3", "", "", "5", "", "", "", "", "1", "", "", "" }, RowKind::Chord },
+        LabelCase { "dominantSeventhDegreesAreOneThreeFiveSeven", 0, "4332", LabelKind::Degrees,
+            { "3", "", "", "5", "", "", "7", "", "1", "", "", "" }, RowKind::Chord },
+        LabelCase { "minorNinthDegrees", 0, "21432", LabelKind::Degrees,
+            { "", "", "", "5", "", "", "7", "", "1", "", "9", "3" }, RowKind::Chord }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScaleContextTest, holdsTheScaleInPatternOrder)
