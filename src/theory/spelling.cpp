@@ -47,12 +47,10 @@ bool sevenDifferent(const std::vector<int>& notes)
     return NoteCount(seen) == 7;
 }
 
-// Semitones of the major scale's degrees 1 to 7.
-constexpr std::array<int, 7> kMajorDegree = { 0, 2, 4, 5, 7, 9, 11 };
-
 Degree degreeAt(int number, int semitones)
 {
-    const int major = kMajorDegree[static_cast<std::size_t>((number - 1) % 7)];
+    // The major scale's degrees are the letters' pitches from C.
+    const int major = kLetterPitch[static_cast<std::size_t>((number - 1) % 7)];
     int alteration = mod12(semitones - major);
     if (alteration > 6)
         alteration -= 12;
