@@ -86,7 +86,7 @@ theory::RowKind frmGamutor::rowKind() const
 {
     const Recordset* row = Data1 ? Data1->recordset() : nullptr;
     return row && row->value(library::kColChord).toInt() != 0 ? theory::RowKind::Chord
-                                                               : theory::RowKind::Scale;
+                                                              : theory::RowKind::Scale;
 }
 
 theory::Spelling frmGamutor::spelling() const

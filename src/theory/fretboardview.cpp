@@ -196,8 +196,7 @@ std::string FretboardView::Label(int place, const ScaleContext& scale, LabelKind
     switch (kind) {
     case LabelKind::NoteNames:
         return NoteName(place);
-    case LabelKind::Intervals:
-    {
+    case LabelKind::Intervals: {
         const std::string& own
             = scale.intervals[std::size_t(pitchClassOf(PitchClass(place) - scale.key))];
         return own.empty() ? std::string(IntervalName(PitchClass(place) - scale.key)) : own;

@@ -126,8 +126,8 @@ struct ScaleContext {
 
     // The row built from the key with the pattern (the notes ScaleArray gives, up to
     // the first empty one).
-    static ScaleContext Of(int key, const std::optional<std::string>& pattern,
-        RowKind kind = RowKind::Scale);
+    static ScaleContext Of(
+        int key, const std::optional<std::string>& pattern, RowKind kind = RowKind::Scale);
 
     // 1-based degree of a pitch class in the scale; 0 when the scale does not hold it. On a
     // chord, the chord tone's number.

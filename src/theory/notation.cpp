@@ -27,8 +27,8 @@ int signatureAlteration(char letter, std::optional<int> fifths)
 
 constexpr std::string_view kMajor = "2212221";
 constexpr std::string_view kNaturalMinor = "2122122";
-constexpr std::string_view kChurchModes[] = { "ionian", "dorian", "phrygian", "lydian",
-    "mixolydian", "aeolian", "locrian" };
+constexpr std::string_view kChurchModes[]
+    = { "ionian", "dorian", "phrygian", "lydian", "mixolydian", "aeolian", "locrian" };
 
 bool sameName(std::string_view a, std::string_view b)
 {
@@ -83,9 +83,9 @@ std::optional<RowKey> KeyOfRow(
     }
     if (pattern == "2122131" || pattern == "2122221") {
         // The harmonic and melodic minor share the natural minor's tonic and signature.
-        return RowKey { fifthsOf(SpellScale(key, kNaturalMinor, Spelling::ByKey, kind,
-                            enharmonicKey)),
-            "minor" };
+        return RowKey {
+            fifthsOf(SpellScale(key, kNaturalMinor, Spelling::ByKey, kind, enharmonicKey)), "minor"
+        };
     }
     return std::nullopt;
 }
@@ -114,8 +114,7 @@ std::optional<ScaleScore> ScoreOfScale(int key, std::string_view pattern, Spelli
 
     ScaleScore score;
     score.beatsPerBar = beatsPerBar;
-    if (const std::optional<RowKey> rowKey
-        = KeyOfRow(key, pattern, kind, enharmonicKey, rowName)) {
+    if (const std::optional<RowKey> rowKey = KeyOfRow(key, pattern, kind, enharmonicKey, rowName)) {
         score.fifths = rowKey->fifths;
         score.mode = rowKey->mode;
     }

@@ -57,8 +57,8 @@ Degree degreeAt(int number, int semitones)
     return { number, alteration };
 }
 
-constexpr PitchMask kAugmentedScale = PitchBit(0) | PitchBit(3) | PitchBit(4) | PitchBit(7)
-    | PitchBit(8) | PitchBit(11);
+constexpr PitchMask kAugmentedScale
+    = PitchBit(0) | PitchBit(3) | PitchBit(4) | PitchBit(7) | PitchBit(8) | PitchBit(11);
 
 // A scale of other than seven notes: each semitone reads as the degree jazz and theory texts
 // give it, from what else the scale holds.
@@ -187,9 +187,9 @@ std::vector<Degree> degreesOf(const std::vector<int>& offsets, RowKind kind)
     if (NoteCount(held) == 12) {
         // The harmonic chromatic scale: the tonic and the dominant once, every other letter
         // twice, the same up and down.
-        static constexpr std::array<Degree, 12> kChromatic = { { { 1, 0 }, { 2, -1 },
-            { 2, 0 }, { 3, -1 }, { 3, 0 }, { 4, 0 }, { 4, 1 }, { 5, 0 }, { 6, -1 }, { 6, 0 },
-            { 7, -1 }, { 7, 0 } } };
+        static constexpr std::array<Degree, 12> kChromatic
+            = { { { 1, 0 }, { 2, -1 }, { 2, 0 }, { 3, -1 }, { 3, 0 }, { 4, 0 }, { 4, 1 }, { 5, 0 },
+                { 6, -1 }, { 6, 0 }, { 7, -1 }, { 7, 0 } } };
         for (int s : offsets)
             degrees.push_back(kChromatic[static_cast<std::size_t>(s)]);
         return degrees;
@@ -222,8 +222,8 @@ struct Cost {
     auto operator<=>(const Cost&) const = default;
 };
 
-Cost costOf(int key, int tonicLetter, const std::vector<int>& offsets,
-    const std::vector<Degree>& degrees)
+Cost costOf(
+    int key, int tonicLetter, const std::vector<int>& offsets, const std::vector<Degree>& degrees)
 {
     Cost cost;
     for (std::size_t i = 0; i < offsets.size(); ++i) {
@@ -352,8 +352,8 @@ SpelledNote TonicOf(int key, std::string_view pattern, RowKind kind, bool enharm
     const std::optional<std::vector<int>> offsets = offsetsOf(pattern);
     const std::vector<int> none;
     const std::vector<Degree> degrees = offsets ? degreesOf(*offsets, kind) : std::vector<Degree>();
-    return withLetter(key,
-        tonicLetter(key, pattern, offsets ? *offsets : none, degrees, kind, enharmonicKey));
+    return withLetter(
+        key, tonicLetter(key, pattern, offsets ? *offsets : none, degrees, kind, enharmonicKey));
 }
 
 std::vector<SpelledNote> SpellScale(
@@ -380,7 +380,8 @@ std::vector<SpelledNote> SpellScale(
         && (tonic != kSharpLetter[static_cast<std::size_t>(key)] || KeyTakesFlats(key));
     for (std::size_t i = 0; i < notes->size(); ++i) {
         const SpelledNote n = withLetter((*notes)[i], (tonic + degrees[i].letterOffset()) % 7);
-        spelled.push_back(crowded && std::abs(n.alteration) >= 2 ? SpellPitch((*notes)[i], flats) : n);
+        spelled.push_back(
+            crowded && std::abs(n.alteration) >= 2 ? SpellPitch((*notes)[i], flats) : n);
     }
     return spelled;
 }

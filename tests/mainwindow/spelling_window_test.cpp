@@ -63,8 +63,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        const QString built = librarybuilder::buildLibrary(
-            m_dir.filePath(mMain::kLibraryFileName),
+        const QString built = librarybuilder::buildLibrary(m_dir.filePath(mMain::kLibraryFileName),
             { { 1, 1, QStringLiteral("Scales") }, { 2, 2, QStringLiteral("Chords") } },
             { { QStringLiteral("Major"), 1, QString(), QStringLiteral("C"),
                   QStringLiteral("2212221"), 0, 1 },
@@ -125,37 +124,54 @@ private slots:
         // intervals as in tonal's chord dictionary (diminished seventh 1P 3m 5d 7d, major
         // seventh 1P 3M 5P 7M), written out by pitch class.
         QTest::newRow("F major with sharps keeps the program's names")
-            << "Major" << "F" << "mSpellingSharps" << false
+            << "Major"
+            << "F"
+            << "mSpellingSharps" << false
             << Names { { 5, "F" }, { 7, "G" }, { 9, "A" }, { 10, "A#" }, { 0, "C" }, { 2, "D" },
                    { 4, "E" } };
         QTest::newRow("F major by key has B flat")
-            << "Major" << "F" << "mSpellingByKey" << false
+            << "Major"
+            << "F"
+            << "mSpellingByKey" << false
             << Names { { 5, "F" }, { 7, "G" }, { 9, "A" }, { 10, "Bb" }, { 0, "C" }, { 2, "D" },
                    { 4, "E" } };
         QTest::newRow("F# major by key is Gb major")
-            << "Major" << "F#" << "mSpellingByKey" << false
+            << "Major"
+            << "F#"
+            << "mSpellingByKey" << false
             << Names { { 6, "Gb" }, { 8, "Ab" }, { 10, "Bb" }, { 11, "Cb" }, { 1, "Db" },
                    { 3, "Eb" }, { 5, "F" } };
         QTest::newRow("F# major with Enharmonic Key")
-            << "Major" << "F#" << "mSpellingByKey" << true
+            << "Major"
+            << "F#"
+            << "mSpellingByKey" << true
             << Names { { 6, "F#" }, { 8, "G#" }, { 10, "A#" }, { 11, "B" }, { 1, "C#" },
                    { 3, "D#" }, { 5, "E#" } };
         QTest::newRow("D# minor by key is Eb minor")
-            << "Natural Minor" << "D#" << "mSpellingByKey" << false
+            << "Natural Minor"
+            << "D#"
+            << "mSpellingByKey" << false
             << Names { { 3, "Eb" }, { 5, "F" }, { 6, "Gb" }, { 8, "Ab" }, { 10, "Bb" },
                    { 11, "Cb" }, { 1, "Db" } };
         QTest::newRow("C blues by key has its flats")
-            << "Blues Scale" << "C" << "mSpellingByKey" << false
-            << Names { { 0, "C" }, { 3, "Eb" }, { 5, "F" }, { 6, "Gb" }, { 7, "G" },
-                   { 10, "Bb" } };
+            << "Blues Scale"
+            << "C"
+            << "mSpellingByKey" << false
+            << Names { { 0, "C" }, { 3, "Eb" }, { 5, "F" }, { 6, "Gb" }, { 7, "G" }, { 10, "Bb" } };
         QTest::newRow("C diminished 7th by key has B double flat")
-            << "Diminished 7th" << "C" << "mSpellingByKey" << false
+            << "Diminished 7th"
+            << "C"
+            << "mSpellingByKey" << false
             << Names { { 0, "C" }, { 3, "Eb" }, { 6, "Gb" }, { 9, "Bbb" } };
         QTest::newRow("F# major 7th by key has E sharp")
-            << "Major 7th" << "F#" << "mSpellingByKey" << false
+            << "Major 7th"
+            << "F#"
+            << "mSpellingByKey" << false
             << Names { { 6, "F#" }, { 10, "A#" }, { 1, "C#" }, { 5, "E#" } };
         QTest::newRow("C# dominant 7th by key is Db7")
-            << "Dominant 7th" << "C#" << "mSpellingByKey" << false
+            << "Dominant 7th"
+            << "C#"
+            << "mSpellingByKey" << false
             << Names { { 1, "Db" }, { 5, "F" }, { 8, "Ab" }, { 11, "Cb" } };
     }
 
@@ -208,16 +224,18 @@ private slots:
         // tonal's chord dictionary: diminished seventh 1P 3m 5d 7d, dominant seventh
         // 1P 3M 5P 7m, dominant sharp ninth 1P 3M 5P 7m 9A; degrees are the tones' numbers.
         QTest::newRow("dim7 intervals")
-            << "Diminished 7th" << "mLabelsIntervals"
-            << Names { { 0, "1" }, { 3, "b3" }, { 6, "b5" }, { 9, "bb7" } };
+            << "Diminished 7th"
+            << "mLabelsIntervals" << Names { { 0, "1" }, { 3, "b3" }, { 6, "b5" }, { 9, "bb7" } };
         QTest::newRow("7#9 intervals")
-            << "Seventh Sharp Nine" << "mLabelsIntervals"
+            << "Seventh Sharp Nine"
+            << "mLabelsIntervals"
             << Names { { 0, "1" }, { 3, "#9" }, { 4, "3" }, { 7, "5" }, { 10, "b7" } };
         QTest::newRow("C7 degrees")
-            << "Dominant 7th" << "mLabelsDegrees"
-            << Names { { 0, "1" }, { 4, "3" }, { 7, "5" }, { 10, "7" } };
+            << "Dominant 7th"
+            << "mLabelsDegrees" << Names { { 0, "1" }, { 4, "3" }, { 7, "5" }, { 10, "7" } };
         QTest::newRow("C major degrees count the notes")
-            << "Major" << "mLabelsDegrees"
+            << "Major"
+            << "mLabelsDegrees"
             << Names { { 0, "1" }, { 2, "2" }, { 4, "3" }, { 5, "4" }, { 7, "5" }, { 9, "6" },
                    { 11, "7" } };
     }

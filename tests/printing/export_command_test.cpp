@@ -22,8 +22,8 @@
 #include "editor/frmscales.h"
 #include "exportdialogsscript.h"
 #include "librarybuilder.h"
-#include "messagerecorder.h"
 #include "mainwindow/frmgamutor.h"
+#include "messagerecorder.h"
 #include "pdfpage.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
@@ -521,8 +521,8 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram_data()
     QTest::newRow("major in C") << QStringLiteral("Major") << QStringLiteral("C")
                                 << QList<int> { 48, 50, 52, 53, 55, 57, 59, 60 }
                                 << QList<int> { 14, 16, 18, 13, 15, 17, 19, 14 }
-                                << QStringLiteral("0") << QStringLiteral("mSpellingSharps")
-                                << false << QStringLiteral("major") << QString();
+                                << QStringLiteral("0") << QStringLiteral("mSpellingSharps") << false
+                                << QStringLiteral("major") << QString();
     // The screen shows sharps; the score is written by key, in Gb major.
     QTest::newRow("major in F# is written in Gb major")
         << QStringLiteral("Major") << QStringLiteral("F#")
@@ -594,7 +594,8 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
 
     moveTo(scale, key);
     m_window->findChild<QAction*>(spelling)->trigger();
-    QAction* enharmonicKey = m_window->findChild<QAction*>(QStringLiteral("mSpellingEnharmonicKey"));
+    QAction* enharmonicKey
+        = m_window->findChild<QAction*>(QStringLiteral("mSpellingEnharmonicKey"));
     QVERIFY(enharmonicKey && enharmonicKey->isCheckable());
     if (enharmonicKey->isChecked() != enharmonic)
         enharmonicKey->trigger();

@@ -132,9 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, NoteListParse,
         NoteText { "  ,, ", "" }, NoteText { "C H E", "!H" }, NoteText { "Cb", "B" },
         NoteText { "E#", "F" }, NoteText { "C7", "!C7" }, NoteText { "Dbb", "C" },
         // Every name the program writes: E# B# Cb Fb, double sharps and double flats.
-        NoteText { "B# Fb", "C E" }, NoteText { "F## Fx gX", "G A" },
-        NoteText { "Bbb ebb", "D A" }, NoteText { "C#b", "!C#b" }, NoteText { "Fxx", "!Fxx" },
-        NoteText { "Hb", "!Hb" }));
+        NoteText { "B# Fb", "C E" }, NoteText { "F## Fx gX", "G A" }, NoteText { "Bbb ebb", "D A" },
+        NoteText { "C#b", "!C#b" }, NoteText { "Fxx", "!Fxx" }, NoteText { "Hb", "!Hb" }));
 
 TEST(ScaleFinderTest, cDEGAFindsThePentatonicsExactThenTheMajorModes)
 {

@@ -333,8 +333,8 @@ TEST(RowSpellingTest, everyRowOfTheLibraryInEveryKeyTakesTheLettersItsDegreesNee
                 = SpellScale(key, row.pattern, Spelling::ByKey, row.kind);
             ASSERT_EQ(notes.size(), semitones.size()) << where;
             const SpelledNote& tonic = notes.front();
-            const bool whiteKey = key == 0 || key == 2 || key == 4 || key == 5 || key == 7
-                || key == 9 || key == 11;
+            const bool whiteKey
+                = key == 0 || key == 2 || key == 4 || key == 5 || key == 7 || key == 9 || key == 11;
             if (whiteKey) {
                 EXPECT_EQ(tonic.alteration, 0) << where << ": a white key keeps its letter";
             }
@@ -364,8 +364,8 @@ TEST(RowSpellingTest, everyRowOfTheLibraryInEveryKeyTakesTheLettersItsDegreesNee
             }
             // Rows on a major or minor key and the common chords, pentatonics, blues and bebop
             // scales: at most one double accidental in the whole row.
-            const bool common = row.type == 1 || row.type == 8 || row.type == 9
-                || row.type == 11 || row.type == 12 || (row.type >= 20 && row.type <= 25);
+            const bool common = row.type == 1 || row.type == 8 || row.type == 9 || row.type == 11
+                || row.type == 12 || (row.type >= 20 && row.type <= 25);
             if (common) {
                 EXPECT_LE(doubles, 1) << where;
             }
