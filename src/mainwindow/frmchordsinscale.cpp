@@ -30,7 +30,8 @@ frmChordsInScale::frmChordsInScale(frmGamutor* main, Kind kind)
     , m_kind(kind)
 {
     const bool chords = kind == Kind::ChordsOfScale;
-    setObjectName(chords ? QStringLiteral("frmChordsInScale") : QStringLiteral("frmScalesForChord"));
+    setObjectName(
+        chords ? QStringLiteral("frmChordsInScale") : QStringLiteral("frmScalesForChord"));
     setWindowTitle(
         chords ? QStringLiteral("Chords In This Scale") : QStringLiteral("Scales For This Chord"));
 
@@ -59,8 +60,8 @@ frmChordsInScale::frmChordsInScale(frmGamutor* main, Kind kind)
     m_model = new ScaleLineModel(this);
     m_list = new QListView(this);
     m_list->setObjectName(chords ? QStringLiteral("lstChords") : QStringLiteral("lstScales"));
-    m_list->setAccessibleName(
-        chords ? QStringLiteral("Chords of the scale") : QStringLiteral("Scales holding the chord"));
+    m_list->setAccessibleName(chords ? QStringLiteral("Chords of the scale")
+                                     : QStringLiteral("Scales holding the chord"));
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_model);
@@ -84,8 +85,8 @@ frmChordsInScale::frmChordsInScale(frmGamutor* main, Kind kind)
 
     // The window keeps its row whatever the main window shows; only a change of the
     // library's rows or of the spelling makes it list again.
-    connect(main, &frmGamutor::formUpdated, this,
-        &frmChordsInScale::libraryOrSpellingMayHaveChanged);
+    connect(
+        main, &frmGamutor::formUpdated, this, &frmChordsInScale::libraryOrSpellingMayHaveChanged);
 }
 
 frmChordsInScale::~frmChordsInScale() = default;
@@ -132,9 +133,9 @@ void frmChordsInScale::fill()
         return;
     }
     const auto entry = static_cast<std::uint32_t>(found);
-    const QString row = QStringLiteral("%1 in %2").arg(
-        QString::fromStdString(m_index->entry(entry).name),
-        QString::fromStdString(m_index->keyName(entry, m_key, m_spelling)));
+    const QString row = QStringLiteral("%1 in %2")
+                            .arg(QString::fromStdString(m_index->entry(entry).name),
+                                QString::fromStdString(m_index->keyName(entry, m_key, m_spelling)));
     m_for->setText(row);
     m_back->setText(QStringLiteral("Back to ") + row);
     m_back->setEnabled(true);

@@ -82,8 +82,8 @@ std::vector<FinderMatch> ScaleFinder::ScalesForChord(PitchMask notes, int root) 
 {
     std::vector<FinderMatch> matches = Find(notes, false);
     const int key = ((root % 12) + 12) % 12;
-    std::stable_partition(matches.begin(), matches.end(),
-        [key](const FinderMatch& m) { return m.key == key; });
+    std::stable_partition(
+        matches.begin(), matches.end(), [key](const FinderMatch& m) { return m.key == key; });
     return matches;
 }
 

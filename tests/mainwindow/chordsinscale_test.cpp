@@ -140,44 +140,52 @@ private slots:
         // "Tonal Harmony", ch. 4–5, print them for major, harmonic minor and melodic minor
         // ascending; the roots are the scale's own notes in the key.
         QTest::newRow("C major triads")
-            << "Major" << "C" << false << "Triads"
+            << "Major"
+            << "C" << false << "Triads"
             << QStringList { "I C Major Triad", "ii D Minor Triad", "iii E Minor Triad",
                    "IV F Major Triad", "V G Major Triad", "vi A Minor Triad",
                    "vii\u00B0 B Diminished Triad" };
         QTest::newRow("C major sevenths")
-            << "Major" << "C" << false << "Sevenths"
+            << "Major"
+            << "C" << false << "Sevenths"
             << QStringList { "IM7 C Major 7th", "ii7 D Minor 7th", "iii7 E Minor 7th",
                    "IVM7 F Major 7th", "V7 G Dominant 7th", "vi7 A Minor 7th",
                    "vii\u00F87 B Half-Diminished 7th" };
         QTest::newRow("A harmonic minor triads")
-            << "Harmonic Minor" << "A" << false << "Triads"
+            << "Harmonic Minor"
+            << "A" << false << "Triads"
             << QStringList { "i A Minor Triad", "ii\u00B0 B Diminished Triad",
                    "III+ C Augmented Triad", "iv D Minor Triad", "V E Major Triad",
                    "VI F Major Triad", "vii\u00B0 G# Diminished Triad" };
         QTest::newRow("A harmonic minor sevenths")
-            << "Harmonic Minor" << "A" << false << "Sevenths"
+            << "Harmonic Minor"
+            << "A" << false << "Sevenths"
             << QStringList { "iM7 A Minor Major 7th", "ii\u00F87 B Half-Diminished 7th",
                    "III+M7 C Augmented Major 7th", "iv7 D Minor 7th", "V7 E Dominant 7th",
                    "VIM7 F Major 7th", "vii\u00B07 G# Diminished 7th" };
         QTest::newRow("D melodic minor sevenths")
-            << "Melodic Minor" << "D" << false << "Sevenths"
+            << "Melodic Minor"
+            << "D" << false << "Sevenths"
             << QStringList { "iM7 D Minor Major 7th", "ii7 E Minor 7th",
                    "III+M7 F Augmented Major 7th", "IV7 G Dominant 7th", "V7 A Dominant 7th",
                    "vi\u00F87 B Half-Diminished 7th", "vii\u00F87 C# Half-Diminished 7th" };
         // By key, each root is the scale's note on its letter: F major's IV is Bb, and
         // Eb major is all flats (names as any key-signature table prints them).
         QTest::newRow("F major triads by key")
-            << "Major" << "F" << true << "Triads"
+            << "Major"
+            << "F" << true << "Triads"
             << QStringList { "I F Major Triad", "ii G Minor Triad", "iii A Minor Triad",
                    "IV Bb Major Triad", "V C Major Triad", "vi D Minor Triad",
                    "vii\u00B0 E Diminished Triad" };
         QTest::newRow("F major triads in sharps")
-            << "Major" << "F" << false << "Triads"
+            << "Major"
+            << "F" << false << "Triads"
             << QStringList { "I F Major Triad", "ii G Minor Triad", "iii A Minor Triad",
                    "IV A# Major Triad", "V C Major Triad", "vi D Minor Triad",
                    "vii\u00B0 E Diminished Triad" };
         QTest::newRow("Eb major sevenths by key")
-            << "Major" << "D#" << true << "Sevenths"
+            << "Major"
+            << "D#" << true << "Sevenths"
             << QStringList { "IM7 Eb Major 7th", "ii7 F Minor 7th", "iii7 G Minor 7th",
                    "IVM7 Ab Major 7th", "V7 Bb Dominant 7th", "vi7 C Minor 7th",
                    "vii\u00F87 D Half-Diminished 7th" };
@@ -212,21 +220,23 @@ private slots:
         // A harmonic minor A B C D E F G#: its triads are i ii° III+ iv V VI vii°, so F
         // minor (F G# C read as F Ab C) and D diminished (D F G#, no Ab) are impostors.
         QTest::newRow("A harmonic minor")
-            << "Harmonic Minor" << "A" << false
+            << "Harmonic Minor"
+            << "A" << false
             << QStringList { "1 A Minor Triad", "3 C Augmented Triad", "5 E Dominant 7th",
                    "6 F Major Triad", "7 G# Diminished 7th" }
             << QStringList { "6 F Minor Triad", "4 D Diminished Triad", "6 F Diminished 7th",
                    "5 E Augmented Triad" };
         // C harmonic minor C D Eb F G Ab B: Ab minor would need Cb, B major D#.
         QTest::newRow("C harmonic minor by key")
-            << "Harmonic Minor" << "C" << true
+            << "Harmonic Minor"
+            << "C" << true
             << QStringList { "3 Eb Augmented Triad", "6 Ab Major 7th", "7 B Diminished 7th" }
             << QStringList { "6 Ab Minor Triad", "7 B Major Third Dyad" };
-        QTest::newRow("C major")
-            << "Major" << "C" << false
-            << QStringList { "1 C Major Triad", "2 D Minor 9th", "5 G Dominant 7th",
-                   "7 B Half-Diminished 7th" }
-            << QStringList {};
+        QTest::newRow("C major") << "Major"
+                                 << "C" << false
+                                 << QStringList { "1 C Major Triad", "2 D Minor 9th",
+                                        "5 G Dominant 7th", "7 B Half-Diminished 7th" }
+                                 << QStringList {};
     }
 
     void allChordsKeepsEachToneOnItsLetter()
@@ -250,9 +260,12 @@ private slots:
     {
         QTest::addColumn<QString>("scale");
         QTest::addColumn<QString>("firstLine");
-        QTest::newRow("pentatonic") << "Major Pentatonic" << "1 C Major Triad";
-        QTest::newRow("bebop") << "Dominant Bebop" << "1 C Major Triad";
-        QTest::newRow("chord") << "Dominant 7th" << "1 C Major Triad";
+        QTest::newRow("pentatonic") << "Major Pentatonic"
+                                    << "1 C Major Triad";
+        QTest::newRow("bebop") << "Dominant Bebop"
+                               << "1 C Major Triad";
+        QTest::newRow("chord") << "Dominant 7th"
+                               << "1 C Major Triad";
     }
 
     void aScaleOfAnotherSizeShowsAllChordsOnly()
@@ -275,8 +288,8 @@ private slots:
         const QStringList triads = lines(list);
         auto* back = chordsWindow()->findChild<QPushButton*>("cmdBack");
         QCOMPARE(back->text(), QStringLiteral("Back to Major in C"));
-        QCOMPARE(chordsWindow()->findChild<QLabel*>("lblFor")->text(),
-            QStringLiteral("Major in C"));
+        QCOMPARE(
+            chordsWindow()->findChild<QLabel*>("lblFor")->text(), QStringLiteral("Major in C"));
         const QString grabs = qEnvironmentVariable("GAMUTOR_SAVE_GRABS");
         if (!grabs.isEmpty())
             chordsWindow()->grab().save(grabs + QStringLiteral("/chords-in-scale.png"));
@@ -314,8 +327,8 @@ private slots:
         settle();
         QCOMPARE(shownName(), QStringLiteral("Major"));
         QCOMPARE(w->KeyName(), QStringLiteral("C"));
-        QCOMPARE(testing::control<QLabel>(w, "lblScaleNotes")->text(),
-            QStringLiteral(" C D E F G A B"));
+        QCOMPARE(
+            testing::control<QLabel>(w, "lblScaleNotes")->text(), QStringLiteral(" C D E F G A B"));
 
         // Opened again, it takes the main window's scale.
         QVERIFY(moveToScale(w, QStringLiteral("Dorian")));

@@ -48,18 +48,17 @@ const V kMajorTriads = { "I Major Triad", "ii Minor Triad", "iii Minor Triad", "
     "V Major Triad", "vi Minor Triad", "vii\u00B0 Diminished Triad" };
 const V kMajorSevenths = { "IM7 Major 7th", "ii7 Minor 7th", "iii7 Minor 7th", "IVM7 Major 7th",
     "V7 Dominant 7th", "vi7 Minor 7th", "vii\u00F87 Half-Diminished 7th" };
-const V kHarmonicMinorTriads = { "i Minor Triad", "ii\u00B0 Diminished Triad",
-    "III+ Augmented Triad", "iv Minor Triad", "V Major Triad", "VI Major Triad",
-    "vii\u00B0 Diminished Triad" };
-const V kHarmonicMinorSevenths = { "iM7 Minor Major 7th", "ii\u00F87 Half-Diminished 7th",
-    "III+M7 Augmented Major 7th", "iv7 Minor 7th", "V7 Dominant 7th", "VIM7 Major 7th",
-    "vii\u00B07 Diminished 7th" };
+const V kHarmonicMinorTriads
+    = { "i Minor Triad", "ii\u00B0 Diminished Triad", "III+ Augmented Triad", "iv Minor Triad",
+          "V Major Triad", "VI Major Triad", "vii\u00B0 Diminished Triad" };
+const V kHarmonicMinorSevenths
+    = { "iM7 Minor Major 7th", "ii\u00F87 Half-Diminished 7th", "III+M7 Augmented Major 7th",
+          "iv7 Minor 7th", "V7 Dominant 7th", "VIM7 Major 7th", "vii\u00B07 Diminished 7th" };
 const V kMelodicMinorTriads = { "i Minor Triad", "ii Minor Triad", "III+ Augmented Triad",
-    "IV Major Triad", "V Major Triad", "vi\u00B0 Diminished Triad",
-    "vii\u00B0 Diminished Triad" };
-const V kMelodicMinorSevenths = { "iM7 Minor Major 7th", "ii7 Minor 7th",
-    "III+M7 Augmented Major 7th", "IV7 Dominant 7th", "V7 Dominant 7th",
-    "vi\u00F87 Half-Diminished 7th", "vii\u00F87 Half-Diminished 7th" };
+    "IV Major Triad", "V Major Triad", "vi\u00B0 Diminished Triad", "vii\u00B0 Diminished Triad" };
+const V kMelodicMinorSevenths
+    = { "iM7 Minor Major 7th", "ii7 Minor 7th", "III+M7 Augmented Major 7th", "IV7 Dominant 7th",
+          "V7 Dominant 7th", "vi\u00F87 Half-Diminished 7th", "vii\u00F87 Half-Diminished 7th" };
 
 // Numerals and triad qualities as Kostka & Payne, "Tonal Harmony", ch. 4 (the triads of
 // major, of harmonic minor, and of melodic minor ascending) and ch. 5 (the diatonic seventh
@@ -124,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Chords, ChordIntervals,
     ::testing::Values(Tones { "MinorTriad", "345", { { 0, 0 }, { 3, 2 }, { 7, 4 } } },
         Tones { "Diminished7th", "3333", { { 0, 0 }, { 3, 2 }, { 6, 4 }, { 9, 6 } } },
         Tones { "AugmentedTriad", "444", { { 0, 0 }, { 4, 2 }, { 8, 4 } } },
-        Tones { "SeventhSharpNine", "31332", { { 0, 0 }, { 3, 1 }, { 4, 2 }, { 7, 4 }, { 10, 6 } } },
+        Tones {
+            "SeventhSharpNine", "31332", { { 0, 0 }, { 3, 1 }, { 4, 2 }, { 7, 4 }, { 10, 6 } } },
         Tones { "SeventhSharp11", "42132", { { 0, 0 }, { 4, 2 }, { 6, 3 }, { 7, 4 }, { 10, 6 } } },
         Tones { "Minor7thSharpFive", "3522", { { 0, 0 }, { 3, 2 }, { 8, 4 }, { 10, 6 } } },
         Tones { "SeventhFlat13", "43122", { { 0, 0 }, { 4, 2 }, { 7, 4 }, { 8, 5 }, { 10, 6 } } },
@@ -159,8 +159,8 @@ class ChordMembership : public ::testing::TestWithParam<Membership> { };
 TEST_P(ChordMembership, aChordBelongsOnlyWithEachToneOnItsLetter)
 {
     const Membership& c = GetParam();
-    EXPECT_EQ(ChordBelongs(SevenLetterScale(c.key, c.scale), c.degree, ChordTones(c.chord)),
-        c.belongs);
+    EXPECT_EQ(
+        ChordBelongs(SevenLetterScale(c.key, c.scale), c.degree, ChordTones(c.chord)), c.belongs);
 }
 
 // A harmonic minor A B C D E F G#, C harmonic minor C D Eb F G Ab B: the diatonic triads of
@@ -215,15 +215,14 @@ TEST(HarmonyTest, aHarmonicMinorKeepsItsDiatonicTriadsAndSeventhsOnly)
             [](std::uint32_t e) { return ChordTones(kChordRows[e].pattern); });
     V got;
     for (const ChordOfScale& c : kept)
-        got.push_back(std::to_string(c.degree) + " " + scale[std::size_t(c.degree - 1)].name()
-            + " " + finder.entries()[c.entry].name);
+        got.push_back(std::to_string(c.degree) + " " + scale[std::size_t(c.degree - 1)].name() + " "
+            + finder.entries()[c.entry].name);
     // i, ii°, III+, iv, V, VI, vii° and their sevenths (Kostka & Payne, ch. 4–5).
     EXPECT_EQ(got,
         (V { "1 A Minor Triad", "1 A Minor Major 7th", "2 B Diminished Triad",
             "2 B Half-Diminished 7th", "3 C Augmented Triad", "3 C Augmented Major 7th",
             "4 D Minor Triad", "4 D Minor 7th", "5 E Major Triad", "5 E Dominant 7th",
-            "6 F Major Triad", "6 F Major 7th", "7 G# Diminished Triad",
-            "7 G# Diminished 7th" }));
+            "6 F Major Triad", "6 F Major 7th", "7 G# Diminished Triad", "7 G# Diminished 7th" }));
 }
 
 TEST(HarmonyTest, theChordRowOfAQualityIsTheOneOfItsNameThenTheFirstBySort)
