@@ -111,6 +111,8 @@ void frmChordsInScale::libraryOrSpellingMayHaveChanged()
     if (now == m_index && spelling == m_spelling)
         return;
     const int row = m_list->currentIndex().row();
+    if (now->stamp().serial != m_index->stamp().serial)
+        m_bookmark = sameRowIn(*now);
     m_index = std::move(now);
     m_spelling = spelling;
     fill();
@@ -119,6 +121,21 @@ void frmChordsInScale::libraryOrSpellingMayHaveChanged()
         const QSignalBlocker block(m_list->selectionModel());
         m_list->setCurrentIndex(m_model->index(row, 0));
     }
+}
+
+int frmChordsInScale::sameRowIn(const LibraryIndex& rows) const
+{
+    // Bookmarks are the cursor's own: rows read again (a search, Install) are found again
+    // by their name and pattern.
+    const int was = m_index->entryOf(m_bookmark);
+    if (was < 0)
+        return -1;
+    const auto e = static_cast<std::uint32_t>(was);
+    for (std::uint32_t i = 0; i < rows.size(); ++i) {
+        if (rows.entry(i).name == m_index->entry(e).name && rows.pattern(i) == m_index->pattern(e))
+            return rows.bookmark(i);
+    }
+    return -1;
 }
 
 void frmChordsInScale::fill()

@@ -41,6 +41,8 @@ private:
     void fillChordsOfScale(std::uint32_t entry);
     void fillScalesForChord(std::uint32_t entry);
     void libraryOrSpellingMayHaveChanged();
+    // The bookmark of the window's row among rows read again; -1 when it is gone.
+    int sameRowIn(const LibraryIndex& rows) const;
     void showLine(const QModelIndex& index);
     void backToRow();
 

@@ -8,10 +8,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include "libraryfixture.h"
 #include "messagerecorder.h"
+#include "platform/datacontrol.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
@@ -340,6 +343,45 @@ private slots:
             (QStringList { "i D Minor Triad", "ii E Minor Triad", "III F Major Triad",
                 "IV G Major Triad", "v A Minor Triad", "vi\u00B0 B Diminished Triad",
                 "VII C Major Triad" }));
+    }
+
+    void theWindowFindsItsScaleAgainWhenTheRowsAreReadAgain()
+    {
+        // A library of its own, where a row before the scale can go.
+        stopProgram();
+        QTemporaryDir folder;
+        const QString library = QDir(folder.path()).filePath(mMain::kLibraryFileName);
+        QVERIFY(QFile::copy(QDir(m_folder.path()).filePath(mMain::kLibraryFileName), library));
+        QFile(library).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        w = startProgramIn(folder.path());
+        QVERIFY(w);
+        openChords(QStringLiteral("Harmonic Minor"), QStringLiteral("A"), QStringLiteral("Triads"));
+        const QStringList triads = lines(chordList());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "edit");
+            db.setDatabaseName(library);
+            QVERIFY(db.open());
+            QSqlQuery remove(db);
+            QVERIFY(remove.exec(QStringLiteral("DELETE FROM Scales WHERE ScaleName = 'Ionian'")));
+            QCOMPARE(remove.numRowsAffected(), 1);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+        // The rows read again move every later row's place; the main window shows another.
+        QVERIFY(!testing::control<DataControl>(w, "Data1")->refresh());
+        QVERIFY(moveToScale(w, QStringLiteral("Dorian")));
+        QCOMPARE(lines(chordList()), triads);
+        auto* back = chordsWindow()->findChild<QPushButton*>("cmdBack");
+        QCOMPARE(back->text(), QStringLiteral("Back to Harmonic Minor in A"));
+        QTest::mouseClick(back, Qt::LeftButton);
+        settle();
+        QCOMPARE(shownName(), QStringLiteral("Harmonic Minor"));
+        QCOMPARE(w->KeyName(), QStringLiteral("A"));
+        clickLine(chordList(), QStringLiteral("III+ C Augmented Triad"));
+        QCOMPARE(shownName(), QStringLiteral("Augmented Triad"));
+        QCOMPARE(w->KeyName(), QStringLiteral("C"));
+        stopProgram();
+        w = nullptr;
     }
 
     void theSpellingFollowsTheViewWhileTheScaleStays()
