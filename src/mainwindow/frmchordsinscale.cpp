@@ -237,7 +237,11 @@ void frmChordsInScale::showLine(const QModelIndex& index)
     if (!m_main || !index.isValid() || !m_model->hasRow(index.row()) || !m_model->rows())
         return;
     const ScaleLineModel::Line line = m_model->line(index.row());
-    m_main->ShowRowInKey(m_model->rows()->bookmark(line.entry), line.key);
+    const int bookmark = m_model->rows()->bookmark(line.entry);
+    // A double click's first press has shown the line already.
+    if (bookmark == m_main->CurrentBookmark() && line.key == m_main->KeyNumber())
+        return;
+    m_main->ShowRowInKey(bookmark, line.key);
 }
 
 void frmChordsInScale::backToRow()
