@@ -1,5 +1,5 @@
-// Tools ▸ "Scale Finder..." and "Chords In This Scale...", and what their windows ask of the
-// main window.
+// Tools ▸ "Scale Finder...", "Chords In This Scale..." and "Scales For This Chord...", and
+// what their windows ask of the main window.
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
@@ -19,6 +19,9 @@ void frmGamutor::buildFinderMenus()
     QAction* chords = mFile->addAction(QStringLiteral("Chords In This Scale..."));
     chords->setObjectName(QStringLiteral("mChordsInScale"));
     connect(chords, &QAction::triggered, this, &frmGamutor::mChordsInScale_Click);
+    QAction* scales = mFile->addAction(QStringLiteral("Scales For This Chord..."));
+    scales->setObjectName(QStringLiteral("mScalesForChord"));
+    connect(scales, &QAction::triggered, this, &frmGamutor::mScalesForChord_Click);
 }
 
 namespace {
@@ -43,9 +46,17 @@ void frmGamutor::mScaleFinder_Click()
 void frmGamutor::mChordsInScale_Click()
 {
     if (!d->chords)
-        d->chords = new frmChordsInScale(this);
+        d->chords = new frmChordsInScale(this, frmChordsInScale::Kind::ChordsOfScale);
+    d->chords->openOnMainWindow();
     present(d->chords);
-    d->chords->followMainWindow();
+}
+
+void frmGamutor::mScalesForChord_Click()
+{
+    if (!d->scalesForChord)
+        d->scalesForChord = new frmChordsInScale(this, frmChordsInScale::Kind::ScalesForChord);
+    d->scalesForChord->openOnMainWindow();
+    present(d->scalesForChord);
 }
 
 void frmGamutor::ShowRowInKey(int bookmark, int key)

@@ -192,6 +192,7 @@ public:
     // ---- scale finder, chords of a scale, spelling -------------------------------------
     void mScaleFinder_Click();
     void mChordsInScale_Click();
+    void mScalesForChord_Click();
     // Moves Data1 to the row, sets the key chooser to the key (0 .. 11) and redraws.
     void ShowRowInKey(int bookmark, int key);
     int CurrentBookmark() const; // -1 with no current row

@@ -117,9 +117,11 @@ struct frmGamutor::Private {
     QString practiceScale;
     SaveFileChooser saveFileChooser;
 
-    // The scale finder and the chords window, made on first use; the rows they search.
+    // The scale finder and the chords and scales windows, made on first use; the rows they
+    // search.
     QPointer<frmScaleFinder> finder;
     QPointer<frmChordsInScale> chords;
+    QPointer<frmChordsInScale> scalesForChord;
     std::shared_ptr<const LibraryIndex> scaleIndex;
     theory::Spelling spelling = theory::Spelling::Sharps;
     bool enharmonicKey = false;

@@ -141,6 +141,7 @@ private slots:
         QCOMPARE(actions[finder]->text(), QStringLiteral("Scale Finder..."));
         QCOMPARE(at("mChordsInScale"), finder + 1);
         QCOMPARE(actions[finder + 1]->text(), QStringLiteral("Chords In This Scale..."));
+        QCOMPARE(at("mScalesForChord"), finder + 2);
         QCOMPARE(actions.first()->objectName(), QStringLiteral("mEditor"));
     }
 
@@ -255,7 +256,7 @@ private slots:
             QStringLiteral(" G A B C D E F#"));
     }
 
-    void chordsWindowFollowsTheScaleAndTheKey()
+    void chordsWindowKeepsItsScaleAndTheChordsScalesHaveTheirOwnWindow()
     {
         QVERIFY(moveTo(w, QStringLiteral("Major")));
         setKey(QStringLiteral("C"));
@@ -265,30 +266,48 @@ private slots:
         QCOMPARE(chords->windowTitle(), QStringLiteral("Chords In This Scale"));
         auto* list = chords->findChild<QListView*>("lstChords");
         QCOMPARE(lines(list),
-            (QStringList { "1 C Major Triad", "2 D Minor Triad", "3 E Minor Triad",
-                "4 F Major Triad", "5 G Major Triad", "5 G Dominant 7th", "6 A Minor Triad",
-                "7 B Diminished Triad" }));
+            (QStringList { "I C Major Triad", "ii D Minor Triad", "iii E Minor Triad",
+                "IV F Major Triad", "V G Major Triad", "vi A Minor Triad",
+                "vii\u00B0 B Diminished Triad" }));
+        auto* show = chords->findChild<QComboBox*>("cmbShow");
+        show->setCurrentIndex(show->findText(QStringLiteral("All Chords")));
+        emit show->activated(show->currentIndex());
+        const QStringList cMajor { "1 C Major Triad", "2 D Minor Triad", "3 E Minor Triad",
+            "4 F Major Triad", "5 G Major Triad", "5 G Dominant 7th", "6 A Minor Triad",
+            "7 B Diminished Triad" };
+        QCOMPARE(lines(list), cMajor);
+        // The main window moves on; the window keeps its scale until it is opened again.
         setKey(QStringLiteral("D"));
+        QCOMPARE(lines(list), cMajor);
+        trigger(QStringLiteral("mChordsInScale"));
         QCOMPARE(lines(list).first(), QStringLiteral("1 D Major Triad"));
         QCOMPARE(lines(list).last(), QStringLiteral("7 C# Diminished Triad"));
 
-        // A chord: the scales holding it in its key.
+        // A chord: the scales holding it in its key, those on its root first, in a window of
+        // their own.
         QVERIFY(moveTo(w, QStringLiteral("Major Triad")));
         setKey(QStringLiteral("C"));
-        QCOMPARE(chords->windowTitle(), QStringLiteral("Scales For This Chord"));
-        QCOMPARE(lines(list),
-            (QStringList { "Major Pentatonic in C" + kDot + "+2",
-                "Minor Pentatonic in A" + kDot + "+2", "Major in C" + kDot + "+4",
-                "Major in F" + kDot + "+4", "Major in G" + kDot + "+4" }));
-        list->setCurrentIndex(list->model()->index(3, 0));
-        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(chords->windowTitle(), QStringLiteral("Chords In This Scale"));
+        QCOMPARE(lines(list).first(), QStringLiteral("1 D Major Triad"));
+        trigger(QStringLiteral("mScalesForChord"));
+        QWidget* scales = window(QStringLiteral("frmScalesForChord"));
+        QVERIFY(scales && scales->isVisible());
+        auto* found = scales->findChild<QListView*>("lstScales");
+        QCOMPARE(lines(found),
+            (QStringList { "Major Pentatonic in C" + kDot + "+2", "Major in C" + kDot + "+4",
+                "Minor Pentatonic in A" + kDot + "+2", "Major in F" + kDot + "+4",
+                "Major in G" + kDot + "+4" }));
+        found->setCurrentIndex(found->model()->index(3, 0));
+        QTest::keyClick(found, Qt::Key_Return);
         settle();
         QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QStringLiteral("Major"));
         QCOMPARE(w->KeyName(), QStringLiteral("F"));
-        QCOMPARE(chords->windowTitle(), QStringLiteral("Chords In This Scale"));
-        QCOMPARE(lines(list).at(3), QStringLiteral("4 A# Major Triad"));
+        QCOMPARE(scales->windowTitle(), QStringLiteral("Scales For This Chord"));
+        QCOMPARE(lines(found).at(3), "Major in F" + kDot + "+4");
 
         // A chord line shows that chord on its root.
+        trigger(QStringLiteral("mChordsInScale"));
+        QCOMPARE(lines(list).at(3), QStringLiteral("4 A# Major Triad"));
         list->setCurrentIndex(list->model()->index(lines(list).indexOf("5 C Dominant 7th"), 0));
         QTest::keyClick(list, Qt::Key_Return);
         settle();

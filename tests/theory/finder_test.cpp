@@ -178,6 +178,26 @@ TEST(ScaleFinderTest, aMajorSeventhChordFindsItsChordAndTheScalesHoldingIt)
         EXPECT_EQ(line.find("7th"), std::string::npos) << line;
 }
 
+// A chord's own scales are those on its root: C7 is the V7 of F major, but the scale a
+// player reaches for over C7 is C Mixolydian (the chord-scale pairing of jazz texts).
+TEST(ScaleFinderTest, scalesForAChordRankThoseOnItsRootFirst)
+{
+    const ScaleFinder finder = makeFinder();
+    const V found = lines(finder, finder.ScalesForChord(notes("C E G Bb"), 0));
+    ASSERT_GE(found.size(), 4u);
+    EXPECT_EQ(V(found.begin(), found.begin() + 4),
+        (V { "Mixolydian in C \u00B7 +3", "Chromatic in C \u00B7 +8", "Major in F \u00B7 +3",
+            "Ionian in F \u00B7 +3" }));
+    // Every line of the plain ranking is there once, and no chord.
+    V plain = lines(finder, finder.ScalesHolding(notes("C E G Bb")));
+    V sorted = found;
+    std::sort(plain.begin(), plain.end());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, plain);
+    // The root is a pitch number like the keys: 12 is C again.
+    EXPECT_EQ(lines(finder, finder.ScalesForChord(notes("C E G Bb"), 12)), found);
+}
+
 TEST(ScaleFinderTest, noNotesOrNotesNoRowHoldsFindNothing)
 {
     ScaleFinder finder = makeFinder();
