@@ -1,7 +1,11 @@
 #include "harmony.h"
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <optional>
+
+#include "scale.h"
 
 namespace gamutor::theory {
 
@@ -160,54 +164,20 @@ std::vector<SpelledNote> SevenLetterScale(int key, std::string_view pattern)
 std::vector<ChordTone> ChordTones(std::string_view pattern)
 {
     std::vector<ChordTone> tones;
-    const std::optional<PitchMask> mask = MaskOfPattern(pattern);
-    if (!mask)
+    const std::optional<std::vector<int>> semitones = ScaleSemitones(pattern, 0);
+    if (!semitones)
         return tones;
-    const auto has = [&](int s) { return (*mask & PitchBit(s)) != 0; };
-    const bool fifth = has(7);
-    const bool anySeventh = has(10) || has(11);
-    for (int s = 0; s < 12; ++s) {
-        if (!has(s))
+    const std::vector<Degree> degrees = DegreesOfRow(pattern, RowKind::Chord);
+    std::bitset<12> seen;
+    for (std::size_t i = 0; i < semitones->size() && i < degrees.size(); ++i) {
+        const int s = (*semitones)[i] % 12;
+        if (seen.test(static_cast<std::size_t>(s)))
             continue;
-        int step = 0;
-        switch (s) {
-        case 0:
-            step = 0;
-            break;
-        case 1:
-        case 2:
-            step = 1;
-            break;
-        case 3:
-            step = has(4) ? 1 : 2; // beside a major third it is the #9
-            break;
-        case 4:
-            step = 2;
-            break;
-        case 5:
-            step = 3;
-            break;
-        case 6:
-            // A #11 over the fifth, or beside a major third, 9 and 13; else the b5.
-            step = fifth || (has(4) && has(2) && has(9)) ? 3 : 4;
-            break;
-        case 7:
-            step = 4;
-            break;
-        case 8:
-            // #5 where it stands for the missing fifth over a third or a fourth; b6 or b13
-            // otherwise, as in a stack of fourths (1 4 b7 b3 b6).
-            step = !fifth && (has(4) || has(3) != has(5)) ? 4 : 5;
-            break;
-        case 9:
-            step = has(3) && !fifth && !anySeventh ? 6 : 5; // the diminished seventh's bb7
-            break;
-        default:
-            step = 6;
-            break;
-        }
-        tones.push_back({ s, step });
+        seen.set(static_cast<std::size_t>(s));
+        tones.push_back({ s, degrees[i].letterOffset() });
     }
+    std::sort(tones.begin(), tones.end(),
+        [](const ChordTone& a, const ChordTone& b) { return a.semitones < b.semitones; });
     return tones;
 }
 

@@ -72,18 +72,15 @@ std::string_view QualityName(ChordQuality quality);
 PitchMask MaskOnC(const StackedChord& chord);
 
 // ---- What the harmony reads: a scale's letters and a chord's intervals ------------------
-// These two stand where the by-key speller's answers come in; everything above works on
-// their results only.
+// Both come from the by-key speller; everything above works on their results only.
 
 // The scale in the key spelled letter by letter, when it is seven different notes on seven
 // consecutive letters from the tonic's; empty otherwise.
 std::vector<SpelledNote> SevenLetterScale(int key, std::string_view pattern);
 
-// A chord row's tones from its pattern, each with the letter step of the interval a chord
-// symbol names it by: a minor third b3 (not #9) unless the major third is there too, a
-// tritone #11 over a perfect fifth and b5 without one, eight semitones #5 in place of the
-// fifth, nine semitones bb7 in a diminished seventh. Empty for a pattern that builds no
-// chord.
+// A chord row's tones from its pattern, lowest first, each with the letter step of the
+// interval the speller names it by (DegreesOfRow): a #9 beside a major third, a #5 in place
+// of the fifth, a bb7 in a diminished seventh. Empty for a pattern that builds no chord.
 std::vector<ChordTone> ChordTones(std::string_view pattern);
 
 } // namespace gamutor::theory
