@@ -41,19 +41,32 @@ public:
                 QStringLiteral("--channels=1") });
         return m_process.waitForStarted(5000);
     }
-    // Starts, and returns once the monitor delivers (it gives nothing for a while after
-    // parec starts).
+    // Starts, and returns once the monitor delivers and has delivered 100 ms more (it gives
+    // nothing for a while after parec starts, then a burst).
     bool startAndWaitForSound()
     {
         if (!start())
             return false;
-        for (int waited = 0; samples() == 0; waited += 10) {
-            if (waited > 10000)
-                return false;
-            QTest::qWait(10);
+        if (!QTest::qWaitFor([this] { return samples() > 0; }, 10000)) {
+            qWarning("parec delivered nothing from ci_null.monitor within 10 s");
+            return false;
         }
-        QTest::qWait(100);
-        return true;
+        return recordMore(kRate / 10);
+    }
+    // Waits until count more samples have come in; false, saying so, after timeoutMs.
+    bool recordMore(qint64 count, int timeoutMs = 10000)
+    {
+        const qint64 until = samples() + count;
+        return recordUntil(until, timeoutMs);
+    }
+    // Waits until the recording holds at least count samples.
+    bool recordUntil(qint64 count, int timeoutMs = 10000)
+    {
+        if (QTest::qWaitFor([&] { return samples() >= count; }, timeoutMs))
+            return true;
+        qWarning("the monitor recording stayed at %lld samples, short of %lld, for %d ms",
+            samples(), count, timeoutMs);
+        return false;
     }
     qint64 samples() const { return m_bytes.size() / 2; }
     std::vector<float> stop()
@@ -61,6 +74,11 @@ public:
         m_process.terminate();
         m_process.waitForFinished(3000);
         m_bytes += m_process.readAllStandardOutput();
+        return soFar();
+    }
+    // What has been recorded until now, as samples in [-1, 1).
+    std::vector<float> soFar() const
+    {
         std::vector<float> out(std::size_t(m_bytes.size() / 2));
         const auto* p = reinterpret_cast<const qint16*>(m_bytes.constData());
         for (std::size_t i = 0; i < out.size(); ++i)
