@@ -69,9 +69,9 @@ qint64 ChildWrites::timeWholeWrite(QByteArray& output, qint64& peakLogBytes) con
     // The log's size, read as often as the file system answers, until the child ends.
     while (child->state() != QProcess::NotRunning && timer.elapsed() < 120000) {
         peakLogBytes = std::max(peakLogBytes, logBytes());
-        child->waitForFinished(0);
+        child->waitForFinished(0); // takes in the child's end when it has come
     }
-    if (!child->waitForFinished(1000) || child->exitStatus() != QProcess::NormalExit)
+    if (child->state() != QProcess::NotRunning || child->exitStatus() != QProcess::NormalExit)
         return -1;
     output = child->readAllStandardOutput();
     return timer.elapsed();
@@ -100,7 +100,7 @@ Tally ChildWrites::killAsTheLogGrows(
             waited.start();
             while (child->state() == QProcess::Running && (grownTo = logBytes()) < at
                 && waited.elapsed() < 120000)
-                QThread::yieldCurrentThread();
+                child->waitForFinished(0);
             caught = child->state() == QProcess::Running && grownTo > kLogHeader;
             child->kill(); // SIGKILL
             if (!QTest::qVerify(child->waitForFinished(30000), "waitForFinished",
