@@ -99,6 +99,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window reads and writes the user's choices: keep them away from the real ones.
+    QTemporaryDir userFolders;
+    qputenv("XDG_CONFIG_HOME", userFolders.filePath(QStringLiteral("config")).toUtf8());
     QApplication app(argc, argv);
     QTemporaryDir folder;
     g_folder = folder.path();
