@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "editor/frmscales.h"
 #include "libraryfixture.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
@@ -125,6 +126,11 @@ private slots:
         stopProgram();
         w = nullptr;
         m_messages.reset();
+        // Every test on the library as the table above has it, whatever an earlier one stored.
+        const QString library = QDir(m_folder.path()).filePath(mMain::kLibraryFileName);
+        for (const char* suffix : { "", "-wal", "-shm" })
+            QFile::remove(library + QLatin1String(suffix));
+        QCOMPARE(createLibrary(m_folder.path(), finderScales()), QString());
     }
 
     void toolsMenuHasTheTwoWindowsAfterItsOwnItems()
@@ -313,6 +319,60 @@ private slots:
         settle();
         QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QStringLiteral("Dominant 7th"));
         QCOMPARE(w->KeyName(), QStringLiteral("C"));
+    }
+
+    // An edit stored by the editor reaches the finder and the chords window, both open
+    // while it is made: their lines name the rows as the library now holds them.
+    void theOpenFinderAndChordsWindowFollowAnEdit()
+    {
+        QVERIFY(moveTo(w, QStringLiteral("Major")));
+        setKey(QStringLiteral("C"));
+        trigger(QStringLiteral("mScaleFinder"));
+        typeNotes(QStringLiteral("C D E G A"));
+        trigger(QStringLiteral("mChordsInScale"));
+        auto* chords = window(QStringLiteral("frmChordsInScale"))->findChild<QListView*>("lstChords");
+        QVERIFY(chords);
+        const auto anyLine = [](const QStringList& lines, const QString& part) {
+            for (const QString& line : lines)
+                if (line.contains(part))
+                    return true;
+            return false;
+        };
+        QVERIFY(anyLine(lines(results()), QStringLiteral("Minor Pentatonic in A")));
+        QVERIFY(anyLine(lines(chords), QStringLiteral("Dominant 7th")));
+
+        // The editor, as the Editor command opens it: two rows renamed, then closed.
+        w->cmdEdit_Click();
+        frmScales* editor = frmScales::instance(false);
+        QVERIFY(editor);
+        QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+        const auto rename = [&](const QString& from, const QString& to) {
+            editor->datPrimaryRS->moveFirst();
+            for (int i = 0; i < 20 && editor->txtFields[1]->text() != from; ++i)
+                editor->datPrimaryRS->moveNext();
+            QCOMPARE(editor->txtFields[1]->text(), from);
+            editor->txtFields[1]->selectAll();
+            QTest::keyClick(editor->txtFields[1], Qt::Key_Delete);
+            QTest::keyClicks(editor->txtFields[1], to);
+        };
+        rename(QStringLiteral("Minor Pentatonic"), QStringLiteral("Five Note Minor"));
+        if (QTest::currentTestFailed())
+            return;
+        rename(QStringLiteral("Dominant 7th"), QStringLiteral("Seventh Chord"));
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(editor->cmdClose, Qt::LeftButton);
+        QVERIFY(!frmScales::instance(false));
+        QVERIFY2((*m_messages)->texts().isEmpty(), qPrintable((*m_messages)->texts().join('\n')));
+
+        QVERIFY(moveTo(w, QStringLiteral("Major")));
+        setKey(QStringLiteral("C"));
+        QTRY_VERIFY2(anyLine(lines(results()), QStringLiteral("Five Note Minor in A")),
+            qPrintable(lines(results()).join('\n')));
+        QVERIFY(!anyLine(lines(results()), QStringLiteral("Minor Pentatonic")));
+        QTRY_VERIFY2(anyLine(lines(chords), QStringLiteral("Seventh Chord")),
+            qPrintable(lines(chords).join('\n')));
+        QVERIFY(!anyLine(lines(chords), QStringLiteral("Dominant 7th")));
     }
 
     void spellingByKeyNamesFMajorWithItsFlat()

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "../printing/pdfpage.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
@@ -215,9 +217,11 @@ private slots:
                 QCOMPARE(dot, note == "C" ? QColor(128, 0, 0) : QColor(Qt::black));
             }
         }
-        // Every position is its open string raised by its fret.
-        QCOMPARE(position(95)->tag(),
-            QString::fromStdString(theory::PitchName(w->PitchOfPosition(80) + 15)).chopped(1));
+        // Every position is its open string raised by its fret: string 6 at fret 15 is a
+        // minor third above its open note.
+        static const QStringList kNames
+            = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
+        QCOMPARE(position(95)->tag(), kNames[(kNames.indexOf(open[0]) + 15) % 12]);
         QVERIFY(msgs().texts().isEmpty());
     }
 
@@ -423,6 +427,56 @@ private slots:
         }
         QVERIFY(shown > 0);
         QVERIFY(position(3)->x() > position(7)->x());
+
+        // The PDF itself, rendered: one page whose picture, brought to the window's size,
+        // has each position's dot where the window has it, in its colour, and nothing on
+        // the positions outside the window.
+        if (!HavePdfTools())
+            QSKIP("pdftoppm and pdfinfo (poppler-utils) are needed to look at the page");
+        QCOMPARE(PdfPageCount(pdf), 1);
+        const QImage rendered = RenderPdfPage(pdf, m_dir.filePath(QStringLiteral("left")), 144);
+        QVERIFY(!rendered.isNull());
+        const QRect inkOnPage = BoundsOf(rendered, IsNotWhite);
+        const QRect inkInPicture = BoundsOf(page, IsNotWhite);
+        QVERIFY(!inkOnPage.isNull() && !inkInPicture.isNull());
+        const double aspectOnPage = double(inkOnPage.width()) / inkOnPage.height();
+        const double aspectInPicture = double(inkInPicture.width()) / inkInPicture.height();
+        QVERIFY2(qAbs(aspectOnPage / aspectInPicture - 1.0) < 0.02,
+            qPrintable(QStringLiteral("page %1, window %2").arg(aspectOnPage).arg(aspectInPicture)));
+        // The page's picture laid over a white sheet of the window's size, ink on ink.
+        QImage printed(page.size(), QImage::Format_RGB32);
+        printed.fill(Qt::white);
+        QPainter(&printed).drawImage(inkInPicture.topLeft(),
+            rendered.copy(inkOnPage).scaled(
+                inkInPicture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // The share of a position's picture that passes a test, in the window and on the page.
+        const auto shares = [&](QRect place, bool (*test)(QRgb)) {
+            int inWindow = 0, onPage = 0;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    inWindow += test(window.pixel(x, y));
+                    onPage += test(printed.pixel(x, y));
+                }
+            const double all = double(place.width() * place.height());
+            return std::pair { inWindow / all, onPage / all };
+        };
+        for (int i = 0; i < 96; ++i) {
+            PictureBox* pic = position(i);
+            const QRect place(pic->pos(), pic->size());
+            const QString where = QStringLiteral("img%1").arg(i);
+            for (auto* test : { &IsDarkRed, &IsDark }) {
+                const auto [inWindow, onPage] = shares(place, test);
+                QVERIFY2(qAbs(inWindow - onPage) < 0.1,
+                    qPrintable(QStringLiteral("%1: %2 in the window, %3 on the page")
+                                   .arg(where)
+                                   .arg(inWindow)
+                                   .arg(onPage)));
+            }
+            // A dot covers a good part of its place; outside the window there is none.
+            const double dark = shares(place, &IsNotWhite).second;
+            QVERIFY2(pic->isVisibleTo(client()) ? dark > 0.3 : dark < 0.3,
+                qPrintable(QStringLiteral("%1: %2 inked").arg(where).arg(dark)));
+        }
     }
 
     void choicesPersistAndBadValuesFallBackOneByOne()
@@ -575,9 +629,14 @@ private slots:
         w->cmdListen_Click();
         const QVector<int> places
             = { 87, 88, 90, 71, 72, 74, 55, 57, 58, 39, 41, 42, 24, 26, 7, 8, 10 };
+        // The samples' numbers, semitones above C2 (MIDI 36), from the places' pitches written
+        // out on standard tuning: B2 C3 D3 (string 6 at frets 7 8 10), E3 F3 G3 (string 5),
+        // A3 B3 C4 (string 4), D4 E4 F4 (string 3), G4 A4 (string 2 at 8 10), B4 C5 D5.
+        const QVector<int> midi
+            = { 47, 48, 50, 52, 53, 55, 57, 59, 60, 62, 64, 65, 67, 69, 71, 72, 74 };
         QVector<int> files;
-        for (int place : places)
-            files << kOctavesTag + w->PitchOfPosition(place) - 36;
+        for (int m : midi)
+            files << kOctavesTag + m - 36;
         QCOMPARE(spy.loaded, files);
         QCOMPARE(marked, places);
         QVERIFY(!marker()->isVisible());

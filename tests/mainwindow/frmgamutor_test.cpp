@@ -89,12 +89,33 @@ void saveGrab(const QImage& image, const QString& name)
         image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-// Positions of a note name on the fretboard.
-std::set<int> positionsOf(const frmGamutor* w, const QString& note)
+// The sounding pitch of a position, written out: sixteen places a string (open and frets
+// 1 to 15), high E first, in standard tuning E4 B3 G3 D3 A2 E2 (MIDI 64 59 55 50 45 40).
+int midiAt(int position)
 {
+    static constexpr int kOpen[6] = { 64, 59, 55, 50, 45, 40 };
+    return kOpen[position / 16] + position % 16;
+}
+
+// A sharp-spelled note name's pitch class, C = 0.
+int pitchClassOf(const QString& name)
+{
+    static const QStringList kNames = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A",
+        "A#", "B" };
+    const int at = int(kNames.indexOf(name));
+    Q_ASSERT(at >= 0);
+    return at;
+}
+
+// Positions whose pitch is one of the note names.
+std::set<int> positionsOf(const QStringList& notes)
+{
+    std::set<int> classes;
+    for (const QString& note : notes)
+        classes.insert(pitchClassOf(note));
     std::set<int> result;
     for (int i = 0; i < 96; ++i) {
-        if (testing::position(w, (i))->tag() == note)
+        if (classes.count(midiAt(i) % 12))
             result.insert(i);
     }
     return result;
@@ -274,8 +295,9 @@ private slots:
         QTest::addColumn<QStringList>("notes");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<int>("total");
-        // E and G lie on nine positions each (both E strings hold them at 0 and 12, or 3
-        // and 15), every other name on eight, or seven for C# and F#.
+        // A string's open pitch and the three above it lie on it twice (frets 0 and 12 to 3
+        // and 15), the rest once. So E, F and G lie on nine positions (both E strings, and
+        // the D string or the G string), C#, D# and G# on seven, every other name on eight.
         QTest::newRow("C major") << "Major"
                                  << "C" << QStringList { "C", "D", "E", "F", "G", "A", "B" }
                                  << "Scale Steps:   T  T  S  T  T  T  S" << 59;
@@ -308,11 +330,7 @@ private slots:
         QCOMPARE(testing::control<QLabel>(w, "lblTranspose")->text(), steps);
         QCOMPARE(int(shownPositions(w).size()), total);
 
-        std::set<int> expected;
-        for (const QString& note : notes) {
-            const std::set<int> at = positionsOf(w, note);
-            expected.insert(at.begin(), at.end());
-        }
+        const std::set<int> expected = positionsOf(notes);
         const std::vector<int> shown = shownPositions(w);
         QCOMPARE(std::set<int>(shown.begin(), shown.end()), expected);
 
@@ -323,7 +341,7 @@ private slots:
                 .replace(QLatin1Char(' '), QLatin1Char('_')));
         for (int i : shown) {
             const PictureBox* pic = testing::position(w, (i));
-            const QColor want = pic->tag() == key ? kDarkRed : QColor(Qt::black);
+            const QColor want = midiAt(i) % 12 == pitchClassOf(key) ? kDarkRed : QColor(Qt::black);
             QVERIFY2(sameColour(dotColour(image, pic), want), qPrintable(pic->objectName()));
         }
         QCOMPARE(messagesAbout(QStringLiteral("13")), 0);
@@ -344,7 +362,7 @@ private slots:
         for (int i : shown) {
             if (sameColour(dotColour(image, testing::position(w, (i))), kDarkRed)) {
                 ++red;
-                QCOMPARE(testing::position(w, (i))->tag(), QStringLiteral("C"));
+                QCOMPARE(midiAt(i) % 12, 0); // C
             }
         }
         QCOMPARE(red, 8);
@@ -434,7 +452,7 @@ private slots:
         const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         for (int i : shownPositions(w)) {
             const PictureBox* pic = testing::position(w, (i));
-            QCOMPARE(sameColour(dotColour(image, pic), kDarkRed), pic->tag() == key);
+            QCOMPARE(sameColour(dotColour(image, pic), kDarkRed), midiAt(i) % 12 == pitchClassOf(key));
         }
         QCOMPARE(
             testing::control<QLabel>(w, "lblScaleNotes")->text().section(QLatin1Char(' '), 1, 1),

@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -94,8 +95,8 @@ double differingShareShrunk(const QImage& a, const QImage& b, int factor, int by
     return differingShare(small, shrink(b), QRegion(small.rect()), by);
 }
 
-// A folder no one may create files in, root included: read-only, and immutable where the
-// process may say so.
+// A folder no one may create files in, root included: read-only, and for root immutable,
+// or, where the file system refuses the immutable flag, a read-only bind mount of itself.
 class LockedFolder {
 public:
     explicit LockedFolder(const QString& path)
@@ -103,13 +104,18 @@ public:
     {
         QDir().mkpath(path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
-        if (geteuid() == 0)
+        if (geteuid() == 0) {
             setImmutable(true);
+            if (!m_immutable)
+                mountReadOnly();
+        }
     }
     ~LockedFolder()
     {
         if (m_immutable)
             setImmutable(false);
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
         QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QString path() const { return m_path; }
@@ -137,8 +143,18 @@ private:
         ::close(fd);
     }
 
+    void mountReadOnly()
+    {
+        const QByteArray where = QFile::encodeName(m_path);
+        if (::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) != 0)
+            return;
+        m_mounted = true;
+        ::mount(nullptr, where.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
+    }
+
     QString m_path;
     bool m_immutable = false;
+    bool m_mounted = false;
 };
 
 bool underCi()
@@ -243,7 +259,16 @@ void ExportCommandTest::moveTo(const QString& scale, const QString& key)
     chooser->setCurrentIndex(chooser->findText(key));
     QCOMPARE(m_window->KeyName(), key);
     QTRY_VERIFY(!m_window->SurfaceItems().isEmpty());
-    QTest::qWait(20);
+    // The window has settled: with the events between handled, two looks in a row agree.
+    QImage last = look();
+    QTRY_VERIFY2(([&] {
+        QCoreApplication::processEvents();
+        const QImage now = look();
+        const bool same = now == last;
+        last = now;
+        return same;
+    }()),
+        "the window kept changing after the move");
 }
 
 QImage ExportCommandTest::look() const
@@ -313,8 +338,7 @@ void ExportCommandTest::pdfIsThePrintedPageWithTextAndLinesKept()
 
     // The window was not touched: no page view over it, every control as it was.
     QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("printPic"))->isHidden());
-    QTest::qWait(50);
-    QCOMPARE(look(), before);
+    QTRY_COMPARE(look(), before);
 
     const QString pdf = path(QStringLiteral("exported.pdf"));
     QCOMPARE(PdfPageCount(pdf), 1);
@@ -428,8 +452,7 @@ void ExportCommandTest::pngIsTheWindowAtTwiceItsSize()
     QVERIFY(!png.isNull());
     QCOMPARE(png.size(), m_client->size() * 2);
     png = png.convertToFormat(QImage::Format_RGB32);
-    QTest::qWait(50);
-    QCOMPARE(look(), before);
+    QTRY_COMPARE(look(), before);
 
     // As the window shows it, bar what no page carries: the image shrunk back to the
     // window's size, where text drawn with twice the pixels meets the window's own.

@@ -18,7 +18,11 @@ struct Row {
     double sort;
 };
 
-// A few rows of the shipped library, with their sort numbers.
+// A few rows of the shipped library, with their sort numbers. The step patterns are the
+// interval lists of tonal's scale and chord dictionaries (tonaljs/tonal, packages
+// scale-type and chord-type) as semitone steps: dorian 1P 2M 3m 4P 5P 6M 7m is 2 1 2 2 2 1
+// 2, harmonic minor 1P 2M 3m 4P 5P 6m 7M is 2 1 2 2 1 3 1, the dominant seventh 1P 3M 5P
+// 7m is 4 3 3 (and 2 back to the root), the half-diminished 1P 3m 5d 7m is 3 3 4.
 const std::vector<Row> kRows = {
     { "Major", "2212221", false, 10 },
     { "Ionian", "2212221", false, 20 },

@@ -57,6 +57,9 @@ TEST_P(PresetTest, openStringsSoundTheirPitches)
     EXPECT_EQ(ParseTuning(TuningText(view.tuning)), view.tuning);
 }
 
+// Open strings in scientific pitch notation, low string first, as guitar tuning charts give
+// them (standard E2 A2 D3 G3 B3 E4; drop D lowers the sixth string a tone; DADGAD, open D
+// D A D F# A D, open G D G D G B D, open E E B E G# B E, open C C G C G C E).
 INSTANTIATE_TEST_SUITE_P(Presets, PresetTest,
     ::testing::Values(PresetCase { "standard", { "E2", "A2", "D3", "G3", "B3", "E4" } },
         PresetCase { "dropD", { "D2", "A2", "D3", "G3", "B3", "E4" } },
@@ -112,6 +115,8 @@ TEST_P(PitchTextTest, readsPitchNames)
     }
 }
 
+// MIDI numbers of scientific pitch names with C4 = 60, as music21's pitch.Pitch(name).midi
+// gives them: C2 36, G4 67, A#5 82, C-1 0.
 INSTANTIATE_TEST_SUITE_P(Pitches, PitchTextTest,
     ::testing::Values(PitchTextCase { "C2", 36 }, PitchTextCase { "G4", 67 },
         PitchTextCase { "A#5", 82 }, PitchTextCase { "C-1", 0 }, PitchTextCase { "c2", {} },
