@@ -332,6 +332,12 @@ private slots:
         trigger(QStringLiteral("mChordsInScale"));
         auto* chords = window(QStringLiteral("frmChordsInScale"))->findChild<QListView*>("lstChords");
         QVERIFY(chords);
+        // The dominant seventh is among all the chords, not the stacked triads it opens on.
+        auto* show = window(QStringLiteral("frmChordsInScale"))->findChild<QComboBox*>("cmbShow");
+        QVERIFY(show);
+        const int all = show->findText(QStringLiteral("All Chords"));
+        show->setCurrentIndex(all);
+        emit show->activated(all);
         const auto anyLine = [](const QStringList& lines, const QString& part) {
             for (const QString& line : lines)
                 if (line.contains(part))
@@ -339,7 +345,8 @@ private slots:
             return false;
         };
         QVERIFY(anyLine(lines(results()), QStringLiteral("Minor Pentatonic in A")));
-        QVERIFY(anyLine(lines(chords), QStringLiteral("Dominant 7th")));
+        QVERIFY2(anyLine(lines(chords), QStringLiteral("Dominant 7th")),
+            qPrintable(lines(chords).join('\n')));
 
         // The editor, as the Editor command opens it: two rows renamed, then closed.
         w->cmdEdit_Click();
