@@ -35,6 +35,7 @@
 #include "sound/msoundmanager.h"
 #include "sound/playfretnote.h"
 #include "theory/notes.h"
+#include "theory/pitchmask.h"
 #include "theory/scale.h"
 #include "uifonts.h"
 #include "viewmenu.h"
@@ -478,16 +479,25 @@ void frmGamutor::cmbTranspose_KeyUp()
 {
     QLineEdit* edit = cmbTranspose->lineEdit();
     const QString typed = edit->text();
-    const QString name = typed.toUpper();
-    if (theory::IsNoteName(name.toStdString())) {
-        if (typed != name)
-            edit->setText(name);
+    // A flat name ("Bb", "db") chooses the key of its sharp name in the list.
+    const int pitch = theory::PitchOfName(typed.toStdString());
+    if (pitch >= 0) {
+        const QString name = QString::fromLatin1(theory::kNoteNames[std::size_t(pitch)].data(),
+            qsizetype(theory::kNoteNames[std::size_t(pitch)].size()));
+        // A flat stays written as typed (its letter upper case) until the field is left,
+        // when the list's name of the key comes back.
+        const bool flat = typed.size() == 2 && typed.at(1).toLower() == QLatin1Char('b');
+        const QString shown = flat ? typed.left(1).toUpper() + QLatin1Char('b') : name;
+        if (typed != shown)
+            edit->setText(shown);
         d->keyName = name;
         const int index = cmbTranspose->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index != cmbTranspose->currentIndex()) {
             // The redraw below covers the change; the list's click would redraw twice.
             const QSignalBlocker block(cmbTranspose);
             cmbTranspose->setCurrentIndex(index);
+            if (edit->text() != shown)
+                edit->setText(shown);
         }
     }
     UpdateForm();

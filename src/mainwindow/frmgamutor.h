@@ -103,7 +103,8 @@ public:
     void cmbTranspose_Click();
     void cmbTranspose_KeyUp();
     // The key the fretboard uses: the key chooser's text when it is one of the twelve names
-    // (a lower-case name is taken as its upper-case one); other text keeps the last key.
+    // or a flat (Db, Eb, Gb, Ab, Bb) in any letter case, a flat taken as its sharp name;
+    // other text keeps the last key.
     QString KeyName() const;
 
     // ---- fretboard --------------------------------------------------------------------

@@ -408,10 +408,41 @@ private slots:
         QTest::newRow("a number") << "7"
                                   << "D"
                                   << "7";
-        // "E" is taken at its key release; the "b" that follows leaves it in force.
-        QTest::newRow("flat spelling") << "Eb"
-                                       << "E"
-                                       << "Eb";
+        // A flat chooses the key of its sharp name, whatever the letters' case.
+        QTest::newRow("Bb") << "Bb"
+                            << "A#"
+                            << "Bb";
+        QTest::newRow("bb") << "bb"
+                            << "A#"
+                            << "Bb";
+        QTest::newRow("BB") << "BB"
+                            << "A#"
+                            << "Bb";
+        QTest::newRow("db") << "db"
+                            << "C#"
+                            << "Db";
+        QTest::newRow("Eb") << "Eb"
+                            << "D#"
+                            << "Eb";
+        QTest::newRow("gB") << "gB"
+                            << "F#"
+                            << "Gb";
+        QTest::newRow("Ab") << "Ab"
+                            << "G#"
+                            << "Ab";
+        // No key of the list: the letter typed first stays the key.
+        QTest::newRow("Fb is no key") << "Fb"
+                                      << "F"
+                                      << "Fb";
+        QTest::newRow("E# is no key") << "E#"
+                                      << "E"
+                                      << "E#";
+        QTest::newRow("a word") << "Bbb"
+                                << "A#"
+                                << "Bbb";
+        QTest::newRow("a space") << " "
+                                 << "D"
+                                 << " ";
     }
 
     void keyChooserAcceptsOnlyTheTwelveNames()
@@ -441,7 +472,22 @@ private slots:
             key);
         QCOMPARE((*m_messages)->texts(), QStringList());
 
-        // Leaving the field puts the key in force back into it.
+        // Enter puts the key in force back into the field, in the list's name, and changes
+        // nothing else.
+        const QVector<SurfaceItem> staff = w->SurfaceItems();
+        QTest::keyClick(edit, Qt::Key_Return);
+        settle();
+        QCOMPARE(edit->text(), key);
+        QCOMPARE(w->KeyName(), key);
+        QCOMPARE(testing::control<QComboBox>(w, "cmbTranspose")->currentIndex(),
+            testing::control<QComboBox>(w, "cmbTranspose")->findText(key));
+        QCOMPARE(w->SurfaceItems().size(), staff.size());
+        for (int k = 0; k < staff.size(); ++k)
+            QCOMPARE(w->SurfaceItems()[k].from, staff[k].from);
+        QCOMPARE((*m_messages)->texts(), QStringList());
+
+        // Leaving the field does the same.
+        edit->setText(QStringLiteral("H"));
         emit edit->editingFinished();
         QCOMPARE(edit->text(), key);
     }
