@@ -87,12 +87,20 @@ private:
     {
         return window(QStringLiteral("frmScaleFinder"))->findChild<QLabel*>("lblMessage")->text();
     }
-    bool noScaleShown()
+    // The list's place shows this text alone.
+    bool shownInsteadOfTheList(const QString& text)
     {
         auto* stack = window(QStringLiteral("frmScaleFinder"))->findChild<QStackedWidget*>();
         auto* none = window(QStringLiteral("frmScaleFinder"))->findChild<QLabel*>("lblNoScale");
-        return stack->currentWidget() == none
-            && none->text() == QStringLiteral("No scale in the library holds these notes.");
+        return stack->currentWidget() == none && none->isVisible() && none->text() == text;
+    }
+    bool noScaleShown()
+    {
+        return shownInsteadOfTheList(QStringLiteral("No scale in the library holds these notes."));
+    }
+    bool noNoteShown()
+    {
+        return shownInsteadOfTheList(QStringLiteral("Type notes, or click them on the neck."));
     }
     void typeNotes(const QString& text)
     {
@@ -151,7 +159,7 @@ private slots:
         QVERIFY(finder && finder->isVisible());
         QVERIFY(!finder->isModal());
         QCOMPARE(finder->windowTitle(), QStringLiteral("Scale Finder"));
-        QVERIFY(noScaleShown());
+        QVERIFY(noNoteShown());
 
         typeNotes(QStringLiteral("c, d E  g,A"));
         const QStringList typed = lines(results());
@@ -167,7 +175,8 @@ private slots:
             finder->grab().save(grabs + QStringLiteral("/scale-finder.png"));
 
         typeNotes(QString()); // an emptied field chooses nothing
-        QVERIFY(noScaleShown());
+        QVERIFY(noNoteShown());
+        QCOMPARE(results()->model()->rowCount(), 0);
         for (int p : { 0, 4, 7 })
             QTest::mouseClick(toggle(p), Qt::LeftButton);
         QCOMPARE(notes()->text(), QStringLiteral("C E G"));
