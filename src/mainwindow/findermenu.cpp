@@ -6,6 +6,7 @@
 
 #include "frmgamutor_p.h"
 #include "platform/datacontrol.h"
+#include "platform/toolwindow.h"
 #include "theory/notes.h"
 
 namespace gamutor {
@@ -34,16 +35,20 @@ void present(QWidget* window)
 
 void frmGamutor::mScaleFinder_Click()
 {
-    if (!d->finder)
+    if (!d->finder) {
         d->finder = new frmScaleFinder(this);
+        MakeToolWindow(d->finder, this, QStringLiteral("ScaleFinder"));
+    }
     present(d->finder);
     d->finder->followMainWindow();
 }
 
 void frmGamutor::mChordsInScale_Click()
 {
-    if (!d->chords)
+    if (!d->chords) {
         d->chords = new frmChordsInScale(this);
+        MakeToolWindow(d->chords, this, QStringLiteral("ChordsInScale"));
+    }
     present(d->chords);
     d->chords->followMainWindow();
 }

@@ -32,6 +32,7 @@
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
 #include "platform/programstate.h"
+#include "platform/toolwindow.h"
 #include "sound/msoundmanager.h"
 #include "sound/playfretnote.h"
 #include "theory/notes.h"
@@ -451,6 +452,7 @@ void frmGamutor::EditUpdates()
 void frmGamutor::cmdEdit_Click()
 {
     frmScales::ShowEditor(this);
+    KeepBeside(frmScales::instance(false), this, QStringLiteral("Editor"));
     connect(frmScales::instance(false), &frmScales::unloaded, this, &frmGamutor::EditorUnloaded,
         Qt::UniqueConnection);
 }
