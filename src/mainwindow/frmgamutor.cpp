@@ -228,6 +228,34 @@ void frmGamutor::buildStatusLines()
 
     Label3 = makeLabel(client, QStringLiteral("Label3"), TwipsRect(11760, 8040, 4335, 255),
         UiFont(kTahoma, 8.25), QString());
+
+    // Between the fret numbers and the navigation bar, left of the notice.
+    lblTuning = makeLabel(client, QStringLiteral("lblTuning"), TwipsRect(240, 7740, 11400, 285),
+        UiFont(kTahoma, 9.75, true), QStringLiteral("The tuning the neck shows"));
+    lblTuning->hide();
+}
+
+void frmGamutor::updateTuningLabel()
+{
+    const theory::Tuning& tuning = d->view.tuning;
+    if (tuning == theory::Tuning {}) {
+        lblTuning->hide();
+        lblTuning->clear();
+        return;
+    }
+    QString caption;
+    if (const auto preset = theory::FindPreset(tuning)) {
+        const std::string_view name = theory::TuningPresets()[*preset].caption;
+        caption = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    } else {
+        QStringList names;
+        for (auto pitch = tuning.open.rbegin(); pitch != tuning.open.rend(); ++pitch)
+            names << QString::fromStdString(theory::PitchName(*pitch));
+        caption = QStringLiteral("Custom (%1)").arg(names.join(QLatin1Char(' ')));
+    }
+    lblTuning->setText(QStringLiteral("Tuning: ") + caption);
+    lblTuning->setAccessibleName(lblTuning->text());
+    lblTuning->show();
 }
 
 // Data1 walks the library; the labels and the hidden ScaleID box show its current row.

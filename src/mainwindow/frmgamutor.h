@@ -276,6 +276,7 @@ private:
     QPushButton* cmdInstall = nullptr;
     QLabel* lblStatus = nullptr;
     QLabel* Label3 = nullptr;
+    QLabel* lblTuning = nullptr; // under the neck: the tuning, when it is not standard
     DataControl* Data1 = nullptr;
     QLineEdit* txtScaleID = nullptr;
     std::array<PictureBox*, 96> img {};
@@ -340,6 +341,8 @@ private:
     void layoutFretboard();
     // Each position's note and place, and its label when labels show intervals or degrees.
     void updateAccessibleNames();
+    // Names the tuning in use under the neck, or hides the name for standard tuning.
+    void updateTuningLabel();
 
     struct Listening;
 
