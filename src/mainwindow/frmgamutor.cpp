@@ -24,6 +24,7 @@
 
 #include "aboutdialog.h"
 #include "editor/frmscales.h"
+#include "fitlabel.h"
 #include "frmgamutor_p.h"
 #include "library/frmsearch.h"
 #include "library/scalelibrary.h"
@@ -53,11 +54,11 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QFont& font,
     const QString& toolTip)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new FitLabel(parent);
     label->setObjectName(name);
     label->setGeometry(place);
     label->setFont(font);
-    label->setToolTip(toolTip);
+    label->setPlainToolTip(toolTip);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -254,7 +255,6 @@ void frmGamutor::updateTuningLabel()
         caption = QStringLiteral("Custom (%1)").arg(names.join(QLatin1Char(' ')));
     }
     lblTuning->setText(QStringLiteral("Tuning: ") + caption);
-    lblTuning->setAccessibleName(lblTuning->text());
     lblTuning->show();
 }
 

@@ -17,6 +17,8 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
+#include "staff.h"
+#include "theory/spelling.h"
 #include "windowcontrols.h"
 
 using namespace gamutor;
@@ -389,10 +391,16 @@ private slots:
         QVERIFY2(flats[0].bottom() > line && flats[0].bottom() < line + 6,
             qPrintable(QString::number(flats[0].bottom())));
         QVERIFY(flats[0].top() < line - 3);
-        const int x = (11950 + 275 * 3) / 15;
-        QVERIFY2(flats[0].left() > x - 6 && flats[0].right() < x + 8,
-            qPrintable(
-                QStringLiteral("%1 %2 %3").arg(flats[0].left()).arg(flats[0].right()).arg(x)));
+        // Drawn where the staff's layout puts it: after the third head, before the fourth.
+        const StaffGeometry laidOut = LayOutStaff(
+            theory::SpellScale(5, "2212221", theory::Spelling::ByKey), StaffGlyphs(glyphs));
+        QCOMPARE(int(laidOut.notes.size()), 7);
+        const QRectF& box = laidOut.notes[3].accidental;
+        QVERIFY2(qAbs(flats[0].center().x() - box.center().x()) <= 1.0
+                && qAbs(flats[0].center().y() - box.center().y()) <= 1.0,
+            qPrintable(QStringLiteral("%1 %2").arg(flats[0].center().x()).arg(box.center().x())));
+        QVERIFY(box.left() > laidOut.notes[2].head.right());
+        QVERIFY(box.right() < laidOut.notes[3].head.left());
     }
 };
 
