@@ -6,8 +6,8 @@ namespace gamutor {
 
 // A one-line label of the fixed layout whose text may be longer than its place: it shows as
 // much as fits followed by "…", and then offers the whole text as its tool tip. Its
-// accessible name is always the whole text. text() is always the whole text, so what reads, prints or binds the label
-// sees it whole. A label that wraps paints as any label.
+// accessible name is always the whole text. text() is always the whole text, so what reads, prints
+// or binds the label sees it whole. A label that wraps paints as any label.
 class FitLabel : public QLabel {
     Q_OBJECT
 public:

@@ -9,7 +9,8 @@ void frmGamutor::mHelpFile_Click()
 {
     if (!modHTMLHelp::OpenHelp(mMain::ProgramFolder, this))
         return;
-    if (QWidget* help = findChild<QWidget*>(QStringLiteral("HelpWindow"), Qt::FindDirectChildrenOnly)) {
+    if (QWidget* help
+        = findChild<QWidget*>(QStringLiteral("HelpWindow"), Qt::FindDirectChildrenOnly)) {
         KeepBeside(help, this, QStringLiteral("Help"));
         CloseOnEscape(help);
     }

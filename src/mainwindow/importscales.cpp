@@ -20,9 +20,8 @@ namespace {
 
 QStringList askForScaleFiles(QWidget* parent)
 {
-    const QStringList files = QFileDialog::getOpenFileNames(parent,
-        QStringLiteral("Import Scales"), StartFolder(FileKind::ScaleFiles),
-        QStringLiteral("Scale files (*.xml *.scl)"));
+    const QStringList files = QFileDialog::getOpenFileNames(parent, QStringLiteral("Import Scales"),
+        StartFolder(FileKind::ScaleFiles), QStringLiteral("Scale files (*.xml *.scl)"));
     if (!files.isEmpty())
         RememberFolderOf(FileKind::ScaleFiles, files.constFirst());
     return files;

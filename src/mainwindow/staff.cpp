@@ -337,9 +337,9 @@ PlacedStaff placeNotes(const std::vector<theory::SpelledNote>& notes, StaffGlyph
     std::vector<PlacedNote>& placed = staff.notes;
     const bool unicode = glyphs == StaffGlyphs::Unicode;
     // The head's box about its centre, and each sign's box about its own centre.
-    const QRectF head = unicode ? unicodeStaff().note.box.translated(-unicodeStaff().note.box.center())
-                                : QRectF(-kShapeHeadRx - 1, -kShapeHeadRy - 1, 2 * kShapeHeadRx + 2,
-                                    2 * kShapeHeadRy + 2);
+    const QRectF head = unicode
+        ? unicodeStaff().note.box.translated(-unicodeStaff().note.box.center())
+        : QRectF(-kShapeHeadRx - 1, -kShapeHeadRy - 1, 2 * kShapeHeadRx + 2, 2 * kShapeHeadRy + 2);
     double needed = 0;
     for (const theory::SpelledNote& note : notes) {
         PlacedNote p;
@@ -405,8 +405,7 @@ void drawPlacedNote(DrawingSurface& target, StaffGlyphs glyphs, const PlacedNote
 }
 
 // The music font's notes keep their fixed columns, the sign printed after the head.
-void drawMaestroNote(
-    DrawingSurface& target, int x, int position, int alteration, int maestroOffset)
+void drawMaestroNote(DrawingSurface& target, int x, int position, int alteration, int maestroOffset)
 {
     drawLedgerLines(target, x + kHeadCentreFromX, position);
     target.drawText({ x, Px(kBottomLine - kStep * position + maestroOffset) },

@@ -6,10 +6,10 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QStyle>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStyle>
 
 #include "frmgamutor.h"
 #include "platform/messageservice.h"

@@ -141,8 +141,8 @@ private:
         // The window's frame is not known before it is shown: take the main window's.
         const QSize margins = m_main->frameGeometry().size() - m_main->size();
         const QSize wanted = m_window->size() + margins;
-        const QSize minimum = m_window->minimumSizeHint().expandedTo(m_window->minimumSize())
-            + margins;
+        const QSize minimum
+            = m_window->minimumSizeHint().expandedTo(m_window->minimumSize()) + margins;
         const QRect available = availableAround(m_main);
         if (const auto beside = PlaceBeside(m_main->frameGeometry(), wanted, minimum, available)) {
             m_window->resize(beside->size() - margins);

@@ -62,10 +62,11 @@ private:
             const QString name = label->objectName();
             const QFontMetrics metrics(label->font());
             if (label->wordWrap()) {
-                const int needed = metrics
-                                       .boundingRect(label->contentsRect(),
-                                           Qt::TextWordWrap | int(label->alignment()), label->text())
-                                       .height();
+                const int needed
+                    = metrics
+                          .boundingRect(label->contentsRect(),
+                              Qt::TextWordWrap | int(label->alignment()), label->text())
+                          .height();
                 if (needed > label->contentsRect().height())
                     faults << QStringLiteral("%1: %2 needs %3 of %4 pixels")
                                   .arg(where, name)
@@ -134,15 +135,17 @@ private slots:
         double narrowest = 1e9;
         for (const Row& row : m_rows) {
             for (int key = 0; key < 12; ++key) {
-                for (theory::Spelling spelling : { theory::Spelling::Sharps, theory::Spelling::ByKey }) {
+                for (theory::Spelling spelling :
+                    { theory::Spelling::Sharps, theory::Spelling::ByKey }) {
                     const auto notes = theory::SpellScale(key, row.pattern.toStdString(), spelling);
                     for (StaffGlyphs glyphs : glyphSets) {
                         const StaffGeometry g = LayOutStaff(notes, glyphs);
-                        const QString where = QStringLiteral("%1 in %2 (%3, %4)")
-                                                  .arg(row.name)
-                                                  .arg(key)
-                                                  .arg(spelling == theory::Spelling::ByKey ? "by key" : "sharps")
-                                                  .arg(glyphs == StaffGlyphs::Unicode ? "unicode" : "shapes");
+                        const QString where
+                            = QStringLiteral("%1 in %2 (%3, %4)")
+                                  .arg(row.name)
+                                  .arg(key)
+                                  .arg(spelling == theory::Spelling::ByKey ? "by key" : "sharps")
+                                  .arg(glyphs == StaffGlyphs::Unicode ? "unicode" : "shapes");
                         if (g.notes.size() != notes.size()) {
                             faults << where + QStringLiteral(": notes missing");
                             continue;
@@ -152,9 +155,13 @@ private slots:
                         QList<double> spaces;
                         for (std::size_t i = 0; i < g.notes.size(); ++i) {
                             const StaffNoteBoxes& n = g.notes[i];
-                            const QRectF column = n.accidental.isEmpty() ? n.head : n.head.united(n.accidental);
+                            const QRectF column
+                                = n.accidental.isEmpty() ? n.head : n.head.united(n.accidental);
                             if (column.left() <= clefRight || column.right() >= staffEnd)
-                                faults << where + QStringLiteral(": note %1 %2 off the staff").arg(i).arg(describe(column));
+                                faults << where
+                                        + QStringLiteral(": note %1 %2 off the staff")
+                                              .arg(i)
+                                              .arg(describe(column));
                             if (i > 0) {
                                 const StaffNoteBoxes& p = g.notes[i - 1];
                                 spaces << column.left() - p.head.right();
@@ -163,7 +170,8 @@ private slots:
                                 continue;
                             ++accidentals;
                             if (!g.clef.isEmpty() && n.accidental.intersects(g.clef))
-                                faults << where + QStringLiteral(": accidental %1 on the clef").arg(i);
+                                faults
+                                    << where + QStringLiteral(": accidental %1 on the clef").arg(i);
                             for (std::size_t j = 0; j < g.notes.size(); ++j) {
                                 if (n.accidental.intersects(g.notes[j].head))
                                     faults << where
@@ -174,7 +182,10 @@ private slots:
                                                   .arg(describe(g.notes[j].head));
                                 if (j != i && !g.notes[j].accidental.isEmpty()
                                     && n.accidental.intersects(g.notes[j].accidental))
-                                    faults << where + QStringLiteral(": accidentals %1 and %2 meet").arg(i).arg(j);
+                                    faults << where
+                                            + QStringLiteral(": accidentals %1 and %2 meet")
+                                                  .arg(i)
+                                                  .arg(j);
                             }
                         }
                         for (double s : spaces) {
@@ -215,14 +226,17 @@ private slots:
         for (std::size_t r = 0; r < m_rows.size(); r += 7) {
             for (int key : { 1, 6, 10 }) {
                 setKey(key);
-                const auto notes = theory::SpellScale(key, w->currentPattern().toStdString(), w->spelling());
+                const auto notes
+                    = theory::SpellScale(key, w->currentPattern().toStdString(), w->spelling());
                 const StaffGeometry g = LayOutStaff(notes, StaffGlyphs(glyphs));
                 QList<QPointF> drawn;
-                QList<QPointF> outline; // the shapes' heads: the centre of each ellipse's 20 strokes
+                QList<QPointF>
+                    outline; // the shapes' heads: the centre of each ellipse's 20 strokes
                 for (const SurfaceItem& item : w->SurfaceItems()) {
                     if (item.kind == SurfaceItem::Kind::Text && item.text == head) {
                         const QFontMetricsF m(item.font);
-                        drawn << QPointF(item.from) + QPointF(0, m.ascent()) + m.tightBoundingRect(item.text).center();
+                        drawn << QPointF(item.from) + QPointF(0, m.ascent())
+                                + m.tightBoundingRect(item.text).center();
                     } else if (item.kind == SurfaceItem::Kind::Line && item.width == 2) {
                         outline << QPointF(item.from);
                     }
@@ -273,7 +287,8 @@ private slots:
             for (std::size_t r = 0; r < m_rows.size(); ++r) {
                 for (int key = 0; key < 12; ++key) {
                     setKey(key);
-                    checkLabels(QStringLiteral("%1 in %2").arg(w->currentScaleName()).arg(key), faults, cut);
+                    checkLabels(QStringLiteral("%1 in %2").arg(w->currentScaleName()).arg(key),
+                        faults, cut);
                 }
                 data->moveNext();
                 settle();

@@ -504,8 +504,10 @@ private slots:
             if (!dialog)
                 return;
             timer.stop();
-            dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))->setCurrentIndex(lowString % 12);
-            dialog->findChild<QSpinBox*>(QStringLiteral("spnString6"))->setValue(lowString / 12 - 1);
+            dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))
+                ->setCurrentIndex(lowString % 12);
+            dialog->findChild<QSpinBox*>(QStringLiteral("spnString6"))
+                ->setValue(lowString / 12 - 1);
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
         if (lowString >= 0)
@@ -554,11 +556,13 @@ private slots:
                 headings << label->text();
                 columns << label->geometry().left();
             }
-            columns << dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))->geometry().left()
-                    << dialog->findChild<QSpinBox*>(QStringLiteral("spnString6"))->geometry().left()
-                    << dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))->geometry().top()
-                    << (headings.isEmpty() ? 0
-                                           : dialog->findChild<QLabel*>("lblHeadingNote")->geometry().bottom());
+            columns
+                << dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))->geometry().left()
+                << dialog->findChild<QSpinBox*>(QStringLiteral("spnString6"))->geometry().left()
+                << dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))->geometry().top()
+                << (headings.isEmpty()
+                           ? 0
+                           : dialog->findChild<QLabel*>("lblHeadingNote")->geometry().bottom());
             QFont title = dialog->font();
             title.setBold(true);
             title.setPointSizeF(title.pointSizeF() * 1.25);

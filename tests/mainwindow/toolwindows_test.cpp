@@ -144,24 +144,18 @@ private slots:
         QTest::addColumn<QSize>("minimum");
         QTest::addColumn<QRect>("expected"); // a null rectangle: no side has room
         const QRect screen(0, 0, 1600, 1000);
-        QTest::newRow("right, at the main window's top")
-            << QRect(0, 0, 1000, 640) << QSize(500, 400) << QSize(300, 200)
-            << QRect(1000, 0, 500, 400);
-        QTest::newRow("right, made narrower to fit")
-            << QRect(0, 0, 1100, 640) << QSize(700, 420) << QSize(450, 200)
-            << QRect(1100, 0, 500, 420);
-        QTest::newRow("right, moved up to stay on the screen")
-            << QRect(0, 700, 1000, 300) << QSize(500, 400) << QSize(300, 200)
-            << QRect(1000, 600, 500, 400);
-        QTest::newRow("below when the right is too narrow")
-            << QRect(0, 0, 1300, 500) << QSize(700, 420) << QSize(450, 200)
-            << QRect(0, 500, 700, 420);
-        QTest::newRow("left when the main window stands at the right")
-            << QRect(800, 0, 800, 1000) << QSize(500, 400) << QSize(300, 200)
-            << QRect(300, 0, 500, 400);
-        QTest::newRow("above when it stands at the bottom")
-            << QRect(0, 500, 1600, 500) << QSize(500, 400) << QSize(300, 200)
-            << QRect(0, 100, 500, 400);
+        QTest::newRow("right, at the main window's top") << QRect(0, 0, 1000,
+            640) << QSize(500, 400) << QSize(300, 200) << QRect(1000, 0, 500, 400);
+        QTest::newRow("right, made narrower to fit") << QRect(0, 0, 1100, 640) << QSize(700, 420)
+                                                     << QSize(450, 200) << QRect(1100, 0, 500, 420);
+        QTest::newRow("right, moved up to stay on the screen") << QRect(0, 700, 1000,
+            300) << QSize(500, 400) << QSize(300, 200) << QRect(1000, 600, 500, 400);
+        QTest::newRow("below when the right is too narrow") << QRect(0, 0, 1300,
+            500) << QSize(700, 420) << QSize(450, 200) << QRect(0, 500, 700, 420);
+        QTest::newRow("left when the main window stands at the right") << QRect(
+            800, 0, 800, 1000) << QSize(500, 400) << QSize(300, 200) << QRect(300, 0, 500, 400);
+        QTest::newRow("above when it stands at the bottom") << QRect(0, 500, 1600,
+            500) << QSize(500, 400) << QSize(300, 200) << QRect(0, 100, 500, 400);
         QTest::newRow("no room on any side")
             << QRect(100, 100, 1400, 800) << QSize(700, 420) << QSize(450, 200) << QRect();
         Q_UNUSED(screen);
@@ -213,10 +207,10 @@ private slots:
         const QRect frame = tool->frameGeometry();
         QVERIFY2(available().contains(frame),
             qPrintable(QStringLiteral("%1,%2 %3x%4")
-                    .arg(frame.x())
-                    .arg(frame.y())
-                    .arg(frame.width())
-                    .arg(frame.height())));
+                           .arg(frame.x())
+                           .arg(frame.y())
+                           .arg(frame.width())
+                           .arg(frame.height())));
 
         // Room on a side: the screen beside the main window holds the window's least size.
         const QSize margins = frame.size() - tool->size();
@@ -225,8 +219,8 @@ private slots:
         const int below = available().bottom() - mainFrame.bottom();
         const int left = mainFrame.left() - available().left();
         const int above = mainFrame.top() - available().top();
-        const bool room = (std::max(right, left) >= least.width()
-                              && available().height() >= least.height())
+        const bool room
+            = (std::max(right, left) >= least.width() && available().height() >= least.height())
             || (std::max(below, above) >= least.height() && available().width() >= least.width());
         if (room)
             QVERIFY(!frame.intersects(mainFrame));
@@ -283,7 +277,8 @@ private slots:
         QWidget* finder = open("mScaleFinder", "frmScaleFinder");
         QVERIFY(finder);
         QVERIFY(available().contains(finder->frameGeometry()));
-        QVERIFY(!finder->frameGeometry().intersects(globalRect(control<QWidget>(w, "cmbTranspose"))));
+        QVERIFY(
+            !finder->frameGeometry().intersects(globalRect(control<QWidget>(w, "cmbTranspose"))));
     }
 
     void escapeClosesTheFinderChordsAndHelp_data()
