@@ -222,6 +222,10 @@ private slots:
         const bool room
             = (std::max(right, left) >= least.width() && available().height() >= least.height())
             || (std::max(below, above) >= least.height() && available().width() >= least.width());
+        qInfo("screen %dx%d, main window %dx%d: %s at %d,%d %dx%d, %s", available().width(),
+            available().height(), mainFrame.width(), mainFrame.height(), qPrintable(window),
+            frame.x(), frame.y(), frame.width(), frame.height(),
+            room ? "beside it" : "no side has room: in the far corner");
         if (room)
             QVERIFY(!frame.intersects(mainFrame));
         for (const char* name : { "cmbTranspose", "Label1", "cmdEdit", "cmdUpdate", "cmdPrint",
