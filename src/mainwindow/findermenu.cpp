@@ -6,6 +6,7 @@
 
 #include "frmgamutor_p.h"
 #include "platform/datacontrol.h"
+#include "platform/toolwindow.h"
 #include "theory/notes.h"
 
 namespace gamutor {
@@ -37,24 +38,30 @@ void present(QWidget* window)
 
 void frmGamutor::mScaleFinder_Click()
 {
-    if (!d->finder)
+    if (!d->finder) {
         d->finder = new frmScaleFinder(this);
+        MakeToolWindow(d->finder, this, QStringLiteral("ScaleFinder"));
+    }
     present(d->finder);
     d->finder->followMainWindow();
 }
 
 void frmGamutor::mChordsInScale_Click()
 {
-    if (!d->chords)
+    if (!d->chords) {
         d->chords = new frmChordsInScale(this, frmChordsInScale::Kind::ChordsOfScale);
+        MakeToolWindow(d->chords, this, QStringLiteral("ChordsInScale"));
+    }
     d->chords->openOnMainWindow();
     present(d->chords);
 }
 
 void frmGamutor::mScalesForChord_Click()
 {
-    if (!d->scalesForChord)
+    if (!d->scalesForChord) {
         d->scalesForChord = new frmChordsInScale(this, frmChordsInScale::Kind::ScalesForChord);
+        MakeToolWindow(d->scalesForChord, this, QStringLiteral("ScalesForChord"));
+    }
     d->scalesForChord->openOnMainWindow();
     present(d->scalesForChord);
 }

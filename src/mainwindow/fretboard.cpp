@@ -267,6 +267,7 @@ void frmGamutor::setFretboardView(
                 = positionName(pic->tag(), i / kPerString + 1, i % kPerString);
         }
     }
+    updateTuningLabel();
     if (d->positioned) {
         if (otherHand)
             layoutFretboard();

@@ -103,7 +103,8 @@ public:
     void cmbTranspose_Click();
     void cmbTranspose_KeyUp();
     // The key the fretboard uses: the key chooser's text when it is one of the twelve names
-    // (a lower-case name is taken as its upper-case one); other text keeps the last key.
+    // or a flat (Db, Eb, Gb, Ab, Bb) in any letter case, a flat taken as its sharp name;
+    // other text keeps the last key.
     QString KeyName() const;
 
     // ---- fretboard --------------------------------------------------------------------
@@ -281,6 +282,7 @@ private:
     QPushButton* cmdInstall = nullptr;
     QLabel* lblStatus = nullptr;
     QLabel* Label3 = nullptr;
+    QLabel* lblTuning = nullptr; // under the neck: the tuning, when it is not standard
     DataControl* Data1 = nullptr;
     QLineEdit* txtScaleID = nullptr;
     std::array<PictureBox*, 96> img {};
@@ -345,6 +347,8 @@ private:
     void layoutFretboard();
     // Each position's note and place, and its label when labels show intervals or degrees.
     void updateAccessibleNames();
+    // Names the tuning in use under the neck, or hides the name for standard tuning.
+    void updateTuningLabel();
 
     struct Listening;
 

@@ -18,6 +18,8 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
+#include "staff.h"
+#include "theory/spelling.h"
 #include "windowcontrols.h"
 
 using namespace gamutor;
@@ -88,12 +90,20 @@ private:
     {
         return window(QStringLiteral("frmScaleFinder"))->findChild<QLabel*>("lblMessage")->text();
     }
-    bool noScaleShown()
+    // The list's place shows this text alone.
+    bool shownInsteadOfTheList(const QString& text)
     {
         auto* stack = window(QStringLiteral("frmScaleFinder"))->findChild<QStackedWidget*>();
         auto* none = window(QStringLiteral("frmScaleFinder"))->findChild<QLabel*>("lblNoScale");
-        return stack->currentWidget() == none
-            && none->text() == QStringLiteral("No scale in the library holds these notes.");
+        return stack->currentWidget() == none && none->isVisible() && none->text() == text;
+    }
+    bool noScaleShown()
+    {
+        return shownInsteadOfTheList(QStringLiteral("No scale in the library holds these notes."));
+    }
+    bool noNoteShown()
+    {
+        return shownInsteadOfTheList(QStringLiteral("Type notes, or click them on the neck."));
     }
     void typeNotes(const QString& text)
     {
@@ -158,7 +168,7 @@ private slots:
         QVERIFY(finder && finder->isVisible());
         QVERIFY(!finder->isModal());
         QCOMPARE(finder->windowTitle(), QStringLiteral("Scale Finder"));
-        QVERIFY(noScaleShown());
+        QVERIFY(noNoteShown());
 
         typeNotes(QStringLiteral("c, d E  g,A"));
         const QStringList typed = lines(results());
@@ -174,7 +184,8 @@ private slots:
             finder->grab().save(grabs + QStringLiteral("/scale-finder.png"));
 
         typeNotes(QString()); // an emptied field chooses nothing
-        QVERIFY(noScaleShown());
+        QVERIFY(noNoteShown());
+        QCOMPARE(results()->model()->rowCount(), 0);
         for (int p : { 0, 4, 7 })
             QTest::mouseClick(toggle(p), Qt::LeftButton);
         QCOMPARE(notes()->text(), QStringLiteral("C E G"));
@@ -466,10 +477,16 @@ private slots:
         QVERIFY2(flats[0].bottom() > line && flats[0].bottom() < line + 6,
             qPrintable(QString::number(flats[0].bottom())));
         QVERIFY(flats[0].top() < line - 3);
-        const int x = (11950 + 275 * 3) / 15;
-        QVERIFY2(flats[0].left() > x - 6 && flats[0].right() < x + 8,
-            qPrintable(
-                QStringLiteral("%1 %2 %3").arg(flats[0].left()).arg(flats[0].right()).arg(x)));
+        // Drawn where the staff's layout puts it: after the third head, before the fourth.
+        const StaffGeometry laidOut = LayOutStaff(
+            theory::SpellScale(5, "2212221", theory::Spelling::ByKey), StaffGlyphs(glyphs));
+        QCOMPARE(int(laidOut.notes.size()), 7);
+        const QRectF& box = laidOut.notes[3].accidental;
+        QVERIFY2(qAbs(flats[0].center().x() - box.center().x()) <= 1.0
+                && qAbs(flats[0].center().y() - box.center().y()) <= 1.0,
+            qPrintable(QStringLiteral("%1 %2").arg(flats[0].center().x()).arg(box.center().x())));
+        QVERIFY(box.left() > laidOut.notes[2].head.right());
+        QVERIFY(box.right() < laidOut.notes[3].head.left());
     }
 };
 

@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -527,6 +529,112 @@ private slots:
         QVERIFY(checked(QStringLiteral("mTuningCustom")));
         QCOMPARE(position(80)->tag(), QStringLiteral("F"));
         QVERIFY(msgs().texts().isEmpty());
+    }
+
+    void tuningIsNamedUnderTheNeckUnlessStandard_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("lowString"); // a custom tuning's string 6, or -1
+        QTest::addColumn<QString>("text"); // empty: no name shown
+        QTest::newRow("standard") << "mTuning_standard" << -1 << QString();
+        QTest::newRow("drop D") << "mTuning_dropD" << -1 << "Tuning: Drop D (D A D G B E)";
+        QTest::newRow("half step down")
+            << "mTuning_halfStepDown" << -1 << "Tuning: Half step down (D# G# C# F# A# D#)";
+        QTest::newRow("open G") << "mTuning_openG" << -1 << "Tuning: Open G (D G D G B D)";
+        QTest::newRow("custom C2 low string")
+            << "mTuningCustom" << 36 << "Tuning: Custom (C2 A2 D3 G3 B3 E4)";
+        QTest::newRow("custom back to standard") << "mTuningCustom" << 40 << QString();
+    }
+
+    void tuningIsNamedUnderTheNeckUnlessStandard()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, lowString);
+        QFETCH(QString, text);
+        QTimer timer;
+        timer.setInterval(0);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer.stop();
+            dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))
+                ->setCurrentIndex(lowString % 12);
+            dialog->findChild<QSpinBox*>(QStringLiteral("spnString6"))
+                ->setValue(lowString / 12 - 1);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        if (lowString >= 0)
+            timer.start();
+        trigger(action);
+        auto* name = w->findChild<QLabel*>(QStringLiteral("lblTuning"));
+        QVERIFY(name);
+        QCOMPARE(name->isVisibleTo(client()), !text.isEmpty());
+        if (text.isEmpty())
+            return;
+        QCOMPARE(name->text(), text);
+        QCOMPARE(name->accessibleName(), text);
+        // Whole, under the neck, clear of the fret numbers, the notice and the navigation bar.
+        QVERIFY(QFontMetrics(name->font()).horizontalAdvance(text) <= name->width());
+        QVERIFY(QFontMetrics(name->font()).height() <= name->height());
+        const QRect place = name->geometry();
+        QVERIFY(place.top() > w->StringLines()[5].from.y());
+        for (const char* other : { "fretPosition3", "fretPosition5", "fretPosition7",
+                 "fretPosition9", "fretPosition12", "Label3", "Data1" })
+            QVERIFY2(!place.intersects(w->findChild<QWidget*>(other)->geometry()), other);
+        for (int i = 0; i < 96; ++i)
+            QVERIFY(!place.intersects(position(i)->geometry()));
+
+        // Standard tuning takes the name away again.
+        trigger(QStringLiteral("mTuning_standard"));
+        QVERIFY(!name->isVisibleTo(client()));
+    }
+
+    void customDialogHasColumnHeadingsAndRoomForItsTitle()
+    {
+        QStringList headings;
+        QList<int> columns;
+        int dialogWidth = 0;
+        int titleWidth = 0;
+        QTimer timer;
+        timer.setInterval(0);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer.stop();
+            for (const QString& heading : { "String", "Note", "Octave" }) {
+                auto* label = dialog->findChild<QLabel*>(QStringLiteral("lblHeading") + heading);
+                if (!label)
+                    continue;
+                headings << label->text();
+                columns << label->geometry().left();
+            }
+            columns
+                << dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))->geometry().left()
+                << dialog->findChild<QSpinBox*>(QStringLiteral("spnString6"))->geometry().left()
+                << dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))->geometry().top()
+                << (headings.isEmpty()
+                           ? 0
+                           : dialog->findChild<QLabel*>("lblHeadingNote")->geometry().bottom());
+            QFont title = dialog->font();
+            title.setBold(true);
+            title.setPointSizeF(title.pointSizeF() * 1.25);
+            titleWidth = QFontMetrics(title).horizontalAdvance(dialog->windowTitle())
+                + 3 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+            dialogWidth = dialog->width();
+            dialog->reject();
+        });
+        timer.start();
+        trigger(QStringLiteral("mTuningCustom"));
+        QCOMPARE(headings, (QStringList { "String", "Note", "Octave" }));
+        // "Note" stands over the note choosers and "Octave" over the octaves, above the rows.
+        QCOMPARE(columns[1], columns[3]);
+        QCOMPARE(columns[2], columns[4]);
+        QVERIFY(columns[0] < columns[1]);
+        QVERIFY(columns[6] < columns[5]);
+        QVERIFY2(dialogWidth > titleWidth,
+            qPrintable(QStringLiteral("%1 <= %2").arg(dialogWidth).arg(titleWidth)));
     }
 
     void customDialogRefusesAStringOutsideAndKeepsTheTuning()

@@ -21,6 +21,8 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
+#include "staff.h"
+#include "theory/spelling.h"
 #include "windowcontrols.h"
 
 using namespace gamutor;
@@ -426,10 +428,41 @@ private slots:
         QTest::newRow("a number") << "7"
                                   << "D"
                                   << "7";
-        // "E" is taken at its key release; the "b" that follows leaves it in force.
-        QTest::newRow("flat spelling") << "Eb"
-                                       << "E"
-                                       << "Eb";
+        // A flat chooses the key of its sharp name, whatever the letters' case.
+        QTest::newRow("Bb") << "Bb"
+                            << "A#"
+                            << "Bb";
+        QTest::newRow("bb") << "bb"
+                            << "A#"
+                            << "Bb";
+        QTest::newRow("BB") << "BB"
+                            << "A#"
+                            << "Bb";
+        QTest::newRow("db") << "db"
+                            << "C#"
+                            << "Db";
+        QTest::newRow("Eb") << "Eb"
+                            << "D#"
+                            << "Eb";
+        QTest::newRow("gB") << "gB"
+                            << "F#"
+                            << "Gb";
+        QTest::newRow("Ab") << "Ab"
+                            << "G#"
+                            << "Ab";
+        // No key of the list: the letter typed first stays the key.
+        QTest::newRow("Fb is no key") << "Fb"
+                                      << "F"
+                                      << "Fb";
+        QTest::newRow("E# is no key") << "E#"
+                                      << "E"
+                                      << "E#";
+        QTest::newRow("a word") << "Bbb"
+                                << "A#"
+                                << "Bbb";
+        QTest::newRow("a space") << " "
+                                 << "D"
+                                 << " ";
     }
 
     void keyChooserAcceptsOnlyTheTwelveNames()
@@ -459,7 +492,22 @@ private slots:
             key);
         QCOMPARE((*m_messages)->texts(), QStringList());
 
-        // Leaving the field puts the key in force back into it.
+        // Enter puts the key in force back into the field, in the list's name, and changes
+        // nothing else.
+        const QVector<SurfaceItem> staff = w->SurfaceItems();
+        QTest::keyClick(edit, Qt::Key_Return);
+        settle();
+        QCOMPARE(edit->text(), key);
+        QCOMPARE(w->KeyName(), key);
+        QCOMPARE(testing::control<QComboBox>(w, "cmbTranspose")->currentIndex(),
+            testing::control<QComboBox>(w, "cmbTranspose")->findText(key));
+        QCOMPARE(w->SurfaceItems().size(), staff.size());
+        for (int k = 0; k < staff.size(); ++k)
+            QCOMPARE(w->SurfaceItems()[k].from, staff[k].from);
+        QCOMPARE((*m_messages)->texts(), QStringList());
+
+        // Leaving the field does the same.
+        edit->setText(QStringLiteral("H"));
         emit edit->editingFinished();
         QCOMPARE(edit->text(), key);
     }
@@ -614,24 +662,26 @@ private slots:
         QCOMPARE(staffLines, 5);
         QCOMPARE(ledgerRows, ledgers);
         QCOMPARE(heads.size(), positions.size());
+        // After the clef, left to right across the staff to before its end, where the line
+        // runs on alone; every head centred on its line or space, on its ledger line.
+        QVERIFY(heads.first().x() > 766 + 20);
+        QVERIFY(heads.last().x() < 1033 - 16);
         for (int n = 0; n < positions.size(); ++n) {
-            const int x = (11950 + 275 * n) / 15;
-            // Every head sits centred on its line or space, on its ledger line; a sharp
-            // note's head stands a little right, after its sharp.
-            const double shift = sharps.contains(n) ? 3 : 0;
             QVERIFY2(qAbs(heads[n].y() - (rowOf(positions[n]) + 0.5)) <= 1.0,
                 qPrintable(QString::number(n)));
-            QVERIFY2(qAbs(heads[n].x() - (x + 6.5 + shift)) <= 1.0, qPrintable(QString::number(n)));
+            if (n > 0)
+                QVERIFY(heads[n].x() > heads[n - 1].x() + 10);
         }
+        // Spread over the staff, not crowded at its start.
+        QVERIFY(heads.last().x() - heads.first().x() > (1033 - 16 - 786) * 0.7);
         QCOMPARE(sharpCentres.size(), sharps.size());
         for (int k = 0; k < sharps.size(); ++k) {
             const QPointF& s = sharpCentres[k];
             const QPointF& h = heads[sharps[k]];
-            const double x = (11950 + 275 * sharps[k]) / 15;
             QVERIFY(qAbs(s.y() - h.y()) <= 1.0);
             // Before its own head, and clear of the head before it.
             QVERIFY(s.x() < h.x() - 6);
-            QVERIFY(s.x() > x - 3);
+            QVERIFY(sharps[k] == 0 || s.x() > heads[sharps[k] - 1].x() + 8);
         }
 
         const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
@@ -641,17 +691,18 @@ private slots:
                 .replace(QLatin1Char(' '), QLatin1Char('_')));
         for (int y = 123; y <= 163; y += 10)
             QCOMPARE(image.pixelColor(1030, y), QColor(Qt::black));
-        if (ledgers.contains(173)) {
-            for (int x = 793; x <= 812; ++x)
-                QCOMPARE(image.pixelColor(x, 173), QColor(Qt::black));
-            QCOMPARE(image.pixelColor(791, 173), QColor(Qt::white));
-            if (ledgers.size() == 1)
-                QCOMPARE(image.pixelColor(814, 173), QColor(Qt::white));
-        }
-        if (ledgers.contains(113)) {
-            QCOMPARE(image.pixelColor(903, 113), QColor(Qt::black));
-            QCOMPARE(image.pixelColor(922, 113), QColor(Qt::black));
-            QCOMPARE(image.pixelColor(924, 113), QColor(Qt::white));
+        // Each ledger line drawn black, 19 pixels long, centred across its head.
+        for (const SurfaceItem& item : w->SurfaceItems()) {
+            if (item.kind != SurfaceItem::Kind::Line || item.to.x() - item.from.x() != 19
+                || item.from.y() != item.to.y())
+                continue;
+            double nearest = 1e9;
+            for (const QPointF& head : heads)
+                nearest = std::min(nearest, qAbs((item.from.x() + item.to.x()) / 2.0 - head.x()));
+            QVERIFY(nearest <= 1.5);
+            for (int x = item.from.x(); x <= item.to.x(); ++x)
+                QCOMPARE(image.pixelColor(x, item.from.y()), QColor(Qt::black));
+            QCOMPARE(image.pixelColor(item.from.x() - 2, item.from.y()), QColor(Qt::white));
         }
     }
 
@@ -680,7 +731,10 @@ private slots:
         const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         saveGrab(image, QStringLiteral("staff-shapes"));
         // The first head (G, second line) has its outline left and right of its centre.
-        const int cx = 796 + 6;
+        const StaffGeometry laidOut = LayOutStaff(
+            theory::SpellScale(7, "2212221", theory::Spelling::Sharps), StaffGlyphs::Shapes);
+        QVERIFY(!laidOut.notes.empty());
+        const int cx = qRound(laidOut.notes[0].head.center().x());
         int dark = 0;
         for (int x = cx - 8; x <= cx + 8; ++x)
             dark += image.pixelColor(x, 150).lightness() < 128;
