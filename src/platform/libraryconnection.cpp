@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QUrl>
+#include <atomic>
 #include <cstring>
 
 #include "recordset_p.h"
@@ -16,7 +17,8 @@ const QString kDefaultProvider = QStringLiteral("Microsoft.Jet.OLEDB.4.0");
 
 QString nextConnectionName()
 {
-    static int counter = 0;
+    // Connections are opened on worker threads too.
+    static std::atomic<int> counter { 0 };
     return QStringLiteral("gamutor-library-%1").arg(++counter);
 }
 

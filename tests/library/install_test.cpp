@@ -283,9 +283,12 @@ private slots:
 
         QCOMPARE(seen.modality, Qt::WindowModal);
         QVERIFY2(seen.label.contains("DataPack_A.mdb"), qPrintable(seen.label));
-        const QString rows
-            = QLocale().toString(20000) + " of " + QLocale().toString(50000) + " rows";
-        QVERIFY2(seen.label.contains(rows), qPrintable(seen.label));
+        // The merge runs on while the window turns: the dialog shows the first stretch done
+        // or the second.
+        const QString of = " of " + QLocale().toString(50000) + " rows";
+        QVERIFY2(seen.label.contains(QLocale().toString(20000) + of)
+                || seen.label.contains(QLocale().toString(40000) + of),
+            qPrintable(seen.label));
         QVERIFY(seen.paintsWhileOpen > 0);
         QCOMPARE(m_messages->texts,
             QStringList { "Import of DataPack_A.mdb cancelled; the library is unchanged." });

@@ -1,0 +1,43 @@
+#include "offthread.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <memory>
+
+namespace gamutor {
+
+namespace {
+
+// Often enough for a progress bar that moves smoothly and a Cancel passed on at once.
+constexpr int kTickMs = 15;
+
+} // namespace
+
+void RunOffThread(const std::function<void()>& work, const std::function<void()>& tick,
+    const std::function<bool()>& userInput)
+{
+    std::unique_ptr<QThread> thread(QThread::create(work));
+    bool finished = false;
+    QObject receiver;
+    // Queued to this thread: the flag is only ever touched here.
+    QObject::connect(thread.get(), &QThread::finished, &receiver, [&finished] { finished = true; },
+        Qt::QueuedConnection);
+    QTimer timer;
+    timer.setInterval(kTickMs);
+    if (tick)
+        QObject::connect(&timer, &QTimer::timeout, &receiver, tick);
+    thread->start();
+    timer.start();
+    while (!finished) {
+        const bool input = userInput && userInput();
+        QCoreApplication::processEvents(
+            (input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents)
+            | QEventLoop::WaitForMoreEvents);
+    }
+    timer.stop();
+    thread->wait();
+}
+
+} // namespace gamutor
