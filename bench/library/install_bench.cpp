@@ -177,11 +177,16 @@ double cancelLatency(const QString& folder, const QString& pristine)
     frmGamutor::instance()->findChild<QPushButton*>(QStringLiteral("cmdInstall"))->click();
     watcher.stop();
     stop();
-    setMessageService(std::move(previous));
+    // Kept until the figures are read.
+    const std::unique_ptr<MessageService> timed = setMessageService(std::move(previous));
     if (clickedMs < 0 || messages->texts.size() != 1
         || !messages->texts[0].contains(QStringLiteral("cancelled"))
-        || packfixture::fileHash(library) != before)
+        || packfixture::fileHash(library) != before) {
+        std::printf("  clicked at %.1f ms; messages: %s; library %s\n", clickedMs,
+            qPrintable(messages->texts.join(QStringLiteral(" | "))),
+            packfixture::fileHash(library) == before ? "unchanged" : "changed");
         return -1;
+    }
     return messages->atMs[0] - clickedMs;
 }
 
