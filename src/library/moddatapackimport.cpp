@@ -801,6 +801,7 @@ MergeResult MergeDataPack(const QString& packPath, MergeProgress* progress)
             return mergeScales(library.database(), progress);
         });
     }
+    error = library.named(error);
     if (attached)
         detachPack(library.database());
     pack.close();

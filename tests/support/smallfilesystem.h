@@ -20,13 +20,14 @@ namespace gamutor::testing {
 class SmallFileSystem {
 public:
     explicit SmallFileSystem(qint64 bytes)
+        : m_dir(QDir::tempPath() + QStringLiteral("/gamutor-fs-XXXXXX"))
     {
         if (!m_dir.isValid()) {
             m_problem = QStringLiteral("no temporary folder");
             return;
         }
-        m_path = m_dir.filePath(QStringLiteral("small"));
-        m_view = m_dir.filePath(QStringLiteral("read-only"));
+        m_path = m_dir.filePath(QStringLiteral("mounted"));
+        m_view = m_dir.filePath(QStringLiteral("view"));
         QDir().mkpath(m_path);
         QDir().mkpath(m_view);
         const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
@@ -49,6 +50,8 @@ public:
     SmallFileSystem(const SmallFileSystem&) = delete;
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
 
+    // The folder holding both mounts.
+    QString root() const { return m_dir.path(); }
     // Empty when the file system is there.
     QString problem() const { return m_problem; }
     // The folder of the file system, writable.
