@@ -249,6 +249,7 @@ private slots:
         w->setInstallProgressDelay(0);
         standOnLastScale();
         const QVector<QStringList> before = packfixture::dump(library());
+        const QByteArray bytes = packfixture::fileHash(library());
 
         struct Seen {
             QString label;
@@ -293,6 +294,7 @@ private slots:
         QCOMPARE(m_messages->texts,
             QStringList { "Import of DataPack_A.mdb cancelled; the library is unchanged." });
         QCOMPARE(m_messages->icons, QList<MessageIcon> { MessageIcon::Information });
+        QCOMPARE(packfixture::fileHash(library()), bytes);
         QCOMPARE(packfixture::dump(library()), before);
         QCOMPARE(currentPosition(), 1);
         QCOMPARE(w->findChild<DataControl*>("Data1")->recordset()->recordCount(), 3);
