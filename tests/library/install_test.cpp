@@ -240,9 +240,10 @@ private slots:
     {
         makeLibrary();
         makePackFolder();
-        // Three stretches of the merge: the dialog shows rows done before Cancel is clicked.
+        // Ten stretches of the merge: the dialog shows rows done before Cancel is clicked,
+        // and the merge, which runs on meanwhile, is still far from its end.
         QCOMPARE(packfixture::makeGenerated(
-                     packPath("DataPack_A.mdb"), 5, 50000, 10, "Generated", false),
+                     packPath("DataPack_A.mdb"), 5, 200000, 10, "Generated", false),
             QString());
         makePack("DataPack_B.mdb", { { 4, 4, "Blues" } }, { { "Blues", 4, "32113" } });
         start();
@@ -284,12 +285,14 @@ private slots:
 
         QCOMPARE(seen.modality, Qt::WindowModal);
         QVERIFY2(seen.label.contains("DataPack_A.mdb"), qPrintable(seen.label));
-        // The merge runs on while the window turns: the dialog shows the first stretch done
-        // or the second.
-        const QString of = " of " + QLocale().toString(50000) + " rows";
-        QVERIFY2(seen.label.contains(QLocale().toString(20000) + of)
-                || seen.label.contains(QLocale().toString(40000) + of),
-            qPrintable(seen.label));
+        // The merge runs on while the window turns: the dialog shows a whole number of
+        // stretches done.
+        bool stretches = false;
+        for (int done = 20000; done < 200000; done += 20000)
+            stretches = stretches
+                || seen.label.contains(
+                    QLocale().toString(done) + " of " + QLocale().toString(200000) + " rows");
+        QVERIFY2(stretches, qPrintable(seen.label));
         QVERIFY(seen.paintsWhileOpen > 0);
         QCOMPARE(m_messages->texts,
             QStringList { "Import of DataPack_A.mdb cancelled; the library is unchanged." });
