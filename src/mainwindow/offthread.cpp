@@ -1,6 +1,7 @@
 #include "offthread.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -35,6 +36,10 @@ void RunOffThread(const std::function<void()>& work, const std::function<void()>
         QCoreApplication::processEvents(
             (input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents)
             | QEventLoop::WaitForMoreEvents);
+        // Input held back stays pending, so the wait above may return at once: a short
+        // wait on the work keeps this thread from spinning meanwhile.
+        if (!input && !finished)
+            thread->wait(QDeadlineTimer(1));
     }
     timer.stop();
     thread->wait();
