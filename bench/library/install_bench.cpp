@@ -206,10 +206,9 @@ int benchInstall(const QString& folder)
         error = packfixture::makeGenerated(
             pack, kPackTypes, kPackScales, 1, QStringLiteral("Pack"), false);
     // The same library as another tool might make it: the tables and the view, no index on
-    // the names.
+    // the names. In write-ahead mode as the other, so that only the index differs.
     if (error.isEmpty())
-        error = packfixture::makeGenerated(
-            bare, 50, kLibraryScales, 1, QStringLiteral("Generated"), false);
+        error = packfixture::makeGenerated(bare, 50, kLibraryScales, 1, QStringLiteral("Generated"));
     if (error.isEmpty())
         error = packfixture::makeDatabase(bare, { QStringLiteral("DROP INDEX ScalesByName") });
     if (!error.isEmpty() || hasNameIndex(bare) || !hasNameIndex(pristine)) {
