@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QPushButton>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -208,7 +208,8 @@ int benchInstall(const QString& folder)
     // The same library as another tool might make it: the tables and the view, no index on
     // the names. In write-ahead mode as the other, so that only the index differs.
     if (error.isEmpty())
-        error = packfixture::makeGenerated(bare, 50, kLibraryScales, 1, QStringLiteral("Generated"));
+        error
+            = packfixture::makeGenerated(bare, 50, kLibraryScales, 1, QStringLiteral("Generated"));
     if (error.isEmpty())
         error = packfixture::makeDatabase(bare, { QStringLiteral("DROP INDEX ScalesByName") });
     if (!error.isEmpty() || hasNameIndex(bare) || !hasNameIndex(pristine)) {

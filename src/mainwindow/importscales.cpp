@@ -107,8 +107,8 @@ void frmGamutor::mImportScales_Click()
     scaleimport::WriteResult result;
     RunError error;
     const scaleimport::TypeChoice type = dialog.typeChoice();
-    RunOffThread([&] { error = scaleimport::WriteScales(chosen, type, &result); }, nullptr,
-        nullptr);
+    RunOffThread(
+        [&] { error = scaleimport::WriteScales(chosen, type, &result); }, nullptr, nullptr);
     Data1->setConnectionString(library::kShortConnectionText);
     const RunError refreshError = Data1->refresh();
     if (!error && !refreshError && result.firstScaleId >= 0)

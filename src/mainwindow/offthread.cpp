@@ -23,7 +23,8 @@ void RunOffThread(const std::function<void()>& work, const std::function<void()>
     bool finished = false;
     QObject receiver;
     // Queued to this thread: the flag is only ever touched here.
-    QObject::connect(thread.get(), &QThread::finished, &receiver, [&finished] { finished = true; },
+    QObject::connect(
+        thread.get(), &QThread::finished, &receiver, [&finished] { finished = true; },
         Qt::QueuedConnection);
     QTimer timer;
     timer.setInterval(kTickMs);

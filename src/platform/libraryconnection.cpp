@@ -203,15 +203,16 @@ RunError LibraryConnection::describe(const QSqlError& e) const
 RunError LibraryConnection::named(RunError error) const
 {
     // The engine's own texts for a full disk, a read-only file, and the I/O that fails then.
-    static const char* const kWriteFailures[] = { "database or disk is full",
-        "attempt to write a readonly database", "disk I/O error", "unable to open database file",
-        "access permission denied" };
+    static const char* const kWriteFailures[]
+        = { "database or disk is full", "attempt to write a readonly database", "disk I/O error",
+              "unable to open database file", "access permission denied" };
     if (m_path.isEmpty() || !error)
         return error;
     for (const char* text : kWriteFailures) {
         if (error.description.contains(QLatin1String(text), Qt::CaseInsensitive)) {
-            error.description = QStringLiteral("The scale library '%1' cannot be written: %2.")
-                                    .arg(QDir::toNativeSeparators(m_path), WriteFailureReason(m_path));
+            error.description
+                = QStringLiteral("The scale library '%1' cannot be written: %2.")
+                      .arg(QDir::toNativeSeparators(m_path), WriteFailureReason(m_path));
             return error;
         }
     }

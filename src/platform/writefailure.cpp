@@ -14,7 +14,7 @@ QString WriteFailureReason(const QString& path, const QString& otherwise)
     while (!at.exists() && at.absolutePath() != at.absoluteFilePath())
         at = QFileInfo(at.absolutePath());
     const QByteArray name = QFile::encodeName(at.absoluteFilePath());
-    struct statvfs fs {};
+    struct statvfs fs { };
     if (::statvfs(name.constData(), &fs) == 0) {
         if (fs.f_flag & ST_RDONLY)
             return QStringLiteral("the file system is read-only");

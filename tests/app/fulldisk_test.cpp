@@ -48,9 +48,8 @@ QRegularExpression reasonFor(const QString& how)
 QStringList listing(const QString& folder)
 {
     QStringList entries;
-    for (const QFileInfo& info :
-        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-            QDir::Name)) {
+    for (const QFileInfo& info : QDir(folder).entryInfoList(
+             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
         if (info.fileName() == QLatin1String(".filler"))
             continue;
         entries << info.fileName() + QLatin1Char(' ') + QString::number(info.size());
@@ -124,8 +123,8 @@ private:
         QVERIFY2(texts.size() == 1, qPrintable(texts.join(QStringLiteral(" | "))));
         QVERIFY2(texts[0].contains(QDir::toNativeSeparators(file)), qPrintable(texts[0]));
         // The reason in the words, not in a folder's name.
-        QVERIFY2(QString(texts[0]).remove(m_fs->root()).contains(reasonFor(how)),
-            qPrintable(texts[0]));
+        QVERIFY2(
+            QString(texts[0]).remove(m_fs->root()).contains(reasonFor(how)), qPrintable(texts[0]));
     }
 
     // The library as it was, whole, once the program has let go of it.
@@ -256,9 +255,9 @@ private slots:
                 << how << QStringLiteral("mExportImage") << 0 << QStringLiteral("Major in C.png");
             QTest::newRow(("svg, " + h).constData())
                 << how << QStringLiteral("mExportImage") << 1 << QStringLiteral("Major in C.svg");
-            QTest::newRow(("musicxml, " + h).constData()) << how
-                                                          << QStringLiteral("mExportMusicXml") << 0
-                                                          << QStringLiteral("Major in C.musicxml");
+            QTest::newRow(("musicxml, " + h).constData())
+                << how << QStringLiteral("mExportMusicXml") << 0
+                << QStringLiteral("Major in C.musicxml");
         }
     }
     void everyExport()
@@ -296,7 +295,8 @@ private slots:
         auto* practice = w->findChild<frmPractice*>(QStringLiteral("frmPractice"));
         QVERIFY(practice);
         const QString target = seen(QStringLiteral("Major in C.mid"));
-        w->setSaveFileChooser([&](const QString&, const QString&, const QString&) { return target; });
+        w->setSaveFileChooser(
+            [&](const QString&, const QString&, const QString&) { return target; });
         const QStringList before = listing(m_folder);
         QTest::mouseClick(
             practice->findChild<QPushButton*>(QStringLiteral("cmdSaveMidi")), Qt::LeftButton);
@@ -324,8 +324,10 @@ private slots:
             QVERIFY(m_fs->fill());
         }
         const QString programFolder = program.path();
-        const LibraryLocation location = DecideLibraryLocation(programFolder, userFolder,
-            [&](const QString& path) { return !path.startsWith(programFolder) && IsWritable(path); });
+        const LibraryLocation location
+            = DecideLibraryLocation(programFolder, userFolder, [&](const QString& path) {
+                  return !path.startsWith(programFolder) && IsWritable(path);
+              });
         const QString target = userFolder + QLatin1Char('/') + mMain::kLibraryFileName;
         QVERIFY(location.error);
         QVERIFY2(location.error.description.contains(QDir::toNativeSeparators(target)),

@@ -68,8 +68,7 @@ public:
         static const char block[4096] = {};
         // Blocks, then single bytes for what a block no longer fits in.
         for (qsizetype size = sizeof block; size > 0; size /= 2) {
-            while (::write(fd, block, size) == size) {
-            }
+            while (::write(fd, block, size) == size) { }
         }
         const bool full = errno == ENOSPC;
         ::close(fd);
