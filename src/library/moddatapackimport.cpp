@@ -17,6 +17,7 @@
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
 #include "platform/tableinfo.h"
+#include "packcheck.h"
 #include "scalelibrary.h"
 #include "scalename.h"
 
@@ -694,20 +695,29 @@ ImportOutcome ImportDataPack(QString packPath, MergeProgress* progress)
     LibraryConnection library;
     LibraryConnection pack;
     bool attached = false;
+    MergeGuard guard(progress);
     RunError error = library.open(library::kShortConnectionText);
     if (!error)
         error = pack.open(library::PackConnectionText(packPath), true);
     if (!error) {
+        guard.watch(library.database());
+        guard.watch(pack.database());
         error = attachPack(library.database(), pack.filePath());
         attached = !error;
     }
+    if (!error)
+        error = CheckPack(library.database(), kPackSchema, pack.filePath(), library.filePath());
     if (!error) {
         error = InOneTransaction(library, [&] {
+            ControlStripper stripper(library.database());
             if (RunError e = mergeTypes(library.database(), pack.database()))
                 return e;
-            return mergeScales(library.database(), progress);
+            if (RunError e = mergeScales(library.database(), &guard))
+                return e;
+            return stripper.run();
         });
     }
+    error = guard.explain(error);
 
     ImportOutcome outcome = ImportOutcome::Imported;
     if (error.number == kErrCancelled) {

@@ -21,6 +21,9 @@ public:
     virtual ~MergeProgress() = default;
     // done of total rows of the pack's Scales examined so far.
     virtual bool advance(qint64 done, qint64 total) = 0;
+    // Asked every tenth of a second while one statement runs; false stops it as advance
+    // does. Nothing new to show: the last figures still stand.
+    virtual bool keepGoing() { return true; }
 };
 
 enum class ImportOutcome { Imported, Failed, Cancelled };

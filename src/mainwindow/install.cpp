@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QProgressDialog>
@@ -48,6 +49,13 @@ public:
             m_dialog->setMaximum(int(large ? total / 1000 : total));
             m_dialog->setValue(int(large ? done / 1000 : done));
         }
+        return keepGoing();
+    }
+
+    bool keepGoing() override
+    {
+        if (!m_dialog && m_clock.elapsed() >= m_delayMs)
+            showDialog();
         // Before the dialog stands over the window, clicks stay queued: the window is busy.
         QCoreApplication::processEvents(
             m_dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
@@ -58,6 +66,11 @@ private:
     void showDialog()
     {
         m_dialog = new QProgressDialog(m_window);
+        // The label starts with the pack's file name: never markup.
+        auto* label = new QLabel(m_dialog);
+        label->setTextFormat(Qt::PlainText);
+        m_dialog->setLabel(label);
+        m_dialog->setLabelText(QStringLiteral("Installing %1").arg(m_packName));
         m_dialog->setObjectName(QStringLiteral("installProgress"));
         m_dialog->setWindowTitle(QStringLiteral("Install"));
         m_dialog->setWindowModality(Qt::WindowModal);
