@@ -11,6 +11,7 @@
 #include <QSvgGenerator>
 
 #include "pagecanvas.h"
+#include "platform/plaintext.h"
 #include "printpicturetosize.h"
 
 namespace gamutor {
@@ -165,7 +166,8 @@ QString WriteSvgImage(
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
-    svg.setTitle(title);
+    // The generator writes the title into the XML as it is given.
+    svg.setTitle(StripControlCharacters(title).toHtmlEscaped());
     svg.setSize(area);
     svg.setViewBox(QRect(QPoint(0, 0), area));
     svg.setResolution(dpi);
