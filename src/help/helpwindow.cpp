@@ -130,11 +130,15 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     const QUrl url = name.isRelative() ? m_current.resolved(name) : name;
     const QString topic = topicOf(url);
+    // An empty value, not a null one: for a null value the document would read the name
+    // itself, a local file or any path a page names.
+    const QVariant nothing = type == QTextDocument::ImageResource ? QVariant(QByteArray(""))
+                                                                   : QVariant(QString(""));
     if (!m_file || topic.isEmpty())
-        return {};
+        return nothing;
     const auto bytes = m_file->read(topic);
     if (!bytes)
-        return {};
+        return nothing;
     switch (type) {
     case QTextDocument::HtmlResource:
         return decodeHtml(*bytes);
