@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/plaintext.h"
 #include <cmath>
 #include <optional>
 
@@ -45,7 +47,7 @@ QString sentence(QString text)
 QString readScaleElement(
     const QXmlStreamAttributes& attributes, const QString& fileName, FileScale* scale)
 {
-    QString name = attributes.value(QLatin1String("name")).toString().trimmed();
+    QString name = StripControlCharacters(attributes.value(QLatin1String("name")).toString()).trimmed();
     if (name.endsWith(QLatin1String(" Scale")))
         name = name.chopped(6).trimmed();
     if (name.isEmpty())
@@ -79,7 +81,8 @@ QString readScaleElement(
         return QStringLiteral("the keys of \"%1\" leave a gap of more than 9 semitones, which a "
                               "step pattern cannot hold.")
             .arg(name);
-    *scale = { name, pattern, QStringLiteral("Imported from %1.").arg(fileName) };
+    *scale = { name, pattern,
+        QStringLiteral("Imported from %1.").arg(StripControlCharacters(fileName)) };
     return {};
 }
 
@@ -196,7 +199,7 @@ FileReading ReadScalaFile(const QByteArray& bytes, const QString& fileName)
         if (line.startsWith(QLatin1Char('!')))
             continue;
         if (expect == Expect::Description) {
-            description = line.trimmed();
+            description = StripControlCharacters(line).trimmed();
             expect = Expect::Count;
             continue;
         }
@@ -259,13 +262,16 @@ FileReading ReadScalaFile(const QByteArray& bytes, const QString& fileName)
                            "step pattern cannot hold.")
                 .arg(fileName));
     FileScale scale;
-    scale.name = description.isEmpty() ? QFileInfo(fileName).completeBaseName() : description;
+    const QString shownFile = StripControlCharacters(fileName);
+    scale.name = description.isEmpty()
+        ? StripControlCharacters(QFileInfo(fileName).completeBaseName()).trimmed()
+        : description;
     if (scale.name.isEmpty())
-        scale.name = fileName;
+        scale.name = shownFile;
     scale.intervals = pattern;
     scale.description = description.isEmpty()
-        ? QStringLiteral("Imported from %1.").arg(fileName)
-        : QStringLiteral("Imported from %1: %2").arg(fileName, description);
+        ? QStringLiteral("Imported from %1.").arg(shownFile)
+        : QStringLiteral("Imported from %1: %2").arg(shownFile, description);
     return { fileName, { scale }, {} };
 }
 
