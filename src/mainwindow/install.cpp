@@ -52,10 +52,10 @@ public:
         return keepGoing();
     }
 
+    // The dialog first shows with the first figures; until then a long statement only
+    // keeps the window painting.
     bool keepGoing() override
     {
-        if (!m_dialog && m_clock.elapsed() >= m_delayMs)
-            showDialog();
         // Before the dialog stands over the window, clicks stay queued: the window is busy.
         QCoreApplication::processEvents(
             m_dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
@@ -70,7 +70,6 @@ private:
         auto* label = new QLabel(m_dialog);
         label->setTextFormat(Qt::PlainText);
         m_dialog->setLabel(label);
-        m_dialog->setLabelText(QStringLiteral("Installing %1").arg(m_packName));
         m_dialog->setObjectName(QStringLiteral("installProgress"));
         m_dialog->setWindowTitle(QStringLiteral("Install"));
         m_dialog->setWindowModality(Qt::WindowModal);
