@@ -25,6 +25,25 @@ sqlite3* engineOf(const QSqlDatabase& db)
         : nullptr;
 }
 
+// The UTF-8 forms of what StripControlCharacters removes: C0 and DEL, C1 (C2 80-9F), and
+// the overrides and isolates (E2 80 AA-AE, E2 81 A6-A9). Most values have none, and are
+// passed on without being converted.
+bool mayHoldControls(const unsigned char* text, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) {
+        const unsigned char c = text[i];
+        if (c < 0x20 || c == 0x7f)
+            return true;
+        if (c == 0xc2 && i + 1 < bytes && text[i + 1] >= 0x80 && text[i + 1] <= 0x9f)
+            return true;
+        if (c == 0xe2 && i + 2 < bytes
+            && ((text[i + 1] == 0x80 && text[i + 2] >= 0xaa && text[i + 2] <= 0xae)
+                || (text[i + 1] == 0x81 && text[i + 2] >= 0xa6 && text[i + 2] <= 0xa9)))
+            return true;
+    }
+    return false;
+}
+
 void stripControls(sqlite3_context* context, int, sqlite3_value** values)
 {
     sqlite3_value* value = values[0];
@@ -33,13 +52,13 @@ void stripControls(sqlite3_context* context, int, sqlite3_value** values)
         return;
     }
     // Bytes, not the text up to its first zero: a zero inside the value is stripped too.
-    const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(value));
-    const int bytes = sqlite3_value_bytes16(value);
-    const QString original = QString::fromUtf16(text, bytes / 2);
-    if (!HasControlCharacters(original)) {
+    const auto* utf8 = sqlite3_value_text(value);
+    if (!mayHoldControls(utf8, sqlite3_value_bytes(value))) {
         sqlite3_result_value(context, value);
         return;
     }
+    const QString original = QString::fromUtf8(
+        reinterpret_cast<const char*>(utf8), sqlite3_value_bytes(value));
     const QString clean = StripControlCharacters(original);
     sqlite3_result_text16(context, clean.utf16(), int(clean.size() * 2), SQLITE_TRANSIENT);
 }
