@@ -144,8 +144,8 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     const QString topic = topicOf(url);
     // An empty value, never a null one: for a null value, or an image that does not load,
     // the document reads the name itself, a local file or any path a page names.
-    const QVariant nothing = type == QTextDocument::ImageResource ? QVariant(blankImage())
-                                                                   : QVariant(QString(""));
+    const QVariant nothing
+        = type == QTextDocument::ImageResource ? QVariant(blankImage()) : QVariant(QString(""));
     if (!m_file || topic.isEmpty())
         return nothing;
     const auto bytes = m_file->read(topic);

@@ -14,10 +14,10 @@
 #include <optional>
 #include <system_error>
 
+#include "packcheck.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
 #include "platform/tableinfo.h"
-#include "packcheck.h"
 #include "scalelibrary.h"
 #include "scalename.h"
 

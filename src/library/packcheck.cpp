@@ -33,8 +33,8 @@ QString quoted(QString name)
 bool sameFile(const QString& a, const QString& b)
 {
     std::error_code ec;
-    return std::filesystem::equivalent(
-               std::filesystem::path(a.toStdU16String()), std::filesystem::path(b.toStdU16String()), ec)
+    return std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
+               std::filesystem::path(b.toStdU16String()), ec)
         && !ec;
 }
 
@@ -75,8 +75,8 @@ RunError tableColumns(
     return {};
 }
 
-RunError checkTable(const QSqlDatabase& db, const QString& schema, const QString& table,
-    QVector<Column>* columns)
+RunError checkTable(
+    const QSqlDatabase& db, const QString& schema, const QString& table, QVector<Column>* columns)
 {
     QString name;
     QString kind;
@@ -88,8 +88,8 @@ RunError checkTable(const QSqlDatabase& db, const QString& schema, const QString
     if (kind != QLatin1String("table"))
         return { kErrDatabase,
             QStringLiteral("The table %1 of the pack is a %2, not an ordinary table.")
-                .arg(table, kind == QLatin1String("virtual") ? QStringLiteral("virtual table")
-                                                             : kind) };
+                .arg(table,
+                    kind == QLatin1String("virtual") ? QStringLiteral("virtual table") : kind) };
     if (RunError e = tableColumns(db, schema, name, columns))
         return e;
     for (const Column& c : *columns) {
@@ -101,7 +101,8 @@ RunError checkTable(const QSqlDatabase& db, const QString& schema, const QString
     return {};
 }
 
-RunError checkPatterns(const QSqlDatabase& db, const QString& schema, const QVector<Column>& columns)
+RunError checkPatterns(
+    const QSqlDatabase& db, const QString& schema, const QVector<Column>& columns)
 {
     QString pattern;
     QString scaleName;
@@ -115,7 +116,8 @@ RunError checkPatterns(const QSqlDatabase& db, const QString& schema, const QVec
         return {};
     QSqlQuery bad(db);
     bad.setForwardOnly(true);
-    if (!bad.exec(QStringLiteral("SELECT ") + (scaleName.isEmpty() ? QStringLiteral("NULL") : scaleName)
+    if (!bad.exec(QStringLiteral("SELECT ")
+            + (scaleName.isEmpty() ? QStringLiteral("NULL") : scaleName)
             + QStringLiteral(", substr(") + pattern + QStringLiteral(", 1, 40) FROM ") + schema
             + QStringLiteral(".Scales WHERE length(") + pattern + QStringLiteral(") > ")
             + QString::number(kMaxPatternSteps) + QStringLiteral(" OR CAST(") + pattern

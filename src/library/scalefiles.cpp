@@ -47,7 +47,8 @@ QString sentence(QString text)
 QString readScaleElement(
     const QXmlStreamAttributes& attributes, const QString& fileName, FileScale* scale)
 {
-    QString name = StripControlCharacters(attributes.value(QLatin1String("name")).toString()).trimmed();
+    QString name
+        = StripControlCharacters(attributes.value(QLatin1String("name")).toString()).trimmed();
     if (name.endsWith(QLatin1String(" Scale")))
         name = name.chopped(6).trimmed();
     if (name.isEmpty())

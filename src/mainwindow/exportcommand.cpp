@@ -49,7 +49,8 @@ std::optional<SaveAnswer> askWhere(QWidget* parent, const QString& caption, cons
     const QFileInfo chosen(answer->path);
     if (chosen.isSymLink()) {
         const QString target = QDir::toNativeSeparators(chosen.symLinkTarget());
-        if (showMessage(QStringLiteral("\"%1\" is a link to \"%2\".\nReplace \"%2\" with the export?")
+        if (showMessage(
+                QStringLiteral("\"%1\" is a link to \"%2\".\nReplace \"%2\" with the export?")
                     .arg(QDir::toNativeSeparators(answer->path), target),
                 MessageIcon::Exclamation, MessageButtons::YesNo, QString(), MessageButton::No)
             != MessageButton::Yes)

@@ -57,8 +57,8 @@ void stripControls(sqlite3_context* context, int, sqlite3_value** values)
         sqlite3_result_value(context, value);
         return;
     }
-    const QString original = QString::fromUtf8(
-        reinterpret_cast<const char*>(utf8), sqlite3_value_bytes(value));
+    const QString original
+        = QString::fromUtf8(reinterpret_cast<const char*>(utf8), sqlite3_value_bytes(value));
     const QString clean = StripControlCharacters(original);
     sqlite3_result_text16(context, clean.utf16(), int(clean.size() * 2), SQLITE_TRANSIENT);
 }

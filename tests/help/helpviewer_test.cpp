@@ -2,9 +2,8 @@
 // and sitemaps, and the help file's own content.
 #include <QAction>
 #include <QFile>
-#include <QImage>
-#include <QTextBrowser>
 #include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
@@ -13,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -402,12 +402,14 @@ void HelpViewerTest::pageLoadsNothingFromOutsideTheHelpFile_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("head");
     // %1 is a folder outside the help file holding red.png and red.css.
-    QTest::newRow("image by file URL") << "<img src=\"file://%1/red.png\">" << "";
-    QTest::newRow("image by absolute path") << "<img src=\"%1/red.png\">" << "";
+    QTest::newRow("image by file URL") << "<img src=\"file://%1/red.png\">"
+                                       << "";
+    QTest::newRow("image by absolute path") << "<img src=\"%1/red.png\">"
+                                            << "";
     QTest::newRow("image climbing out") << "<img src=\"../../../../../../../..%1/red.png\">"
                                         << "";
-    QTest::newRow("stylesheet by absolute path")
-        << "<p>styled</p>" << "<link rel=\"stylesheet\" href=\"%1/red.css\">";
+    QTest::newRow("stylesheet by absolute path") << "<p>styled</p>"
+                                                 << "<link rel=\"stylesheet\" href=\"%1/red.css\">";
     QTest::newRow("background image") << "<table background=\"%1/red.png\" width=\"200\" "
                                          "height=\"200\"><tr><td>x</td></tr></table>"
                                       << "";

@@ -95,7 +95,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<QString>("message");
-        const QString fill = QStringLiteral("INSERT INTO Scales VALUES ('Evil', 1, '2212221', 'd')");
+        const QString fill
+            = QStringLiteral("INSERT INTO Scales VALUES ('Evil', 1, '2212221', 'd')");
         QTest::newRow("Scales a view") << QStringList { kTypes, kOneType,
             "CREATE VIEW Scales AS SELECT 'Evil' AS ScaleName, 1 AS ScaleTypeID, '2212221' AS "
             "ScaleIntervals" } << "The table Scales of the pack is a view, not an ordinary table.";
@@ -116,8 +117,10 @@ private slots:
             "CREATE TABLE Scales (ScaleName TEXT, ScaleTypeID INTEGER, ScaleIntervals TEXT, "
             "ScaleDescription TEXT GENERATED ALWAYS AS (printf('%.*c', 100000000, 'x')) VIRTUAL)",
             "INSERT INTO Scales (ScaleName, ScaleTypeID, ScaleIntervals) VALUES ('Evil', 1, "
-            "'2212221')" } << "The table Scales of the pack has a computed or hidden field "
-                              "ScaleDescription.";
+            "'2212221')" }
+                                          << "The table Scales of the pack has a computed or "
+                                             "hidden field "
+                                             "ScaleDescription.";
         QTest::newRow("stored generated type name") << QStringList { kScales, fill,
             "CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeName TEXT GENERATED ALWAYS "
             "AS ('Type ' || ScaleTypeID) STORED)",
@@ -139,8 +142,8 @@ private slots:
         QTest::newRow("pattern of 33 steps") << QStringList { kTypes, kOneType, kScales,
             "INSERT INTO Scales VALUES ('Long', 1, '" + QString(33, u'1') + "', NULL)" }
                                              << "The scale \"Long\" of the pack has the step "
-                                                "pattern \"" + QString(33, u'1')
-                + "\"; a step pattern is at most 32 digits.";
+                                                "pattern \""
+                + QString(33, u'1') + "\"; a step pattern is at most 32 digits.";
         QTest::newRow("pattern with a letter") << QStringList { kTypes, kOneType, kScales,
             "INSERT INTO Scales VALUES ('Odd', 1, '22x2221', NULL)" }
                                                << "The scale \"Odd\" of the pack has the step "
@@ -169,8 +172,8 @@ private slots:
         ScopedMessageRecorder recorder;
         {
             Deadline deadline(60, QTest::currentDataTag());
-            QCOMPARE(modDataPackImport::ImportDataPack(pack),
-                modDataPackImport::ImportOutcome::Failed);
+            QCOMPARE(
+                modDataPackImport::ImportDataPack(pack), modDataPackImport::ImportOutcome::Failed);
         }
         QCOMPARE(recorder->texts(),
             QStringList { QStringLiteral("Error importing ") + pack + "\r\n" + message });
@@ -199,11 +202,12 @@ private slots:
         const QVector<QStringList> before = packfixture::dump(library());
         for (int install = 0; install < 2; ++install) {
             ScopedMessageRecorder recorder;
-            QCOMPARE(modDataPackImport::ImportDataPack(pack),
-                modDataPackImport::ImportOutcome::Failed);
+            QCOMPARE(
+                modDataPackImport::ImportDataPack(pack), modDataPackImport::ImportOutcome::Failed);
             QCOMPARE(recorder->texts(),
-                QStringList { "Error importing " + pack + "\r\nThe data pack is the library "
-                                                          "itself." });
+                QStringList { "Error importing " + pack
+                    + "\r\nThe data pack is the library "
+                      "itself." });
         }
         QCOMPARE(packfixture::dump(library()), before);
     }
@@ -225,11 +229,11 @@ private slots:
                          "'Café ♯ 𝄞'), ('Bell', 5, '2', 'second bell')" }),
             QString());
         ScopedMessageRecorder recorder;
-        QCOMPARE(modDataPackImport::ImportDataPack(pack),
-            modDataPackImport::ImportOutcome::Imported);
+        QCOMPARE(
+            modDataPackImport::ImportDataPack(pack), modDataPackImport::ImportOutcome::Imported);
         // The reversed name reads as it is stored once the override is gone.
-        const QVector<QStringList> scales { { "Major", "1", "<null>" },
-            { "<null>", "1", "<null>" }, { "Bell", "5", "Rings twice" }, { "rojaM", "1", "<null>" },
+        const QVector<QStringList> scales { { "Major", "1", "<null>" }, { "<null>", "1", "<null>" },
+            { "Bell", "5", "Rings twice" }, { "rojaM", "1", "<null>" },
             { "Two Lines", "5", "a bc" }, { "Plain", "5", "Café ♯ 𝄞" } };
         QCOMPARE(packfixture::rows(library(),
                      "SELECT ScaleName, ScaleTypeID, ScaleDescription FROM Scales ORDER BY "
@@ -272,8 +276,7 @@ private slots:
             }
             // Bounds end with the guard.
             QSqlQuery q(db);
-            QVERIFY2(q.exec("SELECT length(zeroblob(65537))"),
-                qPrintable(q.lastError().text()));
+            QVERIFY2(q.exec("SELECT length(zeroblob(65537))"), qPrintable(q.lastError().text()));
             db.close();
         }
         QSqlDatabase::removeDatabase("guarded");

@@ -58,7 +58,8 @@ private slots:
             << "evil.scl"
             << QByteArray("Bell\x07 \x1b[2J\xe2\x80\xaeroniM\xe2\x80\xac\xc2\x9b "
                           "\xe2\x81\xa6x\xe2\x81\xa9\x00z\n5\n300.0\n500.0\n700.0\n"
-                          "1000.0\n1200.0\n", 68)
+                          "1000.0\n1200.0\n",
+                   68)
             << "Bell [2JroniM xz"
             << "32232"
             << "Imported from evil.scl: Bell [2JroniM xz"
@@ -261,13 +262,16 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("pipe") << "fifo" << "x.scl: the file is not an ordinary file.";
-        QTest::newRow("link to /dev/zero") << "zero" << "x.scl: the file is not an ordinary file.";
-        QTest::newRow("link to /dev/urandom")
-            << "urandom" << "x.scl: the file is not an ordinary file.";
-        QTest::newRow("folder") << "folder" << "x.scl: the file is not an ordinary file.";
-        QTest::newRow("one byte past 64 MiB")
-            << "large" << "x.scl: the file is too large to be a scale file.";
+        QTest::newRow("pipe") << "fifo"
+                              << "x.scl: the file is not an ordinary file.";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "x.scl: the file is not an ordinary file.";
+        QTest::newRow("link to /dev/urandom") << "urandom"
+                                              << "x.scl: the file is not an ordinary file.";
+        QTest::newRow("folder") << "folder"
+                                << "x.scl: the file is not an ordinary file.";
+        QTest::newRow("one byte past 64 MiB") << "large"
+                                              << "x.scl: the file is too large to be a scale file.";
     }
     void specialFilesAreRefusedAtOnce()
     {

@@ -136,8 +136,8 @@ private slots:
         AboutDialog about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        checkLabel(about.findChild<QLabel*>(QStringLiteral("lblProgramFolder")),
-            mMain::ProgramFolder);
+        checkLabel(
+            about.findChild<QLabel*>(QStringLiteral("lblProgramFolder")), mMain::ProgramFolder);
         checkLabel(about.findChild<QLabel*>(QStringLiteral("lblLibrary")), mMain::DatabasePath);
     }
 

@@ -87,18 +87,21 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "Major in C" << "Major in C";
+        QTest::newRow("plain") << "Major in C"
+                               << "Major in C";
         QTest::newRow("closing the title for a script")
             << "Evil</title><script>alert(1)</script><title>x"
             << "Evil</title><script>alert(1)</script><title>x";
         QTest::newRow("ampersand and an entity") << "Rock & Roll &amp; &lt;b&gt;"
                                                  << "Rock & Roll &amp; &lt;b&gt;";
-        QTest::newRow("quotes") << "\"Bebop\" 'Major'" << "\"Bebop\" 'Major'";
+        QTest::newRow("quotes") << "\"Bebop\" 'Major'"
+                                << "\"Bebop\" 'Major'";
         QTest::newRow("markup") << "<b>Bold</b><img src=\"/dev/zero\"/>"
                                 << "<b>Bold</b><img src=\"/dev/zero\"/>";
-        QTest::newRow("a CDATA end") << "]]><script>x</script>" << "]]><script>x</script>";
-        QTest::newRow("control characters") << QStringLiteral("Bell\x07 \x1b[2J\u202Erojam")
-                                            << "Bell [2Jrojam";
+        QTest::newRow("a CDATA end") << "]]><script>x</script>"
+                                     << "]]><script>x</script>";
+        QTest::newRow("control characters")
+            << QStringLiteral("Bell\x07 \x1b[2J\u202Erojam") << "Bell [2Jrojam";
         QTest::newRow("music signs") << QStringLiteral("C\u266F Lydian \U0001D11E")
                                      << QStringLiteral("C\u266F Lydian \U0001D11E");
     }
@@ -108,9 +111,7 @@ private slots:
         QFETCH(QString, title);
         QBuffer buffer;
         QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QCOMPARE(WriteSvgImage(buffer, name, QSize(40, 30), 96,
-                     [](PageCanvas&) {}),
-            QString());
+        QCOMPARE(WriteSvgImage(buffer, name, QSize(40, 30), 96, [](PageCanvas&) {}), QString());
         QXmlStreamReader xml(buffer.data());
         QStringList titles;
         QStringList elements;

@@ -1,8 +1,8 @@
-#include <sys/stat.h>
 #include <chrono>
 #include <cstdio>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -222,8 +222,8 @@ struct SpecialFile {
     const char* kind;
 };
 
-class ReaderSpecialFiles : public ReaderFiles, public ::testing::WithParamInterface<SpecialFile> {
-};
+class ReaderSpecialFiles : public ReaderFiles,
+                           public ::testing::WithParamInterface<SpecialFile> { };
 
 TEST_P(ReaderSpecialFiles, doesNotOpenAndDoesNotWait)
 {
