@@ -52,7 +52,7 @@ std::optional<SaveAnswer> askWhere(QWidget* parent, const QString& caption, cons
         if (showMessage(
                 QStringLiteral("\"%1\" is a link to \"%2\".\nReplace \"%2\" with the export?")
                     .arg(QDir::toNativeSeparators(answer->path), target),
-                MessageIcon::Exclamation, MessageButtons::YesNo, QString(), MessageButton::No)
+                MessageIcon::Exclamation, MessageButtons::YesNo, kAppTitle, MessageButton::No)
             != MessageButton::Yes)
             return std::nullopt;
     }

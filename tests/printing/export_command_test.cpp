@@ -753,6 +753,7 @@ void ExportCommandTest::exportThroughALinkNamesItsTarget()
         QStringLiteral("\"%1\" is a link to \"%2\".\nReplace \"%2\" with the export?")
             .arg(link, victim));
     QCOMPARE(asked.buttons, MessageButtons::YesNo);
+    QCOMPARE(asked.title, kAppTitle);
     QCOMPARE(asked.defaultButton, MessageButton::No);
     QVERIFY(QFileInfo(link).isSymLink());
     QFile file(victim);
