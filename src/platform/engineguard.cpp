@@ -72,6 +72,9 @@ EngineGuard::EngineGuard(const QSqlDatabase& db, std::function<bool()> keepGoing
     if (!m_engine)
         return;
     m_previousLength = sqlite3_limit(m_engine, SQLITE_LIMIT_LENGTH, kMaxValueLength);
+    // A negative value only reads the setting.
+    sqlite3_db_config(m_engine, SQLITE_DBCONFIG_DEFENSIVE, -1, &m_previousDefensive);
+    sqlite3_db_config(m_engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &m_previousTrusted);
     sqlite3_db_config(m_engine, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(m_engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     m_sinceAsked.start();
@@ -84,8 +87,8 @@ EngineGuard::~EngineGuard()
         return;
     sqlite3_progress_handler(m_engine, 0, nullptr, nullptr);
     sqlite3_limit(m_engine, SQLITE_LIMIT_LENGTH, m_previousLength);
-    sqlite3_db_config(m_engine, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
-    sqlite3_db_config(m_engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
+    sqlite3_db_config(m_engine, SQLITE_DBCONFIG_DEFENSIVE, m_previousDefensive, nullptr);
+    sqlite3_db_config(m_engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, m_previousTrusted, nullptr);
 }
 
 int EngineGuard::onProgress(void* context)

@@ -39,6 +39,8 @@ private:
     std::function<bool()> m_keepGoing;
     QElapsedTimer m_sinceAsked;
     int m_previousLength = 0;
+    int m_previousDefensive = 0;
+    int m_previousTrusted = 1;
     bool m_interrupted = false;
 };
 

@@ -271,6 +271,8 @@ private slots:
                 QVERIFY(q.exec("SELECT length(zeroblob(65536))"));
                 QVERIFY(!q.exec("SELECT length(zeroblob(65537))"));
                 QVERIFY(q.lastError().databaseText().contains("too big"));
+                QVERIFY(q.exec("PRAGMA trusted_schema") && q.next());
+                QCOMPARE(q.value(0).toInt(), 0);
                 QVERIFY(q.exec("PRAGMA writable_schema = ON"));
                 QVERIFY(!q.exec("UPDATE sqlite_master SET sql = 'CREATE TABLE t (y)'"));
             }
@@ -280,6 +282,34 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase("guarded");
+    }
+
+    // The guard leaves a connection's settings as it found them.
+    void guardPutsTheSettingsBack()
+    {
+        const QString file = path(QStringLiteral("plain.mdb"));
+        QCOMPARE(packfixture::makeDatabase(file, { "CREATE TABLE t (x)" }), QString());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "restored");
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("PRAGMA trusted_schema") && q.next());
+            const int trusted = q.value(0).toInt();
+            q.finish();
+            {
+                EngineGuard guard(db, {});
+            }
+            QVERIFY(q.exec("PRAGMA trusted_schema") && q.next());
+            QCOMPARE(q.value(0).toInt(), trusted);
+            q.finish();
+            QVERIFY(q.exec("PRAGMA writable_schema = ON"));
+            QVERIFY2(q.exec("UPDATE sqlite_master SET sql = sql WHERE name = 't'"),
+                qPrintable(q.lastError().text()));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("restored");
     }
 
     // A merge that stops reporting progress is stopped by the budget; Cancel asked while
