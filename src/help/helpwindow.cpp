@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QImage>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSplitter>
@@ -126,20 +127,39 @@ QString HelpBrowser::topicOf(const QUrl& url)
     return ChmFile::normalizedPath(url.path());
 }
 
+namespace {
+
+QImage blankImage()
+{
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
+}
+
+} // namespace
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     const QUrl url = name.isRelative() ? m_current.resolved(name) : name;
     const QString topic = topicOf(url);
+    // An empty value, never a null one: for a null value, or an image that does not load,
+    // the document reads the name itself, a local file or any path a page names.
+    const QVariant nothing
+        = type == QTextDocument::ImageResource ? QVariant(blankImage()) : QVariant(QString(""));
     if (!m_file || topic.isEmpty())
-        return {};
+        return nothing;
     const auto bytes = m_file->read(topic);
     if (!bytes)
-        return {};
+        return nothing;
     switch (type) {
     case QTextDocument::HtmlResource:
         return decodeHtml(*bytes);
     case QTextDocument::StyleSheetResource:
         return QString::fromUtf8(*bytes);
+    case QTextDocument::ImageResource: {
+        const QImage image = QImage::fromData(*bytes);
+        return image.isNull() ? nothing : QVariant(image);
+    }
     default:
         return *bytes;
     }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/programstate.h"
@@ -33,6 +34,14 @@ RunError cannotCreate(const QString& path, const QString& reason)
     return { kErrPathAccess,
         QStringLiteral("The scale library ") + QDir::toNativeSeparators(path)
             + QStringLiteral(" cannot be created: ") + reason };
+}
+
+mode_t currentUmask()
+{
+    // Reading the mask means setting it; it is put back at once.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
 }
 
 // Copies source to target through a temporary file in the target's folder, made durable
@@ -65,8 +74,9 @@ RunError copyWhole(const QString& source, const QString& target)
         return cannotCreate(target, out.errorString());
     if (::fsync(out.handle()) != 0)
         return cannotCreate(target, QString::fromLocal8Bit(std::strerror(errno)));
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-        | QFileDevice::ReadOther);
+    // As any new file: what the umask leaves of read and write for all.
+    if (::fchmod(out.handle(), 0666 & ~currentUmask()) != 0)
+        return cannotCreate(target, QString::fromLocal8Bit(std::strerror(errno)));
     if (!out.rename(target)) {
         if (QFileInfo::exists(target))
             return {};
@@ -80,6 +90,11 @@ RunError copyWhole(const QString& source, const QString& target)
 
 bool IsWritable(const QString& path)
 {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    for (const QString& form : { QDir::cleanPath(QFileInfo(path).absoluteFilePath()), canonical }) {
+        if (form == kPackagedFolder || form.startsWith(kPackagedFolder + QLatin1Char('/')))
+            return false;
+    }
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 

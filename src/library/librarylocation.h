@@ -26,8 +26,13 @@ struct LibraryLocation {
     RunError error;
 };
 
+// The folder the package installs the program into.
+inline const QString kPackagedFolder = QStringLiteral("/usr/lib/gamutor");
+
 // True when a file at path (a folder or a file) may be written by this process: the
 // system's own access check, so a read-only mount counts as well as permission bits.
+// The packaged folder and what it holds never count, not even for root: its library is
+// the package's, and the package manager replaces it.
 bool IsWritable(const QString& path);
 using WritableProbe = std::function<bool(const QString& path)>;
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <system_error>
 
+#include "packcheck.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
 #include "platform/tableinfo.h"
@@ -785,23 +786,31 @@ MergeResult MergeDataPack(const QString& packPath, MergeProgress* progress)
     LibraryConnection library;
     LibraryConnection pack;
     bool attached = false;
+    MergeGuard guard(progress);
     RunError error = library.open(library::kShortConnectionText);
     if (!error)
         error = pack.open(library::PackConnectionText(packPath), true);
     if (!error) {
+        guard.watch(library.database());
+        guard.watch(pack.database());
         error = attachPack(library.database(), pack.filePath());
         attached = !error;
     }
+    if (!error)
+        error = CheckPack(library.database(), kPackSchema, pack.filePath(), library.filePath());
     if (!error) {
         error = InOneTransaction(library, [&] {
             if (RunError e = ensureMergeIndexes(library.database()))
                 return e;
+            ControlStripper stripper(library.database());
             if (RunError e = mergeTypes(library.database(), pack.database()))
                 return e;
-            return mergeScales(library.database(), progress);
+            if (RunError e = mergeScales(library.database(), &guard))
+                return e;
+            return stripper.run();
         });
     }
-    error = library.named(error);
+    error = library.named(guard.explain(error));
     if (attached)
         detachPack(library.database());
     pack.close();

@@ -4,7 +4,15 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/plaintext.h"
 #include <cmath>
 #include <optional>
 
@@ -39,7 +47,8 @@ QString sentence(QString text)
 QString readScaleElement(
     const QXmlStreamAttributes& attributes, const QString& fileName, FileScale* scale)
 {
-    QString name = attributes.value(QLatin1String("name")).toString().trimmed();
+    QString name
+        = StripControlCharacters(attributes.value(QLatin1String("name")).toString()).trimmed();
     if (name.endsWith(QLatin1String(" Scale")))
         name = name.chopped(6).trimmed();
     if (name.isEmpty())
@@ -73,7 +82,8 @@ QString readScaleElement(
         return QStringLiteral("the keys of \"%1\" leave a gap of more than 9 semitones, which a "
                               "step pattern cannot hold.")
             .arg(name);
-    *scale = { name, pattern, QStringLiteral("Imported from %1.").arg(fileName) };
+    *scale = { name, pattern,
+        QStringLiteral("Imported from %1.").arg(StripControlCharacters(fileName)) };
     return {};
 }
 
@@ -190,7 +200,7 @@ FileReading ReadScalaFile(const QByteArray& bytes, const QString& fileName)
         if (line.startsWith(QLatin1Char('!')))
             continue;
         if (expect == Expect::Description) {
-            description = line.trimmed();
+            description = StripControlCharacters(line).trimmed();
             expect = Expect::Count;
             continue;
         }
@@ -253,13 +263,16 @@ FileReading ReadScalaFile(const QByteArray& bytes, const QString& fileName)
                            "step pattern cannot hold.")
                 .arg(fileName));
     FileScale scale;
-    scale.name = description.isEmpty() ? QFileInfo(fileName).completeBaseName() : description;
+    const QString shownFile = StripControlCharacters(fileName);
+    scale.name = description.isEmpty()
+        ? StripControlCharacters(QFileInfo(fileName).completeBaseName()).trimmed()
+        : description;
     if (scale.name.isEmpty())
-        scale.name = fileName;
+        scale.name = shownFile;
     scale.intervals = pattern;
     scale.description = description.isEmpty()
-        ? QStringLiteral("Imported from %1.").arg(fileName)
-        : QStringLiteral("Imported from %1: %2").arg(fileName, description);
+        ? QStringLiteral("Imported from %1.").arg(shownFile)
+        : QStringLiteral("Imported from %1: %2").arg(shownFile, description);
     return { fileName, { scale }, {} };
 }
 
@@ -277,19 +290,55 @@ FileReading ReadScaleFile(const QByteArray& bytes, const QString& fileName)
 FileReading LoadScaleFile(const QString& path)
 {
     const QString fileName = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto unreadable = [&](int code) {
         return refused(fileName,
             QStringLiteral("%1: the file cannot be read: %2")
-                .arg(fileName, sentence(file.errorString())));
-    if (file.size() > kLargestFile)
+                .arg(fileName, sentence(QString::fromLocal8Bit(std::strerror(code)))));
+    };
+    // Without O_NONBLOCK, opening a pipe waits for a writer; its type is known only once open.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(errno);
+    struct stat st { };
+    if (fstat(fd, &st) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return unreadable(code);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refused(
+            fileName, QStringLiteral("%1: the file is not an ordinary file.").arg(fileName));
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // The size on record says nothing for some files; reading one byte past the limit does.
+    QByteArray bytes(qsizetype(std::min<qint64>(st.st_size, kLargestFile) + 1), Qt::Uninitialized);
+    qsizetype filled = 0;
+    int failure = 0;
+    while (true) {
+        if (filled == bytes.size()) {
+            if (filled > kLargestFile)
+                break;
+            bytes.resize(std::min<qsizetype>(filled * 2 + 4096, kLargestFile + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            failure = errno;
+            break;
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    ::close(fd);
+    if (failure)
+        return unreadable(failure);
+    if (filled > kLargestFile)
         return refused(fileName,
             QStringLiteral("%1: the file is too large to be a scale file.").arg(fileName));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return refused(fileName,
-            QStringLiteral("%1: the file cannot be read: %2")
-                .arg(fileName, sentence(file.errorString())));
+    bytes.truncate(filled);
     return ReadScaleFile(bytes, fileName);
 }
 

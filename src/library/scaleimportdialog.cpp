@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "scalename.h"
@@ -65,7 +66,10 @@ ScaleImportDialog::ScaleImportDialog(const scaleimport::Preview& preview, QWidge
             name->setFlags(Qt::ItemIsSelectable);
             name->setCheckState(Qt::Unchecked);
         }
-        name->setToolTip(row.scale.description);
+        // A tooltip would read markup in the description as rich text.
+        name->setToolTip(row.scale.description.isEmpty()
+                ? QString()
+                : Qt::convertFromPlainText(row.scale.description, Qt::WhiteSpaceNormal));
         m_table->setItem(r, Name, name);
         m_table->setItem(r, Notes, fixedItem(row.notes));
         m_table->setItem(r, Steps, fixedItem(row.scale.intervals));

@@ -29,6 +29,7 @@ QLabel* pathLabel(const QString& name, const QString& path, QWidget* parent)
 {
     auto* label = new QLabel(QDir::toNativeSeparators(path), parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }

@@ -44,6 +44,18 @@ std::optional<SaveAnswer> askWhere(QWidget* parent, const QString& caption, cons
         answer->filter = std::clamp(answer->filter, 0, int(extensions.size()) - 1);
         answer->path += QLatin1Char('.') + extensions.at(answer->filter);
     }
+    // The whole-file write replaces what a link points to, not the link: the question
+    // names that file.
+    const QFileInfo chosen(answer->path);
+    if (chosen.isSymLink()) {
+        const QString target = QDir::toNativeSeparators(chosen.symLinkTarget());
+        if (showMessage(
+                QStringLiteral("\"%1\" is a link to \"%2\".\nReplace \"%2\" with the export?")
+                    .arg(QDir::toNativeSeparators(answer->path), target),
+                MessageIcon::Exclamation, MessageButtons::YesNo, kAppTitle, MessageButton::No)
+            != MessageButton::Yes)
+            return std::nullopt;
+    }
     return answer;
 }
 

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QProgressDialog>
@@ -82,6 +83,10 @@ private:
     void showDialog()
     {
         m_dialog = new QProgressDialog(m_window);
+        // The label starts with the pack's file name: never markup.
+        auto* label = new QLabel(m_dialog);
+        label->setTextFormat(Qt::PlainText);
+        m_dialog->setLabel(label);
         m_dialog->setObjectName(QStringLiteral("installProgress"));
         m_dialog->setWindowTitle(QStringLiteral("Install"));
         m_dialog->setWindowModality(Qt::WindowModal);

@@ -13,6 +13,8 @@ public:
     {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(m.title);
+        // Texts name files the user was given; a name is never read as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(m.text);
         switch (m.icon) {
         case MessageIcon::None:

@@ -12,6 +12,7 @@
 
 #include "pagecanvas.h"
 #include "platform/writefailure.h"
+#include "platform/plaintext.h"
 #include "printpicturetosize.h"
 
 namespace gamutor {
@@ -174,7 +175,8 @@ QString WriteSvgImage(
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
-    svg.setTitle(title);
+    // The generator writes the title into the XML as it is given.
+    svg.setTitle(StripControlCharacters(title).toHtmlEscaped());
     svg.setSize(area);
     svg.setViewBox(QRect(QPoint(0, 0), area));
     svg.setResolution(dpi);

@@ -20,6 +20,10 @@ struct ScaleNote {
     std::string text() const { return note.value_or(std::string()); }
 };
 
+// The most steps a pattern may have: more than any scale or chord needs. A longer
+// pattern is refused like one holding a non-digit.
+inline constexpr std::size_t kMaxScaleSteps = 32;
+
 // The note at position npassed (0 = root) of the scale with the given pattern, built
 // from root startValue. scaleStepType has no effect; it is kept because callers pass it.
 // A pattern of nullopt stands for the null value.

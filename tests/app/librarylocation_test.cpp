@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "library/librarylocation.h"
@@ -56,6 +57,63 @@ private slots:
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                 + QStringLiteral("/Gamutor"));
         QVERIFY(UserDataFolder().contains(QStringLiteral("qttest")));
+    }
+
+    // The user's copy of the library is made as any new file of the user's is.
+    void copiedLibraryTakesTheUmask_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("022") << 022 << 0644;
+        QTest::newRow("077") << 077 << 0600;
+        QTest::newRow("002") << 002 << 0664;
+        QTest::newRow("027") << 027 << 0640;
+        QTest::newRow("000") << 0 << 0666;
+    }
+    void copiedLibraryTakesTheUmask()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        QTemporaryDir root;
+        const QString program = root.filePath(QStringLiteral("program"));
+        const QString user = root.filePath(QStringLiteral("user/Gamutor"));
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(writeFile(program + QStringLiteral("/GamutorDB97.mdb"), kDefault));
+        const mode_t previous = ::umask(mode_t(mask));
+        const LibraryLocation location
+            = DecideLibraryLocation(program, user, [](const QString&) { return false; });
+        ::umask(previous);
+        QVERIFY2(!location.error, qPrintable(location.error.description));
+        QVERIFY(location.created);
+        struct stat st { };
+        QCOMPARE(::stat(QFile::encodeName(location.databasePath).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), mode);
+        QCOMPARE(readFile(location.databasePath), kDefault);
+    }
+
+    // The package's folder is the package manager's, also for root.
+    void packagedFolderIsNeverWritable_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("folder") << "/usr/lib/gamutor";
+        QTest::newRow("folder with a slash") << "/usr/lib/gamutor/";
+        QTest::newRow("library") << "/usr/lib/gamutor/GamutorDB97.mdb";
+        QTest::newRow("pack folder") << "/usr/lib/gamutor/DataPacks";
+        QTest::newRow("round about") << "/usr/lib/gamutor/../gamutor/./GamutorDB97.mdb";
+    }
+    void packagedFolderIsNeverWritable()
+    {
+        QFETCH(QString, path);
+        QVERIFY(!IsWritable(path));
+    }
+    void ordinaryFoldersAreWritableAsTheSystemSays()
+    {
+        QTemporaryDir root;
+        QVERIFY(IsWritable(root.path()));
+        // A folder that only contains the packaged folder's path in its own is not it.
+        const QString lookalike = root.filePath(QStringLiteral("usr/lib/gamutor"));
+        QVERIFY(QDir().mkpath(lookalike));
+        QVERIFY(IsWritable(lookalike));
     }
 
     void decidesWhereTheLibraryLives_data()

@@ -1,7 +1,9 @@
 // The help viewer on the help file the build compiles, its reading of the file's records
 // and sitemaps, and the help file's own content.
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -99,6 +102,8 @@ private slots:
     void fileWithoutADefaultTopicOpensTheFirstContentsEntry();
     void defaultTopicNamingAMissingPageFallsBackToTheFirstPage();
     void fileWithoutPagesCannotBeShown();
+    void pageLoadsNothingFromOutsideTheHelpFile_data();
+    void pageLoadsNothingFromOutsideTheHelpFile();
 
     void sitemapReadsNestedLists();
     void sitemapToleratesLooseMarkup_data();
@@ -381,6 +386,59 @@ void HelpViewerTest::fileWithoutPagesCannotBeShown()
     QVERIFY(ChmFile::open(chm));
     QVERIFY(!modHTMLHelp::HtmlHelp(m_owner, chm));
     QVERIFY(m_owner->findChildren<HelpWindow*>().isEmpty());
+}
+
+void HelpViewerTest::pageLoadsNothingFromOutsideTheHelpFile_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("head");
+    // %1 is a folder outside the help file holding red.png and red.css.
+    QTest::newRow("image by file URL") << "<img src=\"file://%1/red.png\">"
+                                       << "";
+    QTest::newRow("image by absolute path") << "<img src=\"%1/red.png\">"
+                                            << "";
+    QTest::newRow("image climbing out") << "<img src=\"../../../../../../../..%1/red.png\">"
+                                        << "";
+    QTest::newRow("stylesheet by absolute path") << "<p>styled</p>"
+                                                 << "<link rel=\"stylesheet\" href=\"%1/red.css\">";
+    QTest::newRow("background image") << "<table background=\"%1/red.png\" width=\"200\" "
+                                         "height=\"200\"><tr><td>x</td></tr></table>"
+                                      << "";
+}
+
+void HelpViewerTest::pageLoadsNothingFromOutsideTheHelpFile()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, head);
+    QTemporaryDir outside;
+    QImage red(200, 200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(outside.filePath("red.png")));
+    {
+        QFile css(outside.filePath("red.css"));
+        QVERIFY(css.open(QIODevice::WriteOnly));
+        css.write("body { background-color: #ff0000; } p { background-color: #ff0000; }");
+    }
+    QTemporaryDir dir;
+    QString why;
+    QString text = page("Hostile", body.arg(outside.path()));
+    text.replace("</head>", head.arg(outside.path()) + "</head>");
+    const QString chm = testing::compileHelpProject(dir.path(), { { "hostile.html", text } },
+        QStringLiteral("Default topic=hostile.html\nTitle=Hostile\n"), &why);
+    if (chm.isEmpty())
+        QSKIP(qPrintable(why));
+    auto* window = qobject_cast<HelpWindow*>(modHTMLHelp::HtmlHelp(m_owner, chm));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* browser = window->findChild<QTextBrowser*>();
+    QVERIFY(browser);
+    QCOMPARE(window->currentTopic(), QStringLiteral("/hostile.html"));
+    const QImage shown = browser->viewport()->grab().toImage();
+    int redPixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            redPixels += shown.pixel(x, y) == qRgb(255, 0, 0);
+    QCOMPARE(redPixels, 0);
 }
 
 void HelpViewerTest::sitemapReadsNestedLists()

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -346,6 +347,60 @@ private slots:
         QCOMPARE(packfixture::dump(library()), before);
         QCOMPARE(currentPosition(), 1);
         QCOMPARE(w->findChild<DataControl*>("Data1")->recordset()->recordCount(), 3);
+    }
+
+    // The pack's file name heads the progress dialog: shown as text, loading nothing.
+    void progressDialogShowsThePackNameAsText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("image") << "DataPack_<img src=\"red.png\">.mdb";
+        QTest::newRow("link") << "DataPack_<a href=\"http:x\">CLICK<img src=\"red.png\"><a>.mdb";
+        QTest::newRow("ampersand and bold") << "DataPack_Rock &amp; <b>Roll<i>.mdb";
+    }
+    void progressDialogShowsThePackNameAsText()
+    {
+        QFETCH(QString, name);
+        makeLibrary();
+        makePackFolder();
+        // The image the name points to, where a relative name would find it.
+        QImage red(64, 64, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(folder() + "/red.png"));
+        QVERIFY(red.save(packFolder() + "red.png"));
+        QCOMPARE(packfixture::makeGenerated(packPath(name), 5, 50000, 10, "Generated", false),
+            QString());
+        start();
+        w->setInstallProgressDelay(0);
+
+        struct Seen {
+            QString text;
+            Qt::TextFormat format = Qt::AutoText;
+            int redPixels = -1;
+        } seen;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* dialog = w->findChild<QProgressDialog*>("installProgress");
+            if (!dialog || !dialog->isVisible() || seen.redPixels >= 0)
+                return;
+            auto* label = dialog->findChild<QLabel*>();
+            if (!label || !label->text().contains("rows"))
+                return;
+            seen.text = label->text();
+            seen.format = label->textFormat();
+            const QImage shown = dialog->grab().toImage();
+            seen.redPixels = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    seen.redPixels += shown.pixel(x, y) == qRgb(255, 0, 0);
+        });
+        watcher.start(1);
+        w->cmdInstall_Click();
+        watcher.stop();
+
+        QCOMPARE(seen.format, Qt::PlainText);
+        QVERIFY2(seen.text.startsWith("Installing " + name + "\n"), qPrintable(seen.text));
+        QCOMPARE(seen.redPixels, 0);
+        QCOMPARE(m_messages->texts, QStringList { "Imported data pack: \r\n" + packPath(name) });
     }
 
     void availablePacksAreFullPathsInNameOrder()

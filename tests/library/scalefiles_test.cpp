@@ -1,7 +1,13 @@
 // The readers of scale lists and Scala files: bytes in, rows or one message out.
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <sys/stat.h>
+#include <thread>
 
 #include "library/scalefiles.h"
 
@@ -48,6 +54,16 @@ private slots:
                                << "2212221"
                                << "Imported from major.scl: Major in cents"
                                << "";
+        QTest::newRow("control and direction characters")
+            << "evil.scl"
+            << QByteArray("Bell\x07 \x1b[2J\xe2\x80\xaeroniM\xe2\x80\xac\xc2\x9b "
+                          "\xe2\x81\xa6x\xe2\x81\xa9\x00z\n5\n300.0\n500.0\n700.0\n"
+                          "1000.0\n1200.0\n",
+                   68)
+            << "Bell [2JroniM xz"
+            << "32232"
+            << "Imported from evil.scl: Bell [2JroniM xz"
+            << "";
         // 9/8 = 203.9, 4/3 = 498.0, 3/2 = 702.0, 16/9 = 996.1 cents; "2" is the ratio 2/1.
         QTest::newRow("ratios") << "pyth.scl"
                                 << QByteArray("Pythagorean pentatonic\n5\n9/8\n4/3\n3/2\n16/9\n2\n")
@@ -169,6 +185,10 @@ private slots:
                           "\t<scale name=\"Scale of Odd\" keys=\" 8, 1,5 ,1,\"/>\n"
                           "\t<scale name=\"C &amp; E Scale \" keys=\"1,5\"></scale>\n</scales>\n")
             << QStringList { "Major|2212221", "Scale of Odd|435", "C & E|48" } << "";
+        QTest::newRow("direction characters and C1 controls")
+            << QByteArray("<scales><scale name=\"\xe2\x80\xae Lydian\xc2\x85\xe2\x81\xa7 "
+                          "Scale\" keys=\"1,3,5,7,8,10,12\"/></scales>")
+            << QStringList { "Lydian|2221221" } << "";
         QTest::newRow("malformed file")
             << QByteArray("<scales>\n<scale name=\"A\" keys=\"1,5,8\"/>\n<scale name=\"B\" "
                           "keys=\"1,4\">\n</scales>\n")
@@ -234,6 +254,57 @@ private slots:
         // The ending decides in any letter case.
         QCOMPARE(
             ReadScaleFile("Fifth\n2\n3/2\n2/1\n", QStringLiteral("FIFTH.SCL")).scales.size(), 1);
+    }
+
+    // Things that are not ordinary files, named as scale files: refused at once, without
+    // waiting for a writer or reading without end.
+    void specialFilesAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("pipe") << "fifo"
+                              << "x.scl: the file is not an ordinary file.";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "x.scl: the file is not an ordinary file.";
+        QTest::newRow("link to /dev/urandom") << "urandom"
+                                              << "x.scl: the file is not an ordinary file.";
+        QTest::newRow("folder") << "folder"
+                                << "x.scl: the file is not an ordinary file.";
+        QTest::newRow("one byte past 64 MiB") << "large"
+                                              << "x.scl: the file is too large to be a scale file.";
+    }
+    void specialFilesAreRefusedAtOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.scl");
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else if (kind == "urandom")
+            QVERIFY(QFile::link("/dev/urandom", path));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else {
+            QFile large(path);
+            QVERIFY(large.open(QIODevice::WriteOnly));
+            QVERIFY(large.resize(64 * 1024 * 1024 + 1));
+        }
+        std::atomic<bool> done = false;
+        std::thread deadline([&done] {
+            for (int i = 0; i < 600 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!done)
+                qFatal("Reading a special file did not end within 60 s");
+        });
+        const FileReading reading = LoadScaleFile(path);
+        done = true;
+        deadline.join();
+        QCOMPARE(reading.problem, problem);
+        QVERIFY(reading.scales.isEmpty());
     }
 
     void realScaleListGivesEveryScaleWithPatternsFromItsKeys()

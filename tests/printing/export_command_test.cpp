@@ -181,6 +181,8 @@ private slots:
     void badPathsGiveOneMessageAndLeaveTheFolderAsItWas_data();
     void badPathsGiveOneMessageAndLeaveTheFolderAsItWas();
     void cancelWritesNothing();
+    void exportThroughALinkNamesItsTarget_data();
+    void exportThroughALinkNamesItsTarget();
 
 private:
     QString path(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
@@ -806,6 +808,56 @@ void ExportCommandTest::cancelWritesNothing()
     QCOMPARE(dialogs->suggestedScales.size(), 1);
     QVERIFY(messages->recorded().isEmpty());
     QCOMPARE(listing(m_dir.path()), before);
+}
+
+// A chosen name that is a link: the question names the file that would be replaced, and
+// only Yes replaces it; the link stays a link.
+void ExportCommandTest::exportThroughALinkNamesItsTarget_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("PDF, No") << "mExportPdf" << "Major in C.pdf" << false;
+    QTest::newRow("PDF, Yes") << "mExportPdf" << "Major in C.pdf" << true;
+    QTest::newRow("MusicXML, No") << "mExportMusicXml" << "Major in C.musicxml" << false;
+    QTest::newRow("SVG, Yes") << "mExportImage" << "Major in C.svg" << true;
+}
+
+void ExportCommandTest::exportThroughALinkNamesItsTarget()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    QFETCH(bool, replace);
+    QTemporaryDir dir;
+    const QString victim = QDir(dir.path()).filePath(QStringLiteral("victim.txt"));
+    const QString link = QDir(dir.path()).filePath(name);
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    QVERIFY(QFile::link(QStringLiteral("victim.txt"), link));
+    ScopedExportDialogs dialogs;
+    dialogs.answer(link, action == QLatin1String("mExportImage") ? 1 : 0);
+    ScopedMessageRecorder messages;
+    messages->answer(replace ? MessageButton::Yes : MessageButton::No);
+    m_window->findChild<QAction*>(action)->trigger();
+    QCOMPARE(messages->recorded().size(), 1);
+    const Message& asked = messages->recorded().first();
+    QCOMPARE(asked.text,
+        QStringLiteral("\"%1\" is a link to \"%2\".\nReplace \"%2\" with the export?")
+            .arg(link, victim));
+    QCOMPARE(asked.buttons, MessageButtons::YesNo);
+    QCOMPARE(asked.title, kAppTitle);
+    QCOMPARE(asked.defaultButton, MessageButton::No);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    if (replace)
+        QVERIFY(content != "keep me" && !content.isEmpty());
+    else
+        QCOMPARE(content, QByteArray("keep me"));
 }
 
 // Exit closes the window last: it ends the program's window as its close box does.

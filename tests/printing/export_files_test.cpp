@@ -1,5 +1,6 @@
 // The exports' file rules on their own: suggested names, the paper by locale, whole-file
 // writes and the MusicXML document read back with an XML reader.
+#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -79,6 +80,52 @@ private slots:
         QCOMPARE(kept.readAll(), QByteArray("old"));
         QCOMPARE(
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "kept.svg" });
+    }
+
+    // The title read back by an XML reader is the name as given, with no element of its own.
+    void svgTitleIsTheNameAsText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "Major in C"
+                               << "Major in C";
+        QTest::newRow("closing the title for a script")
+            << "Evil</title><script>alert(1)</script><title>x"
+            << "Evil</title><script>alert(1)</script><title>x";
+        QTest::newRow("ampersand and an entity") << "Rock & Roll &amp; &lt;b&gt;"
+                                                 << "Rock & Roll &amp; &lt;b&gt;";
+        QTest::newRow("quotes") << "\"Bebop\" 'Major'"
+                                << "\"Bebop\" 'Major'";
+        QTest::newRow("markup") << "<b>Bold</b><img src=\"/dev/zero\"/>"
+                                << "<b>Bold</b><img src=\"/dev/zero\"/>";
+        QTest::newRow("a CDATA end") << "]]><script>x</script>"
+                                     << "]]><script>x</script>";
+        QTest::newRow("control characters")
+            << QStringLiteral("Bell\x07 \x1b[2J\u202Erojam") << "Bell [2Jrojam";
+        QTest::newRow("music signs") << QStringLiteral("C\u266F Lydian \U0001D11E")
+                                     << QStringLiteral("C\u266F Lydian \U0001D11E");
+    }
+    void svgTitleIsTheNameAsText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QCOMPARE(WriteSvgImage(buffer, name, QSize(40, 30), 96, [](PageCanvas&) {}), QString());
+        QXmlStreamReader xml(buffer.data());
+        QStringList titles;
+        QStringList elements;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            elements << xml.name().toString();
+            if (xml.name() == QLatin1String("title"))
+                titles << xml.readElementText();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(titles, QStringList { title });
+        QVERIFY(!elements.contains(QLatin1String("script")));
+        QVERIFY(!elements.contains(QLatin1String("img")));
     }
 
     void musicXmlIsAPartwiseScoreForOneGuitar()

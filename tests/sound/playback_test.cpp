@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
 
 #include "fakeaudiooutput.h"
 #include "messagerecorder.h"
@@ -370,6 +374,42 @@ private slots:
         QCOMPARE(m_fake->openCount(), opened);
         QVERIFY(msgs().texts().isEmpty());
         QVERIFY(!SamplePlayer::IsPlaying());
+    }
+
+    // A pipe or a device where the clicked note's sample should be: the click ends at once,
+    // as for a missing sample.
+    void specialFileAsTheSamplePlaysNothingAndDoesNotWait_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "fifo";
+        QTest::newRow("link to /dev/zero") << "/dev/zero";
+        QTest::newRow("link to /dev/urandom") << "/dev/urandom";
+    }
+    void specialFileAsTheSamplePlaysNothingAndDoesNotWait()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir program;
+        QVERIFY(QDir(program.path()).mkpath(QStringLiteral("Octaves")));
+        const QString sample = program.path() + QStringLiteral("/Octaves/28.wav");
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(sample).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(kind, sample));
+        mMain::ProgramFolder = program.path();
+        const int opened = m_fake->openCount();
+        std::atomic<bool> done = false;
+        std::thread deadline([&done] {
+            for (int i = 0; i < 600 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!done)
+                qFatal("A click on a note whose sample is a special file did not end in 60 s");
+        });
+        w->img_Click(0);
+        done = true;
+        deadline.join();
+        QCOMPARE(m_fake->openCount(), opened);
+        QVERIFY(!SamplePlayer::IsPlaying());
+        QVERIFY(msgs().texts().isEmpty());
     }
 
     void octaveOfEveryPositionFollowsTheGuitar()

@@ -1,4 +1,8 @@
+#include <chrono>
+#include <cstdio>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -210,5 +214,44 @@ TEST_F(ReaderFiles, truncatedFileOnDiskIsShortData)
     EXPECT_EQ(ReadWaveFile(write("cut.wav", truncated(good, good.size() - 1))).error(),
         WavError::DataReadShort);
 }
+
+// What may sit in Octaves/ under a sample's name without being a sample: each fails to
+// open at once, where waiting for a writer or reading a device would hang the click.
+struct SpecialFile {
+    const char* name;
+    const char* kind;
+};
+
+class ReaderSpecialFiles : public ReaderFiles,
+                           public ::testing::WithParamInterface<SpecialFile> { };
+
+TEST_P(ReaderSpecialFiles, doesNotOpenAndDoesNotWait)
+{
+    const std::filesystem::path octaves = m_dir / "Octaves";
+    std::filesystem::create_directories(octaves);
+    const std::filesystem::path path = octaves / "E2.wav";
+    const std::string kind = GetParam().kind;
+    if (kind == "fifo") {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (kind == "link to a fifo") {
+        ASSERT_EQ(::mkfifo((m_dir / "pipe").c_str(), 0600), 0);
+        std::filesystem::create_symlink(m_dir / "pipe", path);
+    } else {
+        std::filesystem::create_symlink(kind, path);
+    }
+    auto reading = std::async(std::launch::async, [&] { return ReadWaveFile(path.string()); });
+    if (reading.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        std::fprintf(stderr, "Reading %s did not end within 60 s\n", GetParam().name);
+        std::abort();
+    }
+    EXPECT_EQ(reading.get().error(), WavError::CannotOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReaderSpecialFiles,
+    ::testing::Values(SpecialFile { "fifo", "fifo" },
+        SpecialFile { "linkToAFifo", "link to a fifo" },
+        SpecialFile { "linkToDevZero", "/dev/zero" },
+        SpecialFile { "linkToDevUrandom", "/dev/urandom" }),
+    [](const ::testing::TestParamInfo<SpecialFile>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -90,6 +90,49 @@ TEST(ScaleArrayTest, nullPatternIsTypeMismatch)
     EXPECT_EQ(r.error->number, 13);
 }
 
+// Patterns past 32 steps are refused as a non-digit is, at every position and without
+// building anything the pattern's length: no scale or chord has that many steps.
+struct LongPattern {
+    const char* name;
+    std::size_t length;
+    char step;
+    bool refused;
+};
+
+class ScaleArrayLength : public ::testing::TestWithParam<LongPattern> {};
+
+TEST_P(ScaleArrayLength, refusesPatternsPastThirtyTwoSteps)
+{
+    const auto& c = GetParam();
+    const std::string pattern(c.length, c.step);
+    for (const int n : {0, 1, 31, 32, 33}) {
+        const auto r = ScaleArray(0, "1", pattern, static_cast<std::int16_t>(n));
+        if (c.refused) {
+            ASSERT_TRUE(r.error) << n;
+            EXPECT_EQ(r.error->number, 13);
+            EXPECT_FALSE(r.note) << n;
+        } else {
+            EXPECT_FALSE(r.error) << n;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScaleArrayLength,
+    ::testing::Values(LongPattern{"thirtyTwoSemitones", 32, '1', false},
+                      LongPattern{"thirtyTwoUnisons", 32, '0', false},
+                      LongPattern{"thirtyThreeUnisons", 33, '0', true},
+                      LongPattern{"thirtyThreeSemitones", 33, '1', true},
+                      LongPattern{"fiftyMillionSteps", 50'000'000, '2', true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScaleArrayTest, thirtyTwoSemitonesReachTheTableThroughTheirLastStep)
+{
+    const std::string pattern(32, '1');
+    EXPECT_EQ(ScaleArray(0, "1", pattern, 12).text(), "C");
+    EXPECT_EQ(ScaleArray(0, "1", pattern, 32).text(), "G#");
+}
+
 TEST(NotesToTones, tokensPerCharacter)
 {
     EXPECT_EQ(CNotesToTones("2212221", 3), "S");
