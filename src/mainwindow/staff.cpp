@@ -448,9 +448,13 @@ void frmGamutor::ScoreHandler()
     const std::vector<theory::SpelledNote> notes
         = theory::SpellScale(key, pattern, d->spelling, rowKind(), d->enharmonicKey);
 
+    // Sharps only: the plain note names of the pitches; by key, the spelled ones.
     QString names;
     for (const theory::SpelledNote& note : notes)
-        names += QLatin1Char(' ') + QString::fromStdString(note.name());
+        names += QLatin1Char(' ')
+            + (d->spelling == theory::Spelling::Sharps
+                    ? CNumberToScore((note.semitones() % 12 + 12) % 12)
+                    : QString::fromStdString(note.name()));
     if (glyphs == StaffGlyphs::Maestro) {
         for (std::size_t n = 0; n < notes.size(); ++n) {
             const theory::SpelledNote& note = notes[n];
