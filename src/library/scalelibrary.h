@@ -41,6 +41,7 @@ inline const QString kEditorRecordSource = QStringLiteral(
     "FROM ScaleTypes INNER JOIN Scales ON ScaleTypes.ScaleTypeID = Scales.ScaleTypeID;\r\n");
 
 // Column positions of ScalesQuery that readers take by position.
+inline constexpr int kColScaleName = 1;
 inline constexpr int kColScaleTypeID = 2;
 inline constexpr int kColScaleIntervals = 5;
 inline constexpr int kColChord = 6;

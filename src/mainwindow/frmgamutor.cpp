@@ -395,8 +395,7 @@ void frmGamutor::Form_Load()
                         .arg(QDate::currentDate().year()));
     RegisterSoundListener();
     SoundFinished = true;
-    AudioFolder
-        = mMain::ProgramFolder + QDir::separator() + QStringLiteral("Audio") + QDir::separator();
+    AudioFolder = AudioFolderOf(mMain::ProgramFolder);
     {
         const QSignalBlocker block(cmbTranspose);
         cmbTranspose->clear();
@@ -452,8 +451,7 @@ void frmGamutor::RegisterSoundListener()
 void frmGamutor::Form_GotFocus()
 {
     RegisterSoundListener();
-    AudioFolder
-        = mMain::ProgramFolder + QDir::separator() + QStringLiteral("Audio") + QDir::separator();
+    AudioFolder = AudioFolderOf(mMain::ProgramFolder);
     EditUpdates();
 }
 
@@ -469,7 +467,7 @@ void frmGamutor::cmdUpdate_Click()
     // and reports the library's failure itself.
     Data1->refresh();
     UpdateForm();
-    mMain::StopFretNote();
+    StopFretNote();
 }
 
 void frmGamutor::EditUpdates()

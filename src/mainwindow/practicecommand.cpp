@@ -6,6 +6,7 @@
 #include "frmgamutor.h"
 #include "frmgamutor_p.h"
 #include "frmpractice.h"
+#include "library/scalelibrary.h"
 #include "platform/datacontrol.h"
 #include "platform/picturebox.h"
 #include "platform/recordset.h"
@@ -13,11 +14,6 @@
 #include "viewsettings.h"
 
 namespace gamutor {
-
-namespace {
-// Sounding pitch of each open string in standard tuning, string 1 (high E) first.
-constexpr std::array<int, 6> kStandardTuning = { 64, 59, 55, 50, 45, 40 };
-} // namespace
 
 void frmGamutor::mPractice_Click()
 {
@@ -53,7 +49,7 @@ QString frmGamutor::currentScaleName() const
 QString frmGamutor::currentPattern() const
 {
     Recordset* row = Data1 ? Data1->recordset() : nullptr;
-    return row ? row->value(5).toString() : QString();
+    return row ? row->value(library::kColScaleIntervals).toString() : QString();
 }
 
 std::array<int, 6> frmGamutor::openStringPitches() const

@@ -1,19 +1,36 @@
 // Single notes from the fretboard, played without waiting.
 #include "playfretnote.h"
 
+#include <QDir>
+
 #include "platform/programstate.h"
 #include "sampleplayer.h"
 #include "theory/notes.h"
 
-namespace gamutor::mMain {
+namespace gamutor {
+
+QString OctaveSampleFile(const QString& programFolder, int midi)
+{
+    return programFolder + QStringLiteral("/Octaves/") + QString::number(midi - kLowestOctaveSample)
+        + QStringLiteral(".wav");
+}
+
+QString AudioFolderOf(const QString& programFolder)
+{
+    return programFolder + QDir::separator() + QStringLiteral("Audio") + QDir::separator();
+}
+
+QString AudioSampleFile(const QString& audioFolder, int n)
+{
+    return audioFolder + QString::number(n) + QStringLiteral(".wav");
+}
 
 void PlayFretNote(const QString& noteName, int octave)
 {
     int m = theory::CNoteToNumber(noteName.toStdString());
     if (octave >= 3 && octave <= 5)
         m += 12 * (octave - 2);
-    SamplePlayer::PlayFile(
-        ProgramFolder + QStringLiteral("/Octaves/") + QString::number(m) + QStringLiteral(".wav"));
+    SamplePlayer::PlayFile(OctaveSampleFile(mMain::ProgramFolder, kLowestOctaveSample + m));
 }
 
 void StopFretNote()
@@ -21,4 +38,4 @@ void StopFretNote()
     SamplePlayer::Stop();
 }
 
-} // namespace gamutor::mMain
+} // namespace gamutor
