@@ -20,10 +20,6 @@ namespace gamutor {
 
 namespace {
 
-// The number start-up errors of the user's library carry (the run-time "Path/File access
-// error").
-constexpr int kErrPathAccess = 75;
-
 QString packFolderOf(const QString& folder)
 {
     return folder + QStringLiteral("/DataPacks/");
