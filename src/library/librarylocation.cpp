@@ -147,18 +147,16 @@ LibraryLocation DecideLibraryLocation(
     return location;
 }
 
-namespace mMain {
-
-LibraryLocation Library;
+LibraryLocation LibraryInUse;
 
 bool UseLibraryLocation(const LibraryLocation& location)
 {
-    Library = location;
+    LibraryInUse = location;
     if (location.error) {
         showMessage(location.error.description, MessageIcon::Critical);
         return false;
     }
-    DatabasePath = location.databasePath;
+    mMain::DatabasePath = location.databasePath;
     if (location.place == LibraryLocation::Place::UserFolder && !QDir::setCurrent(location.folder))
         showMessage(QStringLiteral("Error: Path not found"));
     return true;
@@ -166,9 +164,9 @@ bool UseLibraryLocation(const LibraryLocation& location)
 
 QStringList DataPackFolders()
 {
-    QStringList folders { packFolderOf(ProgramFolder) };
-    if (Library.place == LibraryLocation::Place::UserFolder)
-        folders << packFolderOf(Library.folder);
+    QStringList folders { packFolderOf(mMain::ProgramFolder) };
+    if (LibraryInUse.place == LibraryLocation::Place::UserFolder)
+        folders << packFolderOf(LibraryInUse.folder);
     return folders;
 }
 
@@ -183,7 +181,7 @@ QStringList InNameOrder(QStringList packs)
 
 void ReportNoDataPacks()
 {
-    if (Library.place != LibraryLocation::Place::UserFolder)
+    if (LibraryInUse.place != LibraryLocation::Place::UserFolder)
         return;
     QStringList folders;
     for (const QString& folder : DataPackFolders())
@@ -192,7 +190,5 @@ void ReportNoDataPacks()
             + folders.join(QStringLiteral("\r\n")),
         MessageIcon::Information);
 }
-
-} // namespace mMain
 
 } // namespace gamutor

@@ -120,6 +120,11 @@ frmGamutor* frmGamutor::instance()
     return s_instance;
 }
 
+SamplePlayer& frmGamutor::fretNotePlayer()
+{
+    return d->fretNotePlayer;
+}
+
 // The controls are made in this order, which is also the order of the keyboard focus.
 void frmGamutor::buildWindow()
 {
@@ -467,7 +472,7 @@ void frmGamutor::cmdUpdate_Click()
     // and reports the library's failure itself.
     Data1->refresh();
     UpdateForm();
-    StopFretNote();
+    StopFretNote(d->fretNotePlayer);
 }
 
 void frmGamutor::EditUpdates()

@@ -32,6 +32,7 @@ class PageCanvas;
 class PictureBox;
 class LibraryConnection;
 class LibraryIndex;
+class SamplePlayer;
 
 // A line control of the fretboard drawing: end points in pixels, width, colour.
 struct LineControl {
@@ -153,6 +154,8 @@ public:
     // Says in the status line that a sample file is missing (never a message box).
     void ReportMissingSample(const QString& file);
     static int OctaveOfPosition(int index);
+    // Plays the notes clicked on the neck; the Update command stops it.
+    SamplePlayer& fretNotePlayer();
 
     // ---- printing ---------------------------------------------------------------------
     void cmdPrint_Click();

@@ -19,6 +19,7 @@
 #include "frmpractice.h"
 #include "frmscalefinder.h"
 #include "libraryindex.h"
+#include "sound/sampleplayer.h"
 
 class QEventLoop;
 
@@ -124,6 +125,7 @@ struct frmGamutor::Private {
     QPointer<frmChordsInScale> scalesForChord;
     std::shared_ptr<const LibraryIndex> scaleIndex;
     theory::Spelling spelling = theory::Spelling::Sharps;
+    SamplePlayer fretNotePlayer;
     bool enharmonicKey = false;
     // The fretboard's names for the row and key they were last spelled for.
     struct SpelledNames {

@@ -137,7 +137,7 @@ QStringList frmGamutor::GetAvailableDataPacks()
 {
     QStringList packs;
     bool unreadable = false;
-    for (const QString& packFolder : mMain::DataPackFolders()) {
+    for (const QString& packFolder : DataPackFolders()) {
         RunError error;
         const QStringList names = modDataPackImport::ListDataPacks(packFolder, &error);
         if (error) {
@@ -148,9 +148,9 @@ QStringList frmGamutor::GetAvailableDataPacks()
         for (const QString& name : names)
             packs << packFolder + name;
     }
-    packs = mMain::InNameOrder(packs);
+    packs = InNameOrder(packs);
     if (packs.isEmpty() && !unreadable)
-        mMain::ReportNoDataPacks();
+        ReportNoDataPacks();
     for (const QString& pack : packs) {
         InstallProgress progress(this, pack, d->installProgressDelayMs);
         modDataPackImport::MergeResult result;

@@ -323,7 +323,7 @@ void frmGamutor::img_Click(int index)
     // The position's pitch in the tuning in use. The player ends the note before and says
     // nothing of a missing file; the status line does.
     const int midi = PitchOfPosition(index);
-    PlayFretNote(noteNameOf(midi), midi / 12 - 1);
+    PlayFretNote(d->fretNotePlayer, noteNameOf(midi), midi / 12 - 1);
     const QString file = octaveSample(midi);
     if (!QFileInfo::exists(file))
         ReportMissingSample(file);

@@ -25,17 +25,17 @@ QString AudioSampleFile(const QString& audioFolder, int n)
     return audioFolder + QString::number(n) + QStringLiteral(".wav");
 }
 
-void PlayFretNote(const QString& noteName, int octave)
+void PlayFretNote(SamplePlayer& player, const QString& noteName, int octave)
 {
     int m = theory::CNoteToNumber(noteName.toStdString());
     if (octave >= 3 && octave <= 5)
         m += 12 * (octave - 2);
-    SamplePlayer::PlayFile(OctaveSampleFile(mMain::ProgramFolder, kLowestOctaveSample + m));
+    player.PlayFile(OctaveSampleFile(mMain::ProgramFolder, kLowestOctaveSample + m));
 }
 
-void StopFretNote()
+void StopFretNote(SamplePlayer& player)
 {
-    SamplePlayer::Stop();
+    player.Stop();
 }
 
 } // namespace gamutor

@@ -5,6 +5,8 @@
 // The note samples' files and the single notes played from the fretboard.
 namespace gamutor {
 
+class SamplePlayer;
+
 // Octaves/m.wav sounds MIDI 36 + m: the single notes, practice and the fret window's run.
 inline constexpr int kLowestOctaveSample = 36;
 QString OctaveSampleFile(const QString& programFolder, int midi);
@@ -14,8 +16,8 @@ QString AudioFolderOf(const QString& programFolder);
 QString AudioSampleFile(const QString& audioFolder, int n);
 
 // Plays Octaves/m.wav without waiting; a missing file plays nothing and shows nothing.
-void PlayFretNote(const QString& noteName, int octave);
+void PlayFretNote(SamplePlayer& player, const QString& noteName, int octave);
 // Stops the note PlayFretNote started (the Update command does this).
-void StopFretNote();
+void StopFretNote(SamplePlayer& player);
 
 } // namespace gamutor

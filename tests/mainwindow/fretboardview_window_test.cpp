@@ -138,7 +138,8 @@ private slots:
     void cleanup()
     {
         sm::SoundNotifier = nullptr;
-        SamplePlayer::Stop();
+        if (w)
+            w->fretNotePlayer().Stop();
         stopProgram();
         w = nullptr;
         m_messages.reset();
@@ -700,7 +701,7 @@ private slots:
         w->img_Click(80);
         QCOMPARE(status()->text(), QStringLiteral("Sample missing: Octaves/0.wav"));
         QVERIFY(msgs().texts().isEmpty());
-        QVERIFY(!SamplePlayer::IsPlaying());
+        QVERIFY(!w->fretNotePlayer().IsPlaying());
         mMain::ProgramFolder = m_dir.path();
     }
 
