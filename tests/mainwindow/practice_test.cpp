@@ -40,6 +40,19 @@ class PracticeTest : public QObject {
     std::unique_ptr<ScopedFakePlayers> m_players;
 
     QLabel* status() { return child<QLabel>(w, "lblStatus"); }
+    // The marker stands over a place, a fixed height above it (480 twips at the test's 96
+    // dots to the inch), and is shown.
+    bool markerOver(PictureBox* place)
+    {
+        PictureBox* marker = child<PictureBox>(w, "Picture1");
+        return marker && place && marker->isVisible() && marker->x() == place->x()
+            && place->y() - marker->y() == 32;
+    }
+    bool markerOver(int string, int fret)
+    {
+        return markerOver(child<PictureBox>(
+            w, qPrintable(QStringLiteral("img%1").arg(16 * (string - 1) + fret))));
+    }
     void press(const char* name)
     {
         QTest::mouseClick(child<QPushButton>(m_practice, name), Qt::LeftButton);
@@ -124,13 +137,14 @@ private slots:
         }
         QVERIFY(!player->repeat);
 
-        // The marker lands on each note's place as it is heard: F3 on string 5, fret 8.
+        // The marker lands on each note's place as it is heard: F3 (D3 50 + 3) on string 4,
+        // fret 3, in the open position of C major; place 16 * (4 - 1) + 3.
         player->hear(3);
         PictureBox* marker = child<PictureBox>(w, "Picture1");
-        PictureBox* place = child<PictureBox>(w, "img72");
+        PictureBox* place = child<PictureBox>(w, "img51");
         QVERIFY(marker && place);
         QVERIFY(marker->isVisible());
-        QCOMPARE(marker->x(), place->x());
+        QVERIFY(markerOver(place));
 
         player->end();
         QCOMPARE(status()->text(), QStringLiteral("Stopped"));
