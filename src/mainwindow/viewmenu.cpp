@@ -43,7 +43,7 @@ QAction* addChoice(QMenu* menu, QActionGroup* group, const QString& name, const 
 
 QString TuningRefusal(const theory::TuningProblem& problem)
 {
-    return QStringLiteral("String %1 cannot be tuned to %2: an open string stays between C2 "
+    return QStringLiteral("String %1 cannot be tuned to %2: an open string stays between A1 "
                           "and G4. The tuning is unchanged.")
         .arg(problem.string)
         .arg(QString::fromStdString(theory::PitchName(problem.pitch)));

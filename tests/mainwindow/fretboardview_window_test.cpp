@@ -117,7 +117,8 @@ private slots:
                          { QStringLiteral("Minor Pentatonic"), QStringLiteral("32232") } }),
             QString());
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Octaves")));
-        for (int m = 0; m <= 46; ++m)
+        // From A1 (-3), the lowest open string, to G4 at the fifteenth fret (46).
+        for (int m = -3; m <= 46; ++m)
             QVERIFY(writeFile(m_dir.filePath(QStringLiteral("Octaves/%1.wav").arg(m)),
                 pcmWave(taggedSamples(std::uint16_t(kOctavesTag + m)))));
     }
@@ -156,10 +157,12 @@ private slots:
         };
         QCOMPARE(captions(QStringLiteral("mTuning")),
             (QStringList { "Standard (E A D G B E)", "Drop D (D A D G B E)",
-                "Half step down (D# G# C# F# A# D#)", "Whole step down (D G C F A D)",
+                "Half step down (Eb Ab Db Gb Bb Eb)", "Whole step down (D G C F A D)",
                 "Drop C (C G C F A D)", "DADGAD (D A D G A D)", "Open D (D A D F# A D)",
                 "Open G (D G D G B D)", "Open E (E B E G# B E)", "Open C (C G C G C E)",
-                "Custom...", "-", "Tune Down a Semitone", "Tune Up a Semitone" }));
+                "Drop B (B F# B E G# C#)", "B Standard (B E A D F# B)", "Open A (E A E A C# E)",
+                "Double Drop D (D A D G B D)", "Custom...", "-", "Tune Down a Semitone",
+                "Tune Up a Semitone" }));
         QCOMPARE(captions(QStringLiteral("mLabels")),
             (QStringList { "Note Names", "Intervals", "Scale Degrees", "None" }));
         const QStringList frets = captions(QStringLiteral("mFrets"));
@@ -190,6 +193,11 @@ private slots:
         QTest::newRow("openG") << "openG" << QStringList { "D", "G", "D", "G", "B", "D" };
         QTest::newRow("openE") << "openE" << QStringList { "E", "B", "E", "G#", "B", "E" };
         QTest::newRow("openC") << "openC" << QStringList { "C", "G", "C", "G", "C", "E" };
+        QTest::newRow("dropB") << "dropB" << QStringList { "B", "F#", "B", "E", "G#", "C#" };
+        QTest::newRow("bStandard") << "bStandard" << QStringList { "B", "E", "A", "D", "F#", "B" };
+        QTest::newRow("openA") << "openA" << QStringList { "E", "A", "E", "A", "C#", "E" };
+        QTest::newRow("doubleDropD")
+            << "doubleDropD" << QStringList { "D", "A", "D", "G", "B", "D" };
     }
 
     void eachPresetChangesTheOpenStrings()
@@ -441,7 +449,8 @@ private slots:
         stopProgram();
         {
             UserSettings settings;
-            settings.write(QStringLiteral("Fretboard/Tuning"), QStringLiteral("B1 A2 D3 G3 B3 E4"));
+            settings.write(
+                QStringLiteral("Fretboard/Tuning"), QStringLiteral("G#1 A2 D3 G3 B3 E4"));
             settings.write(QStringLiteral("Fretboard/LeftHanded"), QStringLiteral("perhaps"));
             settings.write(QStringLiteral("Fretboard/FirstFret"), 12);
         }
@@ -457,12 +466,17 @@ private slots:
 
     void tuningOutsideTheRangeIsRefusedNamingTheString()
     {
-        trigger(QStringLiteral("mTuning_dropC"));
+        // B standard down to A1 on string 6 is still a tuning; one more semitone is not.
+        trigger(QStringLiteral("mTuning_bStandard"));
+        trigger(QStringLiteral("mTuneDown"));
+        trigger(QStringLiteral("mTuneDown"));
+        QVERIFY(msgs().texts().isEmpty());
+        QCOMPARE(w->PitchOfPosition(80), 33);
         trigger(QStringLiteral("mTuneDown"));
         QCOMPARE(msgs().texts(),
-            QStringList { "String 6 cannot be tuned to B1: an open string stays between C2 and "
+            QStringList { "String 6 cannot be tuned to G#1: an open string stays between A1 and "
                           "G4. The tuning is unchanged." });
-        QVERIFY(checked(QStringLiteral("mTuning_dropC")));
+        QCOMPARE(w->PitchOfPosition(80), 33);
         msgs().clear();
 
         trigger(QStringLiteral("mTuning_standard"));
@@ -504,7 +518,7 @@ private slots:
         trigger(QStringLiteral("mTuningCustom"));
         QCOMPARE(step, 2);
         QCOMPARE(msgs().texts(),
-            QStringList { "String 1 cannot be tuned to G#4: an open string stays between C2 and "
+            QStringList { "String 1 cannot be tuned to G#4: an open string stays between A1 and "
                           "G4. The tuning is unchanged." });
         QVERIFY(checked(QStringLiteral("mTuning_dropD")));
         QCOMPARE(position(0)->tag(), QStringLiteral("E"));
@@ -539,6 +553,18 @@ private slots:
         QCOMPARE(status()->text(), QStringLiteral("Sample missing: Octaves/0.wav"));
         QVERIFY(msgs().texts().isEmpty());
         QVERIFY(!SamplePlayer::IsPlaying());
+        mMain::ProgramFolder = m_dir.path();
+
+        // B standard's low B1 (MIDI 35) is one semitone under C2: Octaves/-1.wav.
+        trigger(QStringLiteral("mTuning_bStandard"));
+        QCOMPARE(w->PitchOfPosition(80), 35);
+        w->setStatusText(QString());
+        w->img_Click(80);
+        QVERIFY(msgs().texts().isEmpty());
+        QCOMPARE(status()->text(), QString());
+        mMain::ProgramFolder = m_dir.filePath(QStringLiteral("nowhere"));
+        w->img_Click(80);
+        QCOMPARE(status()->text(), QStringLiteral("Sample missing: Octaves/-1.wav"));
         mMain::ProgramFolder = m_dir.path();
     }
 
