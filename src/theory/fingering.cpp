@@ -12,6 +12,8 @@ namespace {
 constexpr int kStringCount = 6;
 // A position: the first finger at the base fret, the fourth reaching one fret further.
 constexpr int kPositionSpan = 4;
+// The highest base fret that still uses open strings: the second position.
+constexpr int kOpenStringReach = 2;
 constexpr long kUnreachable = std::numeric_limits<long>::max() / 4;
 
 // What the search weighs; the start outweighs everything, so the run starts as low as it
@@ -55,8 +57,11 @@ std::vector<FretPlace> fingerAscending(
         const int fret = pitch - openPitch[std::size_t(strings[std::size_t(order)])];
         return fret >= lowFret && fret <= highFret ? fret : -1;
     };
-    auto inPosition
-        = [&](int fret, int base) { return fret >= base && fret <= base + kPositionSpan; };
+    // An open string needs no finger: it goes with any position near the nut.
+    auto inPosition = [&](int fret, int base) {
+        return (fret >= base && fret <= base + kPositionSpan)
+            || (fret == 0 && base <= kOpenStringReach);
+    };
     auto noteCost = [&](int fret, int base) {
         return long(fret) + (fret == base + kPositionSpan && fret > 0 ? kStretchCost : 0);
     };

@@ -29,7 +29,7 @@ struct FingeringRule {
 // Places for the distinct pitches of a run, fingered low to high as a hand plays them:
 // - the first note at the lowest fret from which the whole run can be played;
 // - the hand holds a position of five frets at most (four, and a stretch of one more),
-//   inside lowFret..highFret; an open string belongs to a position at the nut;
+//   inside lowFret..highFret; an open string goes with a position of the first two frets;
 // - the hand moves only on a change of string and only up the neck, so every note of one
 //   string lies inside one position;
 // - each note on the same string as the one before or on a higher one.

@@ -202,6 +202,31 @@ PracticeNotes PracticeRunNotes(const PracticeRunRequest& r)
     return run;
 }
 
+std::optional<std::vector<FretPlace>> PlaceScoreAsPractised(ScaleScore& score, int keyPitchClass,
+    const std::vector<std::int16_t>& steps, const std::array<int, 6>& openPitch)
+{
+    PracticeRunRequest request;
+    request.key = pitchClass(keyPitchClass);
+    request.steps = steps;
+    request.range = PracticeRange::OneOctave;
+    request.direction = PracticeDirection::Up;
+    request.openPitch = openPitch;
+    const PracticeNotes run = PracticeRunNotes(request);
+    if (!run.placed || run.pitches.size() != score.notes.size() || score.notes.empty())
+        return std::nullopt;
+    const int shift = run.pitches.front() - score.notes.front().midi;
+    if (shift % 12 != 0)
+        return std::nullopt;
+    for (std::size_t i = 0; i < run.pitches.size(); ++i)
+        if (score.notes[i].midi + shift != run.pitches[i])
+            return std::nullopt;
+    for (ScoreNote& note : score.notes) {
+        note.midi += shift;
+        note.octave += shift / 12;
+    }
+    return run.places;
+}
+
 double TickSeconds(const PracticePlan& plan, int tick)
 {
     return static_cast<double>(tick) * 60.0 / (static_cast<double>(plan.bpm) * kTicksPerBeat);

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "fingering.h"
+#include "notation.h"
 
 // Practice runs: which notes of a scale are played in which order, where on the neck each is
 // fingered, and when each note and click sounds. Pitches are MIDI note numbers.
@@ -24,6 +26,13 @@ std::vector<int> ScalePitchesOverOctaves(
 // 1's open pitch, openPitch[5] string 6's.
 std::vector<int> ScalePitchesOnFrets(int rootPitchClass, const std::vector<std::int16_t>& steps,
     const std::array<int, 6>& openPitch, int lowFret, int highFret);
+
+// The places Practice plays the score's notes at ("One Octave", "Up", "Lowest"), with the
+// score moved to that run's octave so the notes and the places sound alike (E major from E2,
+// C major from C3 in standard tuning). nullopt, and the score as it was, when the run cannot
+// be placed or its notes are not the score's.
+std::optional<std::vector<FretPlace>> PlaceScoreAsPractised(ScaleScore& score, int keyPitchClass,
+    const std::vector<std::int16_t>& steps, const std::array<int, 6>& openPitch);
 
 // The order in which the notes 0 .. noteCount-1 (low to high) are played. A sequence runs
 // over the notes and turns round at the top; going up and down plays the top note once, and

@@ -494,7 +494,9 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram_data()
 {
     QTest::addColumn<QString>("scale");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QList<int>>("pitches"); // MIDI, as the notation program sounds them
+    // MIDI, as the notation program sounds them: Practice's octave from the lowest tonic at or
+    // above the low E2 (C3 for C, F#2 for F#).
+    QTest::addColumn<QList<int>>("pitches");
     QTest::addColumn<QList<int>>("spellings"); // its tonal pitch classes: C 14, G 15, F# 20 ...
     QTest::addColumn<QString>("fifths"); // the file's key signature; empty for none
     QTest::addColumn<QString>("spelling"); // the View menu's choice
@@ -505,16 +507,16 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram_data()
                                 << QStringLiteral("0") << QStringLiteral("mSpellingSharps");
     QTest::newRow("major in F# is spelled with sharps")
         << QStringLiteral("Major") << QStringLiteral("F#")
-        << QList<int> { 54, 56, 58, 59, 61, 63, 65, 66 }
+        << QList<int> { 42, 44, 46, 47, 49, 51, 53, 54 }
         << QList<int> { 20, 22, 24, 19, 21, 23, 13, 20 } << QStringLiteral("6")
         << QStringLiteral("mSpellingSharps");
     QTest::newRow("pentatonic in A has no key signature")
         << QStringLiteral("Minor Pentatonic") << QStringLiteral("A")
-        << QList<int> { 57, 60, 62, 64, 67, 69 } << QList<int> { 17, 14, 16, 18, 15, 17 }
+        << QList<int> { 45, 48, 50, 52, 55, 57 } << QList<int> { 17, 14, 16, 18, 15, 17 }
         << QString() << QStringLiteral("mSpellingSharps");
     QTest::newRow("major in F by key has B flat")
         << QStringLiteral("Major") << QStringLiteral("F")
-        << QList<int> { 53, 55, 57, 58, 60, 62, 64, 65 }
+        << QList<int> { 41, 43, 45, 46, 48, 50, 52, 53 }
         << QList<int> { 13, 15, 17, 12, 14, 16, 18, 13 } << QStringLiteral("-1")
         << QStringLiteral("mSpellingByKey");
 }
@@ -597,8 +599,9 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
             clefs.append(xml.readElementText());
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QCOMPARE(heard, pitches);
-    QCOMPARE(spelled, spellings);
+    // The staff's notes, then the same notes on the tablature under it.
+    QCOMPARE(heard, pitches + pitches);
+    QCOMPARE(spelled, spellings + spellings);
     // No key signature and C major's both leave the program without one.
     QCOMPARE(keySharps.value_or(0), fifths.toInt());
     QCOMPARE(workTitle, title);

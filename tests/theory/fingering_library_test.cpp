@@ -109,9 +109,11 @@ TEST(FingeringLibrary, everyRowInEveryKeyIsPlayableTheSameWayUpAndDown)
                     // The same place wherever the note comes, up or down.
                     const auto [known, fresh] = placeOf.emplace(run.pitches[i], p);
                     EXPECT_EQ(known->second, p) << at << ", note " << run.pitches[i];
-                    fretsOn[p.string].insert(p.fret);
+                    if (p.fret > 0)
+                        fretsOn[p.string].insert(p.fret);
                 }
-                // One position to a string: its notes lie within four frets of each other.
+                // One position to a string: its fretted notes lie within four frets of each
+                // other (an open string takes no finger).
                 for (const auto& [string, frets] : fretsOn)
                     EXPECT_LE(*frets.rbegin() - *frets.begin(), 4) << at << ", string " << string;
                 // Up the scale the hand never goes back to a lower string, nor down the neck
