@@ -542,6 +542,54 @@ private slots:
         QCOMPARE(position(80)->tag(), QStringLiteral("C"));
     }
 
+    void customDialogTakesStringsDownToA1_data()
+    {
+        QTest::addColumn<int>("noteIndex"); // C 0 ... A 9, G# 8
+        QTest::addColumn<int>("octave");
+        QTest::addColumn<int>("pitch"); // MIDI of string 6, or -1 when refused
+        QTest::newRow("A1, the lowest") << 9 << 1 << 33;
+        QTest::newRow("B1, the low string of B standard") << 11 << 1 << 35;
+        QTest::newRow("G#1, a semitone too low") << 8 << 1 << -1;
+    }
+
+    void customDialogTakesStringsDownToA1()
+    {
+        QFETCH(int, noteIndex);
+        QFETCH(int, octave);
+        QFETCH(int, pitch);
+        trigger(QStringLiteral("mTuning_standard"));
+        bool answered = false;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (!answered) {
+                dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))
+                    ->setCurrentIndex(noteIndex);
+                dialog->findChild<QSpinBox*>(QStringLiteral("spnString6"))->setValue(octave);
+                buttons->button(QDialogButtonBox::Ok)->click();
+                answered = true;
+            } else {
+                buttons->button(QDialogButtonBox::Cancel)->click();
+            }
+        });
+        timer.start();
+        trigger(QStringLiteral("mTuningCustom"));
+        QVERIFY(answered);
+        if (pitch < 0) {
+            QCOMPARE(msgs().texts(),
+                QStringList { "String 6 cannot be tuned to G#1: an open string stays between A1 "
+                              "and G4. The tuning is unchanged." });
+            QCOMPARE(w->PitchOfPosition(80), 40);
+        } else {
+            QVERIFY(msgs().texts().isEmpty());
+            QCOMPARE(w->PitchOfPosition(80), pitch);
+        }
+    }
+
     void clickPlaysThePitchOfTheTuningAndAMissingSampleSaysSo()
     {
         trigger(QStringLiteral("mTuning_dropC"));
