@@ -23,6 +23,8 @@ constexpr long kShiftCost = 20;
 constexpr long kShiftFretCost = 2;
 constexpr long kSkippedStringCost = 12;
 constexpr long kStretchCost = 3;
+// Moving down the neck while the run climbs: only where a tuning's strings leave no other way.
+constexpr long kBackShiftCost = 60;
 constexpr long kSlideCost = 1000;
 
 struct Step {
@@ -101,13 +103,18 @@ std::vector<FretPlace> fingerAscending(
                         continue;
                     const long skipped = k2 > k + 1 ? (k2 - k - 1) * kSkippedStringCost : 0;
                     // The hand stays where it is, or on a new string moves up the neck.
+                    // On one string the hand stays (or, where allowed, slides up); a new string
+                    // may take it to another position, best up the neck with the melody.
+                    const int firstMove = k2 == k ? b : firstBase;
                     const int lastMove = k2 == k && !rule.slides ? b : lastBase;
-                    for (int b2 = b; b2 <= lastMove; ++b2) {
+                    for (int b2 = firstMove; b2 <= lastMove; ++b2) {
                         if (!inPosition(fret, b2))
                             continue;
-                        const long shift = b2 == b
-                            ? 0
-                            : (k2 == k ? kSlideCost : kShiftCost) + kShiftFretCost * (b2 - b);
+                        long shift = 0;
+                        if (b2 > b)
+                            shift = (k2 == k ? kSlideCost : kShiftCost) + kShiftFretCost * (b2 - b);
+                        else if (b2 < b)
+                            shift = kShiftCost + kBackShiftCost + kShiftFretCost * (b - b2);
                         const long total = here + skipped + shift + noteCost(fret, b2);
                         if (total < next[cell(k2, b2)]) {
                             next[cell(k2, b2)] = total;

@@ -30,8 +30,9 @@ struct FingeringRule {
 // - the first note at the lowest fret from which the whole run can be played;
 // - the hand holds a position of five frets at most (four, and a stretch of one more),
 //   inside lowFret..highFret; an open string goes with a position of the first two frets;
-// - the hand moves only on a change of string and only up the neck, so every note of one
-//   string lies inside one position;
+// - the hand moves only on a change of string, so every note of one string lies inside one
+//   position; up the neck as the run climbs, down it only where the tuning leaves no other
+//   way (a dropped or open tuning's wide gaps between strings);
 // - each note on the same string as the one before or on a higher one.
 // Each pitch of the input gets the place of that pitch, so a run and its way back use the
 // same places. Every place is string 0 when the run cannot be fingered so; a pitch that

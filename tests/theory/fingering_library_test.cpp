@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "theory/fretboardview.h"
 #include "theory/practice.h"
 #include "theory/scale.h"
 
@@ -53,8 +54,8 @@ std::string where(const Row& row, int key, PracticeRange range)
         + (range == PracticeRange::OneOctave ? ", one octave" : ", two octaves");
 }
 
-PracticeNotes runOf(
-    const std::vector<std::int16_t>& steps, int key, PracticeRange range, bool threePerString)
+PracticeNotes runOf(const std::vector<std::int16_t>& steps, int key, PracticeRange range,
+    bool threePerString, const std::array<int, 6>& openPitch = kStandard)
 {
     PracticeRunRequest request;
     request.key = key;
@@ -62,7 +63,7 @@ PracticeNotes runOf(
     request.range = range;
     request.direction = PracticeDirection::UpAndDown;
     request.threePerString = threePerString;
-    request.openPitch = kStandard;
+    request.openPitch = openPitch;
     return PracticeRunNotes(request);
 }
 
@@ -128,6 +129,41 @@ TEST(FingeringLibrary, everyRowInEveryKeyIsPlayableTheSameWayUpAndDown)
                 }
             }
     }
+}
+
+TEST(FingeringLibrary, everyRowIsPlayableInEveryPresetTuning)
+{
+    const std::vector<Row> rows = defaultLibraryRows();
+    ASSERT_GT(rows.size(), 400u) << "the default library at " << GAMUTOR_DEFAULT_LIBRARY;
+    for (const TuningPreset& preset : TuningPresets())
+        for (const Row& row : rows) {
+            const auto steps = StepList(row.pattern);
+            ASSERT_TRUE(steps) << row.name;
+            for (int key = 0; key < 12; ++key)
+                for (PracticeRange range :
+                    { PracticeRange::OneOctave, PracticeRange::TwoOctaves }) {
+                    const std::string at
+                        = std::string(preset.caption) + ": " + where(row, key, range);
+                    const PracticeNotes run = runOf(*steps, key, range, false, preset.tuning.open);
+                    ASSERT_TRUE(run.placed) << at;
+                    std::map<int, FretPlace> placeOf;
+                    std::map<int, std::set<int>> fretsOn;
+                    for (std::size_t i = 0; i < run.pitches.size(); ++i) {
+                        const FretPlace p = run.places[i];
+                        ASSERT_GE(p.string, 1) << at;
+                        EXPECT_EQ(
+                            preset.tuning.open[std::size_t(p.string - 1)] + p.fret, run.pitches[i])
+                            << at;
+                        const auto [known, fresh] = placeOf.emplace(run.pitches[i], p);
+                        EXPECT_EQ(known->second, p) << at;
+                        if (p.fret > 0)
+                            fretsOn[p.string].insert(p.fret);
+                    }
+                    for (const auto& [string, frets] : fretsOn)
+                        EXPECT_LE(*frets.rbegin() - *frets.begin(), 4)
+                            << at << ", string " << string;
+                }
+        }
 }
 
 // The seven modes of the major scale, as their step patterns (a theory text's table of the
