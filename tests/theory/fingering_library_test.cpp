@@ -124,8 +124,9 @@ TEST(FingeringLibrary, everyRowInEveryKeyIsPlayableTheSameWayUpAndDown)
                     const FretPlace a = run.places[i - 1];
                     const FretPlace b = run.places[i];
                     EXPECT_LE(b.string, a.string) << at << ", note " << i;
-                    if (a.string == b.string)
+                    if (a.string == b.string) {
                         EXPECT_GT(b.fret, a.fret) << at << ", note " << i;
+                    }
                 }
             }
     }
@@ -202,8 +203,9 @@ TEST_P(ThreePerStringTest, placesThreeNotesOnEachStringInEveryKey)
             std::vector<int> counts;
             for (std::size_t s = 0; s < strings.size(); ++s) {
                 counts.push_back(strings[s].second);
-                if (s > 0)
+                if (s > 0) {
                     EXPECT_EQ(strings[s].first, strings[s - 1].first - 1) << at;
+                }
             }
             EXPECT_EQ(counts, expected) << at;
             // Three notes of a mode span at most two whole tones: four frets.
