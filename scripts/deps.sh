@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Gamutor needs: ./scripts/deps.sh build | test | run | package
+# Installs the Debian packages Gamutor needs:
+# ./scripts/deps.sh build | test | run | package | screenshot
 # As root it installs what is missing with apt-get; otherwise it prints the one
 # sudo line that would and stops.
 set -euo pipefail
@@ -42,8 +43,9 @@ case "$mode" in
   build) ;;
   test) pkgs+=("${TEST_PKGS[@]}" "${PACKAGE_PKGS[@]}" "${PACKAGE_TEST_PKGS[@]}") ;;
   package) pkgs+=("${PACKAGE_PKGS[@]}") ;;
+  screenshot) pkgs+=(xvfb xauth x11-utils imagemagick) ;;
   run) if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then pkgs+=(xvfb xauth); fi ;;
-  *) echo "usage: $0 build|test|run|package" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|run|package|screenshot" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -100,7 +100,7 @@ grep '^\(check-package\|package-e2e\):' "$work/package.log" || true
 
 cd "$build"
 status=0
-ctest --output-on-failure -j "$(nproc)" --timeout 600 || status=$?
+ctest --output-on-failure -j "$(nproc)" --timeout 600 --output-junit "$work/ctest.xml" || status=$?
 # The real-sound tests once more on a busy machine: one busy process per core while they run.
 if [ -n "${GAMUTOR_TEST_PULSE:-}" ]; then
   echo "Real-sound tests again under load ($(nproc) busy processes)"
@@ -114,10 +114,15 @@ if [ -n "${GAMUTOR_TEST_PULSE:-}" ]; then
   # whose host is busy too, the output now and then runs dry for a buffer even at the
   # priority SDL gives its audio thread, and every underrun shifts the notes after it: the
   # same build failed one run in a few at such times and passed the next.
-  ctest --output-on-failure -L realsound --timeout 600 --repeat until-pass:2 || status=$?
+  ctest --output-on-failure -L realsound --timeout 600 --repeat until-pass:2 \
+    --output-junit "$work/ctest-load.xml" || status=$?
   kill "${load[@]}" 2>/dev/null || true
   wait "${load[@]}" 2>/dev/null || true
 fi
+# Every skipped test, with the reason it gave; under CI=true any skip fails the run.
+skips=0
+python3 "$root/scripts/report-skips.py" "$work/ctest.xml" "$work/ctest-load.xml" || skips=$?
+[ "$status" -eq 0 ] && status=$skips
 if [ "$fuzz" -ne 0 ]; then
   echo "The WAV reader fuzzer found a fault (exit $fuzz); its input is in $build/tests/sound/fuzz/" >&2
   [ "$status" -eq 0 ] && status=$fuzz

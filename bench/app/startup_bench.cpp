@@ -1,6 +1,8 @@
-// Start-up of the program against a bare Qt Widgets window: each is started as a process of
-// its own, in interleaved runs on one X display, and timed from the start of the process to
-// its first painted window; the peak memory is the process's maximum resident set up to then.
+// Start-up of the shipped program against a bare Qt Widgets window: each is started as a
+// process of its own, in interleaved runs on one X display, and timed from the start of the
+// process to its main window's first paint (the program's seen by a probe loaded into it);
+// the peak memory is the process's maximum resident set up to then. The program runs with
+// settings folders of its own, never the user's.
 // Prints the medians and the two ratios. A virtual display is started when none is set.
 //   startup_bench [runs]
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -28,8 +31,9 @@ struct Run {
     bool ok = false;
 };
 
-// Starts argv, waits for its "painted" line and its end.
-Run runOnce(const std::vector<std::string>& args)
+// Starts argv with the environment's `preload` (LD_PRELOAD) when one is given, waits for its
+// "painted" line and its end.
+Run runOnce(const std::vector<std::string>& args, const char* preload = nullptr)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -37,6 +41,8 @@ Run runOnce(const std::vector<std::string>& args)
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        if (preload)
+            setenv("LD_PRELOAD", preload, 1);
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
@@ -108,17 +114,28 @@ int main(int argc, char** argv)
     // The real window system, not the offscreen platform the tests use.
     unsetenv("QT_QPA_PLATFORM");
 
+    // The program's choices go to folders of this run's own.
+    char folders[] = "/tmp/gamutor-startup.XXXXXX";
+    if (!mkdtemp(folders)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    for (const char* kind : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        setenv(kind, (std::string(folders) + "/" + kind).c_str(), 1);
     const std::vector<std::string> bare = { GAMUTOR_BARE_WINDOW };
-    const std::vector<std::string> program = { GAMUTOR_PROBE, GAMUTOR_PROGRAM_DIR };
+    const std::vector<std::string> program = { GAMUTOR_PROGRAM };
+    const auto run = [&](bool programNow) {
+        return programNow ? runOnce(program, GAMUTOR_PAINT_PROBE) : runOnce(bare);
+    };
     // One unmeasured start of each first, so that both find the files in the page cache.
-    runOnce(bare);
-    runOnce(program);
+    run(false);
+    run(true);
     std::vector<double> bareMs, bareKb, programMs, programKb;
     for (int i = 0; i < runs; ++i) {
         for (int which = 0; which < 2; ++which) {
             // Alternate which goes first, so neither always follows the other.
             const bool programNow = (which == 0) == (i % 2 == 0);
-            const Run r = runOnce(programNow ? program : bare);
+            const Run r = run(programNow);
             if (!r.ok) {
                 std::fprintf(stderr, "%s did not paint a window\n",
                     programNow ? "the program" : "the bare window");
@@ -134,12 +151,15 @@ int main(int argc, char** argv)
         kill(display, SIGTERM);
         waitpid(display, nullptr, 0);
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(folders, ignored);
 
     const double tBare = median(bareMs), tProgram = median(programMs);
     const double mBare = median(bareKb), mProgram = median(programKb);
     std::printf("start-up to the first painted window, median of %d interleaved runs each\n", runs);
     std::printf("  bare Qt window: %7.1f ms  %7.1f MB peak\n", tBare, mBare / 1024);
-    std::printf("  Gamutor:        %7.1f ms  %7.1f MB peak\n", tProgram, mProgram / 1024);
+    std::printf("  Gamutor:        %7.1f ms  %7.1f MB peak  (the shipped program)\n", tProgram,
+        mProgram / 1024);
     std::printf("  ratio:          %7.2fx time  %5.2fx memory  (goals 1.3x and 1.2x)\n",
         tProgram / tBare, mProgram / mBare);
     return 0;

@@ -98,26 +98,42 @@ int benchInstall(const QString& folder)
         return packfixture::scalar(library, QStringLiteral("SELECT count(*) FROM Scales"));
     };
 
+    // Both sides in the started window over a fresh copy of the library, each to the same
+    // end: the merged rows in the library and in Data1. Install refreshes Data1 itself; the
+    // statements are followed by the same refresh, timed apart. The order alternates from
+    // round to round, so that neither side always meets the files cold.
     std::vector<double> byStatement;
+    std::vector<double> statementRefreshes;
     std::vector<double> byInstall;
     std::vector<double> refreshes;
-    for (int round = 0; round < kRounds; ++round) {
+    const auto statementSide = [&]() -> bool {
         mergesupport::copyFresh(pristine, library);
+        ScopedMessageRecorder recorder;
+        startIn(folder);
+        QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
         error = mergesupport::mergeByStatement(library, pack);
         byStatement.push_back(timer.nsecsElapsed() / 1e6);
-        if (!error.isEmpty() || scales() != expected) {
+        timer.start();
+        data1()->refresh();
+        statementRefreshes.push_back(timer.nsecsElapsed() / 1e6);
+        Recordset* rs = data1()->recordset();
+        const bool ok = error.isEmpty() && scales() == expected && rs
+            && rs->recordCount() == expected.toInt();
+        stop();
+        if (!ok)
             std::printf("statement merge failed: %s\n", qPrintable(error));
-            return 1;
-        }
-
+        return ok;
+    };
+    const auto installSide = [&]() -> bool {
         mergesupport::copyFresh(pristine, library);
         ScopedMessageRecorder recorder;
         startIn(folder);
         QCoreApplication::processEvents();
         auto* install
             = frmGamutor::instance()->findChild<QPushButton*>(QStringLiteral("cmdInstall"));
+        QElapsedTimer timer;
         timer.start();
         install->click();
         byInstall.push_back(timer.nsecsElapsed() / 1e6);
@@ -126,24 +142,45 @@ int benchInstall(const QString& folder)
             || scales() != expected || !rs || rs->recordCount() != expected.toInt()) {
             std::printf(
                 "install failed: %s\n", qPrintable(recorder->texts().join(QLatin1Char(' '))));
-            return 1;
+            stop();
+            return false;
         }
+        // A refresh of its own after Install, for comparison with the statements' one.
         timer.start();
         data1()->refresh();
         refreshes.push_back(timer.nsecsElapsed() / 1e6);
         stop();
-        std::printf("  round %d: Install %.1f ms, statements %.1f ms, Data1 refresh %.1f ms\n",
-            round + 1, byInstall.back(), byStatement.back(), refreshes.back());
+        return true;
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        const bool statementsFirst = round % 2 == 0;
+        const bool ok = statementsFirst ? statementSide() && installSide()
+                                        : installSide() && statementSide();
+        if (!ok)
+            return 1;
+        std::printf("  round %d (%s first): Install %.1f ms; statements %.1f ms + refresh %.1f "
+                    "ms; a refresh after Install %.1f ms\n",
+            round + 1, statementsFirst ? "statements" : "Install", byInstall.back(),
+            byStatement.back(), statementRefreshes.back(), refreshes.back());
         std::fflush(stdout);
     }
     const double installMs = median(byInstall);
     const double statementMs = median(byStatement);
-    std::printf("300,000 scales + 1,000 types into 10,000 scales (median of %d):\n", kRounds);
-    std::printf("  Install, click to message, refresh   %8.1f ms\n", installMs);
-    std::printf("  set-based statements                 %8.1f ms\n", statementMs);
-    std::printf("  ratio                                %8.2f x   (goal: at most 1.50 x)\n",
-        installMs / statementMs);
-    std::printf("  Data1 refresh over 310,000 rows      %8.1f ms   (goal: under 300 ms)\n",
+    const double statementRefreshMs = median(statementRefreshes);
+    std::vector<double> statementTotals;
+    for (std::size_t i = 0; i < byStatement.size(); ++i)
+        statementTotals.push_back(byStatement[i] + statementRefreshes[i]);
+    const double statementTotalMs = median(statementTotals);
+    std::printf("300,000 scales + 1,000 types into 10,000 scales (median of %d, the order "
+                "alternating):\n",
+        kRounds);
+    std::printf("  Install, click to message, with its refresh  %8.1f ms\n", installMs);
+    std::printf("  set-based statements                         %8.1f ms\n", statementMs);
+    std::printf("  then Data1's refresh over the merged rows    %8.1f ms\n", statementRefreshMs);
+    std::printf("  statements and refresh                       %8.1f ms\n", statementTotalMs);
+    std::printf("  ratio, Install to statements and refresh     %8.2f x   (goal: at most 1.50 x)\n",
+        installMs / statementTotalMs);
+    std::printf("  a Data1 refresh after Install, 310,000 rows  %8.1f ms   (goal: under 300 ms)\n",
         median(refreshes));
 
     // The merged library stays for the start-up runs.
@@ -194,6 +231,9 @@ int main(int argc, char** argv)
     sinceMain.start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window reads and writes the user's choices: keep them away from the real ones.
+    QTemporaryDir userFolders;
+    qputenv("XDG_CONFIG_HOME", userFolders.filePath(QStringLiteral("config")).toUtf8());
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("startup"))

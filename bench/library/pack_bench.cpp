@@ -54,7 +54,9 @@ int benchMerge(const QTemporaryDir& dir, int rounds)
     const QString expectedScales = QStringLiteral("100000");
     std::vector<double> byImport;
     std::vector<double> byStatement;
-    for (int round = 0; round < rounds; ++round) {
+    // Each side on a fresh copy of the library. The order alternates from round to round,
+    // so that neither side always meets the files cold (or warm) from the other's run.
+    const auto byStatements = [&]() -> bool {
         mergesupport::copyFresh(pristineLibrary, work);
         QElapsedTimer timer;
         timer.start();
@@ -64,11 +66,14 @@ int benchMerge(const QTemporaryDir& dir, int rounds)
             || packfixture::scalar(work, QStringLiteral("SELECT count(*) FROM Scales"))
                 != expectedScales) {
             std::printf("statement merge failed: %s\n", qPrintable(error));
-            return 1;
+            return false;
         }
-
+        return true;
+    };
+    const auto byImportDataPack = [&]() -> bool {
         mergesupport::copyFresh(pristineLibrary, work);
         ScopedMessageRecorder recorder;
+        QElapsedTimer timer;
         timer.start();
         modDataPackImport::ImportDataPack(pack);
         byImport.push_back(timer.nsecsElapsed() / 1e6);
@@ -79,15 +84,26 @@ int benchMerge(const QTemporaryDir& dir, int rounds)
                 != QStringLiteral("1000")) {
             std::printf(
                 "import failed: %s\n", qPrintable(recorder->texts().join(QLatin1Char(' '))));
-            return 1;
+            return false;
         }
-        std::printf("  round %d: ImportDataPack %.1f ms, statements %.1f ms\n", round + 1,
-            byImport.back(), byStatement.back());
+        return true;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        const bool statementsFirst = round % 2 == 0;
+        const bool ok = statementsFirst ? byStatements() && byImportDataPack()
+                                        : byImportDataPack() && byStatements();
+        if (!ok)
+            return 1;
+        std::printf("  round %d (%s first): ImportDataPack %.1f ms, statements %.1f ms\n",
+            round + 1, statementsFirst ? "statements" : "ImportDataPack", byImport.back(),
+            byStatement.back());
         std::fflush(stdout);
     }
     const double importMs = median(byImport);
     const double statementMs = median(byStatement);
-    std::printf("merge 100,000 scales + 1,000 types into 10,000 scales (median of %d):\n", rounds);
+    std::printf("merge 100,000 scales + 1,000 types into 10,000 scales (median of %d, the order "
+                "alternating):\n",
+        rounds);
     std::printf("  ImportDataPack       %8.1f ms\n", importMs);
     std::printf("  set-based statements %8.1f ms\n", statementMs);
     std::printf(

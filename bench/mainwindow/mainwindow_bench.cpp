@@ -29,13 +29,21 @@ void nextKey(int& k)
     testing::control<QComboBox>(g_window, "cmbTranspose")->setCurrentIndex(k);
 }
 
+// One key change as the chooser's click makes it, with the staff drawing it queues: the
+// click takes the key and runs UpdateForm, which leaves the staff to the event loop.
+void keyChange(int& k)
+{
+    nextKey(k);
+    g_window->cmbTranspose_Click();
+    QCoreApplication::sendPostedEvents(g_window, QEvent::MetaCall);
+}
+
 void BM_UpdateFormKeyChangeNamesOn(benchmark::State& state)
 {
     mMain::ShowNoteNames = true;
     int k = 0;
     for (auto _ : state) {
-        nextKey(k);
-        g_window->cmbTranspose_Click(); // the chooser's click: takes the key, runs UpdateForm
+        keyChange(k);
     }
     QCoreApplication::processEvents();
 }
@@ -46,8 +54,7 @@ void BM_UpdateFormKeyChangeNamesOff(benchmark::State& state)
     g_window->ClearNoteNames();
     int k = 0;
     for (auto _ : state) {
-        nextKey(k);
-        g_window->cmbTranspose_Click();
+        keyChange(k);
     }
     mMain::ShowNoteNames = true;
     g_window->UpdateForm();
@@ -64,8 +71,7 @@ void BM_UpdateFormKeyChangeIntervalsLeftHandedWindow(benchmark::State& state)
     g_window->setFretboardView(view);
     int k = 0;
     for (auto _ : state) {
-        nextKey(k);
-        g_window->cmbTranspose_Click();
+        keyChange(k);
     }
     g_window->setFretboardView(theory::FretboardView());
     QCoreApplication::processEvents();
@@ -94,16 +100,19 @@ void BM_KeyChangeEndToEnd(benchmark::State& state)
     }
 }
 
-// The events a key change leaves: the staff drawing and the paint of what changed.
+// The events a key change leaves: the staff drawing and the paint of what changed. Timed
+// by hand around them alone; pausing the benchmark's own timer costs about as much as the
+// step it would leave out.
 void BM_KeyChangePendingEvents(benchmark::State& state)
 {
     int k = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         nextKey(k);
         g_window->cmbTranspose_Click();
-        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         QCoreApplication::processEvents();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
 }
 
@@ -147,6 +156,7 @@ BENCHMARK(BM_KeyChangeEndToEnd)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_KeyChangePendingEvents)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

@@ -12,6 +12,7 @@
 #include "libraryfixture.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
+#include "printing/pageexport.h"
 #include "printing/printdialog.h"
 
 using namespace gamutor;
@@ -58,14 +59,15 @@ void BM_ExportMusicXml(benchmark::State& state)
     runExport(state, "mExportMusicXml", QStringLiteral("scale.musicxml"), 0);
 }
 
-// The print of the same page to a PDF file, for comparison.
+// The print of the same page to a PDF file, for comparison: on the paper the exports use
+// (the locale's), so both sides lay out the same sheet.
 void BM_PrintToPdfFile(benchmark::State& state)
 {
     const QString pdf = fileIn(QStringLiteral("printed.pdf"));
     ScopedPrintDialogHook hook([&](QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageLayout(ExportPageLayout());
         return true;
     });
     for (auto _ : state)
@@ -97,6 +99,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window reads and writes the user's choices: keep them away from the real ones.
+    QTemporaryDir userFolders;
+    qputenv("XDG_CONFIG_HOME", userFolders.filePath(QStringLiteral("config")).toUtf8());
     QApplication app(argc, argv);
     QTemporaryDir folder;
     g_folder = folder.path();

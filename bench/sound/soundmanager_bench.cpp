@@ -45,8 +45,14 @@ void drain()
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Loading a slot whose stream is already open: the first load, which opens it, is done
+// before the timing.
 void BM_LoadSoundBuffer(benchmark::State& state)
 {
+    if (!sm::LoadSoundBuffer(1, kSample, 0)) {
+        state.SkipWithError("the sample did not load (is the program folder built?)");
+        return;
+    }
     for (auto _ : state) {
         if (!sm::LoadSoundBuffer(1, kSample, 0)) {
             state.SkipWithError("the sample did not load (is the program folder built?)");
@@ -115,26 +121,28 @@ BENCHMARK(BM_LoadToFirstFrameHandedToTheDevice)
     ->Iterations(100);
 
 // The mixer alone, as the callback runs it: 32 voices of 2 s stereo samples, restarted as
-// they end, rendered in the stream's buffers. One iteration is one second of audio.
-void BM_MixOneSecondOf32Voices(benchmark::State& state)
+// they end, rendered to two channels in buffers of the stream's size (the program's own
+// stream is mono; stereo is the heavier case). One iteration is one second of audio.
+void BM_MixOneSecondOf32StereoVoices(benchmark::State& state)
 {
     using namespace gamutor::audio;
     constexpr int kVoices = 32;
-    Mixer mixer(OutputStream::kChannels, OutputStream::kBufferFrames, OutputStream::kFadeFrames,
+    constexpr int kChannels = 2;
+    Mixer mixer(kChannels, OutputStream::kBufferFrames, OutputStream::kFadeFrames,
         OutputStream::kBufferFrames);
     std::vector<Sample> samples(kVoices);
     std::vector<int> voices;
     for (int v = 0; v < kVoices; ++v) {
         Sample& s = samples[std::size_t(v)];
-        s.channels = OutputStream::kChannels;
-        s.samples.resize(std::size_t(2 * OutputStream::kRate * OutputStream::kChannels));
+        s.channels = kChannels;
+        s.samples.resize(std::size_t(2 * OutputStream::kRate * kChannels));
         for (std::size_t i = 0; i < s.samples.size(); ++i)
             s.samples[i] = 0.01f * float((i * std::size_t(v + 3)) % 200) / 200.0f;
         voices.push_back(mixer.addVoice(&s));
         // Spread over the first second so that they do not all end at once.
         mixer.start(voices.back(), Frame(v) * OutputStream::kRate / kVoices);
     }
-    std::vector<float> out(std::size_t(OutputStream::kBufferFrames * OutputStream::kChannels));
+    std::vector<float> out(std::size_t(OutputStream::kBufferFrames * kChannels));
     Mixer::Event events[64];
     for (auto _ : state) {
         for (int done = 0; done < OutputStream::kRate; done += OutputStream::kBufferFrames) {
@@ -152,7 +160,7 @@ void BM_MixOneSecondOf32Voices(benchmark::State& state)
     state.counters["core_percent"] = benchmark::Counter(double(state.iterations()) / 100.0,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_MixOneSecondOf32Voices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixOneSecondOf32StereoVoices)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -43,6 +43,7 @@ inline const QString kEditorRecordSource = QStringLiteral(
 // Column positions of ScalesQuery that readers take by position.
 inline constexpr int kColScaleTypeID = 2;
 inline constexpr int kColScaleIntervals = 5;
+inline constexpr int kColChord = 6;
 inline constexpr int kColScaleTypeName = 9;
 
 struct IntervalsLookup {

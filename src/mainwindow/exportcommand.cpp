@@ -124,12 +124,13 @@ void frmGamutor::mExportImage_Click()
 
 void frmGamutor::mExportMusicXml_Click()
 {
-    // What Listen plays: the current row's pattern from the key in force, spelled as the
-    // window spells it.
+    // What Listen plays: the current row's pattern from the key in force, spelled by key
+    // whatever the screen shows, in the key signature of the row's parent key.
     Recordset* row = Data1 ? Data1->recordset() : nullptr;
     const QString pattern = row ? row->value(5).toString().trimmed() : QString();
-    const auto score
-        = theory::ScoreOfScale(CNoteToNumber(KeyName()), pattern.toStdString(), spelling());
+    const QString name = row ? row->value(1).toString().trimmed() : QString();
+    const auto score = theory::ScoreOfScale(CNoteToNumber(KeyName()), pattern.toStdString(),
+        theory::Spelling::ByKey, 4, rowKind(), enharmonicKey(), name.toStdString());
     if (!score) {
         showMessage(QStringLiteral("The scale has no step pattern to write as notes."),
             MessageIcon::Exclamation);

@@ -1,11 +1,12 @@
-// Tools ▸ "Scale Finder..." and "Chords In This Scale...", and what their windows ask of the
-// main window.
+// Tools ▸ "Scale Finder...", "Chords In This Scale..." and "Scales For This Chord...", and
+// what their windows ask of the main window.
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
 
 #include "frmgamutor_p.h"
 #include "platform/datacontrol.h"
+#include "platform/toolwindow.h"
 #include "theory/notes.h"
 
 namespace gamutor {
@@ -19,6 +20,9 @@ void frmGamutor::buildFinderMenus()
     QAction* chords = mFile->addAction(QStringLiteral("Chords In This Scale..."));
     chords->setObjectName(QStringLiteral("mChordsInScale"));
     connect(chords, &QAction::triggered, this, &frmGamutor::mChordsInScale_Click);
+    QAction* scales = mFile->addAction(QStringLiteral("Scales For This Chord..."));
+    scales->setObjectName(QStringLiteral("mScalesForChord"));
+    connect(scales, &QAction::triggered, this, &frmGamutor::mScalesForChord_Click);
 }
 
 namespace {
@@ -34,18 +38,32 @@ void present(QWidget* window)
 
 void frmGamutor::mScaleFinder_Click()
 {
-    if (!d->finder)
+    if (!d->finder) {
         d->finder = new frmScaleFinder(this);
+        MakeToolWindow(d->finder, this, QStringLiteral("ScaleFinder"));
+    }
     present(d->finder);
     d->finder->followMainWindow();
 }
 
 void frmGamutor::mChordsInScale_Click()
 {
-    if (!d->chords)
-        d->chords = new frmChordsInScale(this);
+    if (!d->chords) {
+        d->chords = new frmChordsInScale(this, frmChordsInScale::Kind::ChordsOfScale);
+        MakeToolWindow(d->chords, this, QStringLiteral("ChordsInScale"));
+    }
+    d->chords->openOnMainWindow();
     present(d->chords);
-    d->chords->followMainWindow();
+}
+
+void frmGamutor::mScalesForChord_Click()
+{
+    if (!d->scalesForChord) {
+        d->scalesForChord = new frmChordsInScale(this, frmChordsInScale::Kind::ScalesForChord);
+        MakeToolWindow(d->scalesForChord, this, QStringLiteral("ScalesForChord"));
+    }
+    d->scalesForChord->openOnMainWindow();
+    present(d->scalesForChord);
 }
 
 void frmGamutor::ShowRowInKey(int bookmark, int key)

@@ -267,6 +267,7 @@ void frmGamutor::setFretboardView(
                 = positionName(pic->tag(), i / kPerString + 1, i % kPerString);
         }
     }
+    updateTuningLabel();
     if (d->positioned) {
         if (otherHand)
             layoutFretboard();
@@ -358,9 +359,10 @@ void frmGamutor::ShowNotes()
     const QString pattern = row ? row->value(library::kColScaleIntervals).toString() : QString();
     const QString keyName = KeyName();
     const qint16 keyNumber = CNoteToNumber(keyName);
-    // The labels count from the key; only degrees need the scale's own order.
-    if (d->writtenLabels() == theory::LabelKind::Degrees)
-        d->scale = theory::ScaleContext::Of(keyNumber, pattern.toStdString());
+    // The labels count from the key; intervals and degrees read the row's own degrees.
+    const theory::LabelKind labels = d->writtenLabels();
+    if (labels == theory::LabelKind::Degrees || labels == theory::LabelKind::Intervals)
+        d->scale = theory::ScaleContext::Of(keyNumber, pattern.toStdString(), rowKind());
     else
         d->scale = theory::ScaleContext { keyNumber, {} };
 

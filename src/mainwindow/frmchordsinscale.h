@@ -4,8 +4,13 @@
 #include <QWidget>
 #include <memory>
 
+#include "theory/spelling.h"
+
+class QComboBox;
+class QLabel;
 class QListView;
 class QModelIndex;
+class QPushButton;
 
 namespace gamutor {
 
@@ -13,22 +18,50 @@ class frmGamutor;
 class LibraryIndex;
 class ScaleLineModel;
 
-// The chords of the main window's scale in its key, or, when the main window shows a chord,
-// the scales holding it. Not modal; follows every redraw of the main window.
+// Tools ▸ "Chords In This Scale": the harmony of the scale the main window showed when the
+// window was opened (its triads, its sevenths, or every chord of the library on its
+// letters); and Tools ▸ "Scales For This Chord": the scales holding a chord, those on its
+// root first. Not modal. The window keeps to the row and key it was opened for while the
+// main window previews its lines, until it is opened again.
 class frmChordsInScale : public QWidget {
     Q_OBJECT
 public:
-    explicit frmChordsInScale(frmGamutor* main);
+    enum class Kind { ChordsOfScale, ScalesForChord };
+    // The chooser's choices, in its order.
+    enum class Show { Triads, Sevenths, AllChords };
+
+    frmChordsInScale(frmGamutor* main, Kind kind);
     ~frmChordsInScale() override;
 
-    void followMainWindow();
+    // Takes the main window's row and key as the window's own and lists for them.
+    void openOnMainWindow();
 
 private:
-    void activated(const QModelIndex& index);
+    void fill();
+    void fillChordsOfScale(std::uint32_t entry);
+    void fillScalesForChord(std::uint32_t entry);
+    void libraryOrSpellingMayHaveChanged();
+    // The bookmark of the window's row among rows read again; -1 when it is gone.
+    int sameRowIn(const LibraryIndex& rows) const;
+    void showLine(const QModelIndex& index);
+    void backToRow();
 
     QPointer<frmGamutor> m_main;
+    Kind m_kind;
+    QLabel* m_for = nullptr;
+    QLabel* m_showLabel = nullptr;
+    QComboBox* m_show = nullptr;
     QListView* m_list = nullptr;
+    QPushButton* m_back = nullptr;
     ScaleLineModel* m_model = nullptr;
+
+    // The row and key the window was opened for, and the rows and spelling it lists with.
+    std::shared_ptr<const LibraryIndex> m_index;
+    int m_bookmark = -1;
+    int m_key = 0;
+    theory::Spelling m_spelling = theory::Spelling::Sharps;
+    // The choice for seven-note scales, kept while a scale of another size shows "All Chords".
+    Show m_chosen = Show::Triads;
 };
 
 } // namespace gamutor

@@ -24,6 +24,7 @@
 
 #include "aboutdialog.h"
 #include "editor/frmscales.h"
+#include "fitlabel.h"
 #include "frmgamutor_p.h"
 #include "library/frmsearch.h"
 #include "library/scalelibrary.h"
@@ -32,9 +33,11 @@
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
 #include "platform/programstate.h"
+#include "platform/toolwindow.h"
 #include "sound/msoundmanager.h"
 #include "sound/playfretnote.h"
 #include "theory/notes.h"
+#include "theory/pitchmask.h"
 #include "theory/scale.h"
 #include "uifonts.h"
 #include "viewmenu.h"
@@ -51,11 +54,11 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QFont& font,
     const QString& toolTip)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new FitLabel(parent);
     label->setObjectName(name);
     label->setGeometry(place);
     label->setFont(font);
-    label->setToolTip(toolTip);
+    label->setPlainToolTip(toolTip);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -226,6 +229,33 @@ void frmGamutor::buildStatusLines()
 
     Label3 = makeLabel(client, QStringLiteral("Label3"), TwipsRect(11760, 8040, 4335, 255),
         UiFont(kTahoma, 8.25), QString());
+
+    // Between the fret numbers and the navigation bar, left of the notice.
+    lblTuning = makeLabel(client, QStringLiteral("lblTuning"), TwipsRect(240, 7740, 11400, 285),
+        UiFont(kTahoma, 9.75, true), QStringLiteral("The tuning the neck shows"));
+    lblTuning->hide();
+}
+
+void frmGamutor::updateTuningLabel()
+{
+    const theory::Tuning& tuning = d->view.tuning;
+    if (tuning == theory::Tuning {}) {
+        lblTuning->hide();
+        lblTuning->clear();
+        return;
+    }
+    QString caption;
+    if (const auto preset = theory::FindPreset(tuning)) {
+        const std::string_view name = theory::TuningPresets()[*preset].caption;
+        caption = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    } else {
+        QStringList names;
+        for (auto pitch = tuning.open.rbegin(); pitch != tuning.open.rend(); ++pitch)
+            names << QString::fromStdString(theory::PitchName(*pitch));
+        caption = QStringLiteral("Custom (%1)").arg(names.join(QLatin1Char(' ')));
+    }
+    lblTuning->setText(QStringLiteral("Tuning: ") + caption);
+    lblTuning->show();
 }
 
 // Data1 walks the library; the labels and the hidden ScaleID box show its current row.
@@ -450,6 +480,7 @@ void frmGamutor::EditUpdates()
 void frmGamutor::cmdEdit_Click()
 {
     frmScales::ShowEditor(this);
+    KeepBeside(frmScales::instance(false), this, QStringLiteral("Editor"));
     connect(frmScales::instance(false), &frmScales::unloaded, this, &frmGamutor::EditorUnloaded,
         Qt::UniqueConnection);
 }
@@ -478,16 +509,25 @@ void frmGamutor::cmbTranspose_KeyUp()
 {
     QLineEdit* edit = cmbTranspose->lineEdit();
     const QString typed = edit->text();
-    const QString name = typed.toUpper();
-    if (theory::IsNoteName(name.toStdString())) {
-        if (typed != name)
-            edit->setText(name);
+    // A flat name ("Bb", "db") chooses the key of its sharp name in the list.
+    const int pitch = theory::PitchOfName(typed.toStdString());
+    if (pitch >= 0) {
+        const QString name = QString::fromLatin1(theory::kNoteNames[std::size_t(pitch)].data(),
+            qsizetype(theory::kNoteNames[std::size_t(pitch)].size()));
+        // A flat stays written as typed (its letter upper case) until the field is left,
+        // when the list's name of the key comes back.
+        const bool flat = typed.size() == 2 && typed.at(1).toLower() == QLatin1Char('b');
+        const QString shown = flat ? typed.left(1).toUpper() + QLatin1Char('b') : name;
+        if (typed != shown)
+            edit->setText(shown);
         d->keyName = name;
         const int index = cmbTranspose->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index != cmbTranspose->currentIndex()) {
             // The redraw below covers the change; the list's click would redraw twice.
             const QSignalBlocker block(cmbTranspose);
             cmbTranspose->setCurrentIndex(index);
+            if (edit->text() != shown)
+                edit->setText(shown);
         }
     }
     UpdateForm();

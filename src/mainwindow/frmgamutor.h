@@ -103,7 +103,8 @@ public:
     void cmbTranspose_Click();
     void cmbTranspose_KeyUp();
     // The key the fretboard uses: the key chooser's text when it is one of the twelve names
-    // (a lower-case name is taken as its upper-case one); other text keeps the last key.
+    // or a flat (Db, Eb, Gb, Ab, Bb) in any letter case, a flat taken as its sharp name;
+    // other text keeps the last key.
     QString KeyName() const;
 
     // ---- fretboard --------------------------------------------------------------------
@@ -192,6 +193,7 @@ public:
     // ---- scale finder, chords of a scale, spelling -------------------------------------
     void mScaleFinder_Click();
     void mChordsInScale_Click();
+    void mScalesForChord_Click();
     // Moves Data1 to the row, sets the key chooser to the key (0 .. 11) and redraws.
     void ShowRowInKey(int bookmark, int key);
     int CurrentBookmark() const; // -1 with no current row
@@ -200,6 +202,11 @@ public:
     std::shared_ptr<const LibraryIndex> ScaleIndex();
     theory::Spelling spelling() const;
     void setSpelling(theory::Spelling spelling);
+    // View ▸ Spelling ▸ "Enharmonic Key".
+    bool enharmonicKey() const;
+    void setEnharmonicKey(bool on);
+    // The current row is a chord or a scale (a scale with no row).
+    theory::RowKind rowKind() const;
     // A position's note name (its tag) as the spelling writes it in the current scale and key.
     QString SpelledName(const QString& tag);
     // ---- practice, and what the other windows ask of this one -----------------------------
@@ -275,6 +282,7 @@ private:
     QPushButton* cmdInstall = nullptr;
     QLabel* lblStatus = nullptr;
     QLabel* Label3 = nullptr;
+    QLabel* lblTuning = nullptr; // under the neck: the tuning, when it is not standard
     DataControl* Data1 = nullptr;
     QLineEdit* txtScaleID = nullptr;
     std::array<PictureBox*, 96> img {};
@@ -339,6 +347,8 @@ private:
     void layoutFretboard();
     // Each position's note and place, and its label when labels show intervals or degrees.
     void updateAccessibleNames();
+    // Names the tuning in use under the neck, or hides the name for standard tuning.
+    void updateTuningLabel();
 
     struct Listening;
 

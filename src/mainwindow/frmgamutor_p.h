@@ -117,16 +117,20 @@ struct frmGamutor::Private {
     QString practiceScale;
     SaveFileChooser saveFileChooser;
 
-    // The scale finder and the chords window, made on first use; the rows they search.
+    // The scale finder and the chords and scales windows, made on first use; the rows they
+    // search.
     QPointer<frmScaleFinder> finder;
     QPointer<frmChordsInScale> chords;
+    QPointer<frmChordsInScale> scalesForChord;
     std::shared_ptr<const LibraryIndex> scaleIndex;
     theory::Spelling spelling = theory::Spelling::Sharps;
-    // The fretboard's names for the scale and key they were last spelled for.
+    bool enharmonicKey = false;
+    // The fretboard's names for the row and key they were last spelled for.
     struct SpelledNames {
         bool valid = false;
         int key = 0;
         QString pattern;
+        theory::RowKind kind = theory::RowKind::Scale;
         std::array<QString, 12> names;
     } spelledNames;
 };

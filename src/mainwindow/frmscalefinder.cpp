@@ -19,6 +19,7 @@ namespace gamutor {
 namespace {
 
 const QString kNoScale = QStringLiteral("No scale in the library holds these notes.");
+const QString kNoNotes = QStringLiteral("Type notes, or click them on the neck.");
 
 QString noteName(int pitch)
 {
@@ -79,7 +80,7 @@ frmScaleFinder::frmScaleFinder(frmGamutor* main)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_model);
     connect(m_list, &QListView::activated, this, &frmScaleFinder::activated);
-    m_none = new QLabel(kNoScale, this);
+    m_none = new QLabel(kNoNotes, this);
     m_none->setObjectName(QStringLiteral("lblNoScale"));
     m_none->setAlignment(Qt::AlignCenter);
     m_none->setWordWrap(true);
@@ -165,6 +166,13 @@ void frmScaleFinder::search()
         return;
     m_index = m_main->ScaleIndex();
     m_spelling = m_main->spelling();
+    if (m_chosen == 0) {
+        m_model->clear();
+        m_none->setText(kNoNotes);
+        m_results->setCurrentWidget(m_none);
+        return;
+    }
+    m_none->setText(kNoScale);
     m_model->setMatches(
         m_index, m_index->finder().Find(m_chosen, m_chordsToo->isChecked()), m_spelling);
     const bool none = m_model->rowCount() == 0;

@@ -2,10 +2,17 @@
 #include "frmgamutor.h"
 #include "help/modhtmlhelp.h"
 #include "platform/programstate.h"
+#include "platform/toolwindow.h"
 
 namespace gamutor {
 void frmGamutor::mHelpFile_Click()
 {
-    modHTMLHelp::OpenHelp(mMain::ProgramFolder, this);
+    if (!modHTMLHelp::OpenHelp(mMain::ProgramFolder, this))
+        return;
+    if (QWidget* help
+        = findChild<QWidget*>(QStringLiteral("HelpWindow"), Qt::FindDirectChildrenOnly)) {
+        KeepBeside(help, this, QStringLiteral("Help"));
+        CloseOnEscape(help);
+    }
 }
 } // namespace gamutor

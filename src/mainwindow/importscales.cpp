@@ -12,6 +12,7 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "viewsettings.h"
 
 namespace gamutor {
 
@@ -19,8 +20,11 @@ namespace {
 
 QStringList askForScaleFiles(QWidget* parent)
 {
-    return QFileDialog::getOpenFileNames(parent, QStringLiteral("Import Scales"), QString(),
-        QStringLiteral("Scale files (*.xml *.scl)"));
+    const QStringList files = QFileDialog::getOpenFileNames(parent, QStringLiteral("Import Scales"),
+        StartFolder(FileKind::ScaleFiles), QStringLiteral("Scale files (*.xml *.scl)"));
+    if (!files.isEmpty())
+        RememberFolderOf(FileKind::ScaleFiles, files.constFirst());
+    return files;
 }
 
 QString problemLines(const QStringList& problems)

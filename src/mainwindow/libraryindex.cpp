@@ -57,8 +57,8 @@ int LibraryIndex::entryOf(Recordset::Bookmark b) const
 std::string LibraryIndex::keyName(std::uint32_t e, int key, theory::Spelling spelling) const
 {
     if (spelling == theory::Spelling::ByKey) {
-        const std::vector<theory::SpelledNote> notes
-            = theory::SpellScale(key, m_patterns[e], spelling);
+        const std::vector<theory::SpelledNote> notes = theory::SpellScale(key, m_patterns[e],
+            spelling, entry(e).chord ? theory::RowKind::Chord : theory::RowKind::Scale);
         if (!notes.empty())
             return notes.front().name();
     }

@@ -1,4 +1,5 @@
 // Tools > Practice: the practice window and what the main window offers it.
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 
@@ -8,6 +9,8 @@
 #include "platform/datacontrol.h"
 #include "platform/picturebox.h"
 #include "platform/recordset.h"
+#include "platform/toolwindow.h"
+#include "viewsettings.h"
 
 namespace gamutor {
 
@@ -20,6 +23,8 @@ void frmGamutor::mPractice_Click()
 {
     if (!d->practice) {
         d->practice = new frmPractice(this);
+        KeepAbove(d->practice);
+        KeepBeside(d->practice, this, QStringLiteral("Practice"));
         connect(this, &frmGamutor::listenPressed, d->practice, [this] {
             if (d->practice->isRunning())
                 d->practice->cmdStop_Click();
@@ -96,7 +101,10 @@ QString frmGamutor::chooseSaveFile(
 {
     if (d->saveFileChooser)
         return d->saveFileChooser(title, suggestedName, filter);
-    return QFileDialog::getSaveFileName(this, title, suggestedName, filter);
+    const QString path = QFileDialog::getSaveFileName(
+        this, title, QDir(StartFolder(FileKind::Midi)).filePath(suggestedName), filter);
+    RememberFolderOf(FileKind::Midi, path);
+    return path;
 }
 
 void frmGamutor::setSaveFileChooser(SaveFileChooser chooser)

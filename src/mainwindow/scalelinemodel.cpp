@@ -10,6 +10,7 @@ void ScaleLineModel::setMatches(std::shared_ptr<const LibraryIndex> index,
     m_spelling = spelling;
     m_matches = std::move(matches);
     m_chords.clear();
+    m_harmony.clear();
     endResetModel();
 }
 
@@ -21,6 +22,21 @@ void ScaleLineModel::setChords(std::shared_ptr<const LibraryIndex> index,
     m_rootNames = rootNames;
     m_matches.clear();
     m_chords = chords;
+    m_harmony.clear();
+    endResetModel();
+}
+
+void ScaleLineModel::setHarmony(std::shared_ptr<const LibraryIndex> index,
+    std::vector<HarmonyLine> lines, const std::array<std::string, 12>& rootNames)
+{
+    beginResetModel();
+    m_index = std::move(index);
+    m_rootNames = rootNames;
+    m_matches.clear();
+    m_chords.clear();
+    for (const HarmonyLine& l : lines)
+        m_chords.push_back(l.chord);
+    m_harmony = std::move(lines);
     endResetModel();
 }
 
@@ -29,8 +45,16 @@ void ScaleLineModel::clear()
     beginResetModel();
     m_matches.clear();
     m_chords.clear();
+    m_harmony.clear();
     m_index.reset();
     endResetModel();
+}
+
+bool ScaleLineModel::hasRow(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    return m_harmony.empty() || m_harmony[static_cast<std::size_t>(row)].inLibrary;
 }
 
 ScaleLineModel::Line ScaleLineModel::line(int row) const
@@ -56,6 +80,13 @@ QString ScaleLineModel::text(int row) const
             m_index->entry(m.entry).name, m_index->keyName(m.entry, m.key, m_spelling), m.extra));
     }
     const theory::ChordOfScale& c = m_chords[r];
+    if (!m_harmony.empty()) {
+        const HarmonyLine& h = m_harmony[r];
+        if (!h.inLibrary)
+            return QString::fromStdString(h.numeral + " " + h.notes);
+        return QString::fromStdString(h.numeral + " "
+            + m_rootNames[static_cast<std::size_t>(c.root)] + " " + m_index->entry(c.entry).name);
+    }
     return QStringLiteral("%1 %2 %3")
         .arg(c.degree)
         .arg(QString::fromStdString(m_rootNames[static_cast<std::size_t>(c.root)]),
@@ -72,6 +103,14 @@ QVariant ScaleLineModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return QVariant();
     return text(index.row());
+}
+
+Qt::ItemFlags ScaleLineModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return hasRow(index.row()) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                               : Qt::ItemNeverHasChildren;
 }
 
 } // namespace gamutor

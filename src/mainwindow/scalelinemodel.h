@@ -31,20 +31,35 @@ public:
     void setChords(std::shared_ptr<const LibraryIndex> index,
         const std::vector<theory::ChordOfScale>& chords,
         const std::array<std::string, 12>& rootNames);
+    // A scale's harmony: "<numeral> <root> <name>" ("V7 G Dominant 7th"); a chord that is
+    // no row of the library reads "<numeral> <its notes>" and cannot be chosen.
+    struct HarmonyLine {
+        std::string numeral;
+        theory::ChordOfScale chord;
+        bool inLibrary = true;
+        std::string notes; // for a chord that is no row
+    };
+    void setHarmony(std::shared_ptr<const LibraryIndex> index, std::vector<HarmonyLine> lines,
+        const std::array<std::string, 12>& rootNames);
     void clear();
 
+    // False for a line that names no row of the library.
+    bool hasRow(int row) const;
     Line line(int row) const;
     const LibraryIndex* rows() const { return m_index.get(); }
     QString text(int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     std::shared_ptr<const LibraryIndex> m_index;
-    // One of the two is filled: a search's matches, or a scale's chords.
+    // One of the two is filled: a search's matches, or a scale's chords; m_harmony holds
+    // the numerals of chords that are a scale's harmony, one for each of m_chords.
     std::vector<theory::FinderMatch> m_matches;
     std::vector<theory::ChordOfScale> m_chords;
+    std::vector<HarmonyLine> m_harmony;
     theory::Spelling m_spelling = theory::Spelling::Sharps;
     std::array<std::string, 12> m_rootNames;
 };

@@ -17,6 +17,7 @@ namespace {
 const QString kSpellingKey = QStringLiteral("View/Spelling");
 const QString kSharps = QStringLiteral("Sharps");
 const QString kByKey = QStringLiteral("ByKey");
+const QString kEnharmonicKey = QStringLiteral("View/EnharmonicKey");
 
 } // namespace
 
@@ -26,6 +27,7 @@ SpellingChoice SpellingChoice::load()
     SpellingChoice choice;
     if (settings.readChoice(kSpellingKey, kSharps, { kSharps, kByKey }) == kByKey)
         choice.spelling = theory::Spelling::ByKey;
+    choice.enharmonicKey = settings.readBool(kEnharmonicKey, false);
     return choice;
 }
 
@@ -33,11 +35,14 @@ void SpellingChoice::save() const
 {
     UserSettings settings;
     settings.write(kSpellingKey, spelling == theory::Spelling::ByKey ? kByKey : kSharps);
+    settings.write(kEnharmonicKey, enharmonicKey);
 }
 
 void frmGamutor::buildSpellingMenu()
 {
-    d->spelling = SpellingChoice::load().spelling;
+    const SpellingChoice saved = SpellingChoice::load();
+    d->spelling = saved.spelling;
+    d->enharmonicKey = saved.enharmonicKey;
     QMenu* menu = mView->addMenu(QStringLiteral("Spelling"));
     menu->setObjectName(QStringLiteral("mSpelling"));
     auto* group = new QActionGroup(menu);
@@ -52,6 +57,36 @@ void frmGamutor::buildSpellingMenu()
     };
     add(QStringLiteral("mSpellingSharps"), QStringLiteral("Sharps"), theory::Spelling::Sharps);
     add(QStringLiteral("mSpellingByKey"), QStringLiteral("By Key"), theory::Spelling::ByKey);
+    menu->addSeparator();
+    QAction* enharmonic = menu->addAction(QStringLiteral("Enharmonic Key"));
+    enharmonic->setObjectName(QStringLiteral("mSpellingEnharmonicKey"));
+    enharmonic->setCheckable(true);
+    enharmonic->setChecked(d->enharmonicKey);
+    connect(enharmonic, &QAction::toggled, this, &frmGamutor::setEnharmonicKey);
+}
+
+bool frmGamutor::enharmonicKey() const
+{
+    return d->enharmonicKey;
+}
+
+void frmGamutor::setEnharmonicKey(bool on)
+{
+    if (QAction* action = findChild<QAction*>(QStringLiteral("mSpellingEnharmonicKey")))
+        action->setChecked(on);
+    if (d->enharmonicKey == on)
+        return;
+    d->enharmonicKey = on;
+    d->spelledNames.valid = false;
+    SpellingChoice { d->spelling, on }.save();
+    UpdateForm();
+}
+
+theory::RowKind frmGamutor::rowKind() const
+{
+    const Recordset* row = Data1 ? Data1->recordset() : nullptr;
+    return row && row->value(library::kColChord).toInt() != 0 ? theory::RowKind::Chord
+                                                              : theory::RowKind::Scale;
 }
 
 theory::Spelling frmGamutor::spelling() const
@@ -69,7 +104,7 @@ void frmGamutor::setSpelling(theory::Spelling spelling)
         return;
     d->spelling = spelling;
     d->spelledNames.valid = false;
-    SpellingChoice { spelling }.save();
+    SpellingChoice { spelling, d->enharmonicKey }.save();
     UpdateForm();
 }
 
@@ -84,13 +119,16 @@ QString frmGamutor::SpelledName(const QString& tag)
     const Recordset* row = Data1->recordset();
     const QString pattern = row ? row->value(library::kColScaleIntervals).toString() : QString();
     const int key = KeyNumber();
+    const theory::RowKind kind = rowKind();
     auto& cache = d->spelledNames;
-    if (!cache.valid || cache.key != key || cache.pattern != pattern) {
-        const auto names = theory::NamesByPitchClass(key, pattern.toStdString(), d->spelling);
+    if (!cache.valid || cache.key != key || cache.pattern != pattern || cache.kind != kind) {
+        const auto names = theory::NamesByPitchClass(
+            key, pattern.toStdString(), d->spelling, kind, d->enharmonicKey);
         for (std::size_t p = 0; p < names.size(); ++p)
             cache.names[p] = QString::fromStdString(names[p]);
         cache.key = key;
         cache.pattern = pattern;
+        cache.kind = kind;
         cache.valid = true;
     }
     return cache.names[static_cast<std::size_t>(pitch)];

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "staff.h"
+
 #include "frmgamutor_p.h"
 #include "library/scalelibrary.h"
 #include "platform/messageservice.h"
@@ -43,8 +45,13 @@ int rowOf(int position)
 // The ledger line runs from 3 pixels before the note's x to 16 after it: a note head is
 // centred on x + 6.5.
 constexpr double kHeadCentreFromX = 6.5;
-// How far a sharp note's head moves right to leave its sharp room before it.
-constexpr double kSharpShift = 3;
+// The drawn glyphs' notes share the staff between the clef and this much before its end,
+// which stays clear as the end of the line.
+constexpr double kStaffEndRoom = 16;
+// Between an accidental and its own head.
+constexpr double kAccidentalGap = 1.5;
+// Between the clef and the first note's column, at least.
+constexpr double kClefGap = 6;
 
 const QString kMaestro = QStringLiteral("Maestro");
 const QString kNotoMusic = QStringLiteral("Noto Music");
@@ -207,6 +214,21 @@ QFont maestroFont()
     return maestro;
 }
 
+QFont shapesSignFont()
+{
+    QFont font;
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+QFont shapesClefFont()
+{
+    QFont font;
+    font.setPixelSize(40);
+    return font;
+}
+
 // Draws the clef; for the music font, returns the offset of its notes' text.
 int drawClef(DrawingSurface& target, StaffGlyphs glyphs)
 {
@@ -224,8 +246,7 @@ int drawClef(DrawingSurface& target, StaffGlyphs glyphs)
         break;
     }
     case StaffGlyphs::Shapes: {
-        QFont font;
-        font.setPixelSize(40);
+        const QFont font = shapesClefFont();
         if (QFontMetricsF(font).inFontUcs4(0x1D11E))
             target.drawText({ 766, qRound(rowOf(0) + 0.5 - QFontMetricsF(font).ascent()) },
                 ucs4(U'\U0001D11E'), font);
@@ -235,13 +256,15 @@ int drawClef(DrawingSurface& target, StaffGlyphs glyphs)
     return 0;
 }
 
-// Ledger lines from the staff out to the note's position, below or above.
-void drawLedgerLines(DrawingSurface& target, int x, int position)
+// Ledger lines from the staff out to the note's position, below or above, 19 pixels long
+// across a head centred at cx.
+void drawLedgerLines(DrawingSurface& target, double cx, int position)
 {
+    const int from = qRound(cx - kHeadCentreFromX) - 3;
     for (int l = -2; l >= position; l -= 2)
-        target.drawLine({ x - 3, rowOf(l) }, { x + 16, rowOf(l) });
+        target.drawLine({ from, rowOf(l) }, { from + 19, rowOf(l) });
     for (int l = 10; l <= position; l += 2)
-        target.drawLine({ x - 3, rowOf(l) }, { x + 16, rowOf(l) });
+        target.drawLine({ from, rowOf(l) }, { from + 19, rowOf(l) });
 }
 
 // The sign of an alteration in each glyph set: sharps up to two, flats down to two.
@@ -270,50 +293,123 @@ double accidentalCentreY(const QRectF& box, double cy, int alteration)
     return alteration < 0 ? cy - box.height() / 2 + 2.5 : cy;
 }
 
-void drawNote(DrawingSurface& target, StaffGlyphs glyphs, int x, int position, int alteration,
-    int maestroOffset)
+constexpr double kShapeHeadRx = 5.5;
+constexpr double kShapeHeadRy = 3.5;
+
+// A note of the drawn glyph sets as laid out: its head's centre and its sign's text, font and
+// box (in place).
+struct PlacedNote {
+    int position = 0;
+    int alteration = 0;
+    double cx = 0;
+    double cy = 0;
+    QRectF head;
+    QString sign;
+    QFont signFont;
+    QRectF signBox;
+};
+
+struct PlacedStaff {
+    QRectF clef;
+    std::vector<PlacedNote> notes;
+};
+
+// The clef's ink box, drawn with its origin on the bottom line at x 766.
+QRectF clefBox(StaffGlyphs glyphs)
 {
-    const QString sign = accidentalText(glyphs, alteration);
-    const bool marked = !sign.isEmpty();
-    const double cx = x + kHeadCentreFromX;
-    const double cy = rowOf(position) + 0.5;
-    switch (glyphs) {
-    case StaffGlyphs::Maestro:
-        target.drawText({ x, Px(kBottomLine - kStep * position + maestroOffset) },
-            QStringLiteral("w") + sign, maestroFont());
-        break;
-    case StaffGlyphs::Unicode: {
-        // A sign is read as belonging to the note after it, so it stands before its own
-        // head, inside the note's column: the head moves right to make room.
-        const UnicodeStaff& u = unicodeStaff();
-        const double headX = marked ? cx + kSharpShift : cx;
-        target.drawText(cellFor(u.note, headX, cy), u.note.text, u.note.font);
-        if (marked) {
-            const Glyph& g = u.sign(alteration);
-            const double left = headX - u.note.box.width() / 2 - 1;
-            target.drawText(
-                cellFor(g, left - g.box.width() / 2, accidentalCentreY(g.box, cy, alteration)),
-                g.text, g.font);
+    const double baseline = rowOf(0) + 0.5;
+    if (glyphs == StaffGlyphs::Unicode) {
+        const Glyph& clef = unicodeStaff().clef;
+        return clef.box.translated(766, qRound(baseline - clef.ascent) + clef.ascent);
+    }
+    const QFont font = shapesClefFont();
+    const QFontMetricsF metrics(font);
+    if (!metrics.inFontUcs4(0x1D11E))
+        return QRectF();
+    return metrics.tightBoundingRect(ucs4(U'\U0001D11E'))
+        .translated(766, qRound(baseline - metrics.ascent()) + metrics.ascent());
+}
+
+PlacedStaff placeNotes(const std::vector<theory::SpelledNote>& notes, StaffGlyphs glyphs)
+{
+    PlacedStaff staff;
+    staff.clef = clefBox(glyphs);
+    std::vector<PlacedNote>& placed = staff.notes;
+    const bool unicode = glyphs == StaffGlyphs::Unicode;
+    // The head's box about its centre, and each sign's box about its own centre.
+    const QRectF head = unicode
+        ? unicodeStaff().note.box.translated(-unicodeStaff().note.box.center())
+        : QRectF(-kShapeHeadRx - 1, -kShapeHeadRy - 1, 2 * kShapeHeadRx + 2, 2 * kShapeHeadRy + 2);
+    double needed = 0;
+    for (const theory::SpelledNote& note : notes) {
+        PlacedNote p;
+        // Each note on the line or space of its letter, seven steps up for each octave.
+        p.position = note.letterIndex() - 2 + 7 * note.octave;
+        p.alteration = note.alteration;
+        p.cy = rowOf(p.position) + 0.5;
+        p.sign = accidentalText(glyphs, note.alteration);
+        if (!p.sign.isEmpty()) {
+            if (unicode) {
+                const Glyph& g = unicodeStaff().sign(note.alteration);
+                p.signFont = g.font;
+                p.signBox = g.box;
+            } else {
+                p.signFont = shapesSignFont();
+                p.signBox = QFontMetricsF(p.signFont).tightBoundingRect(p.sign);
+            }
+            needed += p.signBox.width() + kAccidentalGap;
         }
-        break;
+        needed += head.width();
+        placed.push_back(p);
     }
-    case StaffGlyphs::Shapes: {
-        const double headX = marked ? cx + kSharpShift : cx;
-        drawEllipse(target, headX, cy, 5.5, 3.5);
-        if (marked) {
-            QFont font;
-            font.setPixelSize(11);
-            font.setBold(true);
-            const QFontMetricsF metrics(font);
-            const QRectF box = metrics.tightBoundingRect(sign);
-            const double y = accidentalCentreY(box, cy, alteration);
-            target.drawText({ qRound(headX - 7 - box.right()),
-                                qRound(y - box.center().y() - metrics.ascent()) },
-                sign, font);
+    if (placed.empty())
+        return staff;
+
+    // The room after the clef (where the clef would stand when no glyph draws it) up to the
+    // staff's end, shared out as equal spaces before each column and after the last.
+    const double clefRight = staff.clef.isEmpty() ? 766 + 26 : staff.clef.right();
+    const double left = clefRight + kClefGap;
+    const double right = Px(kStaffRight) - kStaffEndRoom;
+    const double space = std::max(0.0, (right - left - needed) / double(placed.size()));
+    double x = left + space / 2;
+    for (PlacedNote& p : placed) {
+        if (!p.sign.isEmpty()) {
+            const double signCy = accidentalCentreY(p.signBox, p.cy, p.alteration);
+            p.signBox.moveCenter(QPointF(x + p.signBox.width() / 2, signCy));
+            x += p.signBox.width() + kAccidentalGap;
         }
-        break;
+        p.cx = x + head.width() / 2;
+        p.head = head.translated(p.cx, p.cy);
+        x += head.width() + space;
     }
+    return staff;
+}
+
+void drawPlacedNote(DrawingSurface& target, StaffGlyphs glyphs, const PlacedNote& p)
+{
+    drawLedgerLines(target, p.cx, p.position);
+    if (glyphs == StaffGlyphs::Unicode) {
+        const Glyph& note = unicodeStaff().note;
+        target.drawText(cellFor(note, p.cx, p.cy), note.text, note.font);
+    } else {
+        drawEllipse(target, p.cx, p.cy, kShapeHeadRx, kShapeHeadRy);
     }
+    if (p.sign.isEmpty())
+        return;
+    // The sign's text placed so that its ink box lands on the box laid out for it.
+    const QFontMetricsF metrics(p.signFont);
+    const QRectF ink = metrics.tightBoundingRect(p.sign);
+    target.drawText({ qRound(p.signBox.left() - ink.left()),
+                        qRound(p.signBox.top() - ink.top() - metrics.ascent()) },
+        p.sign, p.signFont);
+}
+
+// The music font's notes keep their fixed columns, the sign printed after the head.
+void drawMaestroNote(DrawingSurface& target, int x, int position, int alteration, int maestroOffset)
+{
+    drawLedgerLines(target, x + kHeadCentreFromX, position);
+    target.drawText({ x, Px(kBottomLine - kStep * position + maestroOffset) },
+        QStringLiteral("w") + accidentalText(StaffGlyphs::Maestro, alteration), maestroFont());
 }
 
 } // namespace
@@ -349,19 +445,36 @@ void frmGamutor::ScoreHandler()
         pattern += char('0' + step);
     // A chooser with no selection (-1) draws the scale from B.
     const int key = (root % 12 + 12) % 12;
-    const std::vector<theory::SpelledNote> notes = theory::SpellScale(key, pattern, d->spelling);
+    const std::vector<theory::SpelledNote> notes
+        = theory::SpellScale(key, pattern, d->spelling, rowKind(), d->enharmonicKey);
 
     QString names;
-    for (std::size_t n = 0; n < notes.size(); ++n) {
-        const theory::SpelledNote& note = notes[n];
+    for (const theory::SpelledNote& note : notes)
         names += QLatin1Char(' ') + QString::fromStdString(note.name());
-        // Each note on the line or space of its letter, seven steps up for each octave.
-        const int position = note.letterIndex() - 2 + 7 * note.octave;
-        const int x = Px(kFirstNoteX + kNotePitch * int(n));
-        drawLedgerLines(target, x, position);
-        drawNote(target, glyphs, x, position, note.alteration, maestroOffset);
+    if (glyphs == StaffGlyphs::Maestro) {
+        for (std::size_t n = 0; n < notes.size(); ++n) {
+            const theory::SpelledNote& note = notes[n];
+            const int position = note.letterIndex() - 2 + 7 * note.octave;
+            drawMaestroNote(target, Px(kFirstNoteX + kNotePitch * int(n)), position,
+                note.alteration, maestroOffset);
+        }
+    } else {
+        for (const PlacedNote& placed : placeNotes(notes, glyphs).notes)
+            drawPlacedNote(target, glyphs, placed);
     }
     lblScaleNotes->setText(names);
+}
+
+StaffGeometry LayOutStaff(const std::vector<theory::SpelledNote>& notes, StaffGlyphs glyphs)
+{
+    StaffGeometry geometry;
+    if (glyphs == StaffGlyphs::Maestro)
+        return geometry;
+    const PlacedStaff placed = placeNotes(notes, glyphs);
+    geometry.clef = placed.clef;
+    for (const PlacedNote& p : placed.notes)
+        geometry.notes.push_back({ p.position, p.head, p.sign.isEmpty() ? QRectF() : p.signBox });
+    return geometry;
 }
 
 } // namespace gamutor

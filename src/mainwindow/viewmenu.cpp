@@ -4,11 +4,12 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStyle>
 
 #include "frmgamutor.h"
 #include "platform/messageservice.h"
@@ -37,6 +38,17 @@ QAction* addChoice(QMenu* menu, QActionGroup* group, const QString& name, const 
     if (group)
         group->addAction(action);
     return action;
+}
+
+// The width a title bar gives a title: window managers draw it bold and a little larger
+// than the dialog's own font, beside three buttons as wide as the bar is high.
+int TitleBarWidth(const QWidget* window)
+{
+    QFont font = window->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 3 * bar + 48;
 }
 
 } // namespace
@@ -206,7 +218,17 @@ CustomTuningDialog::CustomTuningDialog(const theory::Tuning& start, QWidget* par
 {
     setObjectName(QStringLiteral("CustomTuningDialog"));
     setWindowTitle(QStringLiteral("Custom Tuning"));
-    auto* form = new QFormLayout(this);
+    auto* grid = new QGridLayout(this);
+    int column = 0;
+    for (const QString& heading :
+        { QStringLiteral("String"), QStringLiteral("Note"), QStringLiteral("Octave") }) {
+        auto* label = new QLabel(heading, this);
+        label->setObjectName(QStringLiteral("lblHeading") + heading);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        grid->addWidget(label, 0, column++);
+    }
     for (int s = theory::kStrings; s >= 1; --s) {
         const std::size_t k = std::size_t(s - 1);
         const int pitch = start.open[k];
@@ -222,10 +244,12 @@ CustomTuningDialog::CustomTuningDialog(const theory::Tuning& start, QWidget* par
         octave->setValue(pitch / 12 - 1);
         note->setAccessibleName(QStringLiteral("String %1 note").arg(s));
         octave->setAccessibleName(QStringLiteral("String %1 octave").arg(s));
-        auto* row = new QHBoxLayout;
-        row->addWidget(note);
-        row->addWidget(octave);
-        form->addRow(QStringLiteral("String %1").arg(s), row);
+        const int row = theory::kStrings - s + 1;
+        auto* string = new QLabel(QStringLiteral("String %1").arg(s), this);
+        string->setBuddy(note);
+        grid->addWidget(string, row, 0);
+        grid->addWidget(note, row, 1);
+        grid->addWidget(octave, row, 2);
         m_notes[k] = note;
         m_octaves[k] = octave;
     }
@@ -233,7 +257,9 @@ CustomTuningDialog::CustomTuningDialog(const theory::Tuning& start, QWidget* par
     buttons->setObjectName(QStringLiteral("buttons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(buttons);
+    grid->addWidget(buttons, theory::kStrings + 1, 0, 1, 3);
+    // Wide enough for the title bar to show the whole title beside its buttons.
+    setMinimumWidth(std::max(sizeHint().width(), TitleBarWidth(this)));
 }
 
 theory::Tuning CustomTuningDialog::tuning() const

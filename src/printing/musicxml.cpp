@@ -84,7 +84,8 @@ void writeAttributes(QXmlStreamWriter& xml, const theory::ScaleScore& score)
     if (score.fifths) {
         xml.writeStartElement(QStringLiteral("key"));
         xml.writeTextElement(QStringLiteral("fifths"), number(*score.fifths));
-        xml.writeTextElement(QStringLiteral("mode"), QStringLiteral("major"));
+        if (!score.mode.empty())
+            xml.writeTextElement(QStringLiteral("mode"), QString::fromStdString(score.mode));
         xml.writeEndElement();
     }
     xml.writeStartElement(QStringLiteral("time"));

@@ -78,6 +78,29 @@ std::vector<FinderMatch> ScaleFinder::Find(PitchMask chosen, bool chordsToo) con
     return matches;
 }
 
+std::vector<FinderMatch> ScaleFinder::ScalesForChord(PitchMask notes, int root) const
+{
+    std::vector<FinderMatch> matches = Find(notes, false);
+    const int key = ((root % 12) + 12) % 12;
+    std::stable_partition(
+        matches.begin(), matches.end(), [key](const FinderMatch& m) { return m.key == key; });
+    return matches;
+}
+
+std::optional<std::uint32_t> ScaleFinder::ChordRow(PitchMask notesOnC, std::string_view name) const
+{
+    std::optional<std::uint32_t> first;
+    for (std::uint32_t e : m_chords) {
+        if (m_entries[e].mask != (notesOnC & kAllPitches))
+            continue;
+        if (m_entries[e].name == name)
+            return e;
+        if (!first)
+            first = e;
+    }
+    return first;
+}
+
 std::string MatchLine(const std::string& name, const std::string& keyName, int extra)
 {
     std::string line = name + " in " + keyName + " \u00B7 ";

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pitchmask.h"
@@ -54,6 +55,14 @@ public:
 
     // The scale rows (not chords) holding the notes, ranked as Find ranks them.
     std::vector<FinderMatch> ScalesHolding(PitchMask notes) const { return Find(notes, false); }
+
+    // The scale rows holding a chord's notes: those in the chord's root (a pitch number)
+    // first, so that C7 finds Mixolydian in C before Major in F; each part ranked as Find.
+    std::vector<FinderMatch> ScalesForChord(PitchMask notes, int root) const;
+
+    // The chord row of these notes built on C: the one called `name` where there is one,
+    // else the first by Sort, then name; nullopt when no chord row has these notes.
+    std::optional<std::uint32_t> ChordRow(PitchMask notesOnC, std::string_view name) const;
 
 private:
     std::vector<LibraryEntry> m_entries;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "notes.h"
+#include "pitchmask.h"
 #include "scale.h"
 
 namespace gamutor::theory {
@@ -135,10 +136,23 @@ std::string_view IntervalName(int semitones)
     return kIntervalNames[std::size_t(pitchClassOf(semitones))];
 }
 
-ScaleContext ScaleContext::Of(int key, const std::optional<std::string>& pattern)
+ScaleContext ScaleContext::Of(int key, const std::optional<std::string>& pattern, RowKind kind)
 {
     ScaleContext scale;
     scale.key = pitchClassOf(key);
+    if (pattern) {
+        // A pitch met again (the octave) keeps its first reading.
+        const std::vector<Degree> degrees = DegreesOfRow(*pattern, kind);
+        const std::vector<int> offsets = ScaleSemitones(*pattern, 0).value_or(std::vector<int>());
+        for (std::size_t d = 0; d < degrees.size() && d < offsets.size(); ++d) {
+            const auto pc = std::size_t(pitchClassOf(offsets[d]));
+            if (!scale.intervals[pc].empty())
+                continue;
+            scale.intervals[pc] = degrees[d].name();
+            if (kind == RowKind::Chord)
+                scale.chordTones[pc] = degrees[d].number;
+        }
+    }
     for (std::int16_t n = 0; n < kFretsPerString; ++n) {
         const ScaleNote note = ScaleArray(std::int16_t(key), {}, pattern, n);
         if (!note.note || note.note->empty())
@@ -150,6 +164,8 @@ ScaleContext ScaleContext::Of(int key, const std::optional<std::string>& pattern
 
 int ScaleContext::DegreeOf(int pitchClass) const
 {
+    if (const int tone = chordTones[std::size_t(pitchClassOf(pitchClass - key))]; tone > 0)
+        return tone;
     const auto it = std::find(notes.begin(), notes.end(), pitchClass);
     return it == notes.end() ? 0 : int(it - notes.begin()) + 1;
 }
@@ -185,8 +201,11 @@ std::string FretboardView::Label(int place, const ScaleContext& scale, LabelKind
     switch (kind) {
     case LabelKind::NoteNames:
         return NoteName(place);
-    case LabelKind::Intervals:
-        return std::string(IntervalName(PitchClass(place) - scale.key));
+    case LabelKind::Intervals: {
+        const std::string& own
+            = scale.intervals[std::size_t(pitchClassOf(PitchClass(place) - scale.key))];
+        return own.empty() ? std::string(IntervalName(PitchClass(place) - scale.key)) : own;
+    }
     case LabelKind::Degrees: {
         const int degree = scale.DegreeOf(PitchClass(place));
         return degree > 0 ? std::to_string(degree) : std::string();

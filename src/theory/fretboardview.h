@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "spelling.h"
+
 namespace gamutor::theory {
 
 inline constexpr int kStrings = 6;
@@ -81,7 +83,8 @@ enum class Hand { Right, Left };
 
 enum class LabelKind { NoteNames, Intervals, Degrees, None };
 
-// The name of an interval of 0 to 11 semitones above the key: "1", "b2", "2", ... "7".
+// The name of an interval of 0 to 11 semitones above the key: "1", "b2", "2", ... "7"; for a
+// pitch class that the row does not hold.
 std::string_view IntervalName(int semitones);
 
 // Frets first to first + 4, or the whole neck.
@@ -116,12 +119,19 @@ private:
 struct ScaleContext {
     int key = 0;
     std::vector<int> notes;
+    // By pitch class above the key: the row's own interval name of each note it holds
+    // ("#4", "bb7", "#9", "13"), and a chord tone's number (1 3 5 7 9 11 13); empty and 0
+    // for the rest.
+    std::array<std::string, 12> intervals;
+    std::array<int, 12> chordTones {};
 
-    // The scale built from the key with the pattern (the notes ScaleArray gives, up to
+    // The row built from the key with the pattern (the notes ScaleArray gives, up to
     // the first empty one).
-    static ScaleContext Of(int key, const std::optional<std::string>& pattern);
+    static ScaleContext Of(
+        int key, const std::optional<std::string>& pattern, RowKind kind = RowKind::Scale);
 
-    // 1-based degree of a pitch class in the scale; 0 when the scale does not hold it.
+    // 1-based degree of a pitch class in the scale; 0 when the scale does not hold it. On a
+    // chord, the chord tone's number.
     int DegreeOf(int pitchClass) const;
     bool Holds(int pitchClass) const { return DegreeOf(pitchClass) > 0; }
 };

@@ -1,5 +1,6 @@
 #include "notation.h"
 
+#include <cctype>
 #include <map>
 #include <utility>
 
@@ -24,7 +25,70 @@ int signatureAlteration(char letter, std::optional<int> fifths)
     return 0;
 }
 
+constexpr std::string_view kMajor = "2212221";
+constexpr std::string_view kNaturalMinor = "2122122";
+constexpr std::string_view kChurchModes[]
+    = { "ionian", "dorian", "phrygian", "lydian", "mixolydian", "aeolian", "locrian" };
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i]))
+            != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+// Which mode of the major scale the pattern is, counted from Ionian; nullopt for none.
+std::optional<int> churchMode(std::string_view pattern)
+{
+    if (pattern.size() != kMajor.size())
+        return std::nullopt;
+    for (std::size_t r = 0; r < kMajor.size(); ++r) {
+        if (pattern.substr(0, kMajor.size() - r) == kMajor.substr(r)
+            && pattern.substr(kMajor.size() - r) == kMajor.substr(0, r))
+            return static_cast<int>(r);
+    }
+    return std::nullopt;
+}
+
+// Sharps above 0, flats below: the alterations of a row spelled letter by letter.
+int fifthsOf(const std::vector<SpelledNote>& notes)
+{
+    int fifths = 0;
+    for (const SpelledNote& n : notes)
+        fifths += n.alteration;
+    return fifths;
+}
+
 } // namespace
+
+std::optional<RowKey> KeyOfRow(
+    int key, std::string_view pattern, RowKind kind, bool enharmonicKey, std::string_view rowName)
+{
+    if (kind != RowKind::Scale)
+        return std::nullopt;
+    if (const std::optional<int> mode = churchMode(pattern)) {
+        RowKey result;
+        result.fifths = fifthsOf(SpellScale(key, pattern, Spelling::ByKey, kind, enharmonicKey));
+        result.mode = kChurchModes[*mode];
+        if (*mode == 0 && !sameName(rowName, "Ionian"))
+            result.mode = "major";
+        else if (*mode == 5 && !sameName(rowName, "Aeolian"))
+            result.mode = "minor";
+        return result;
+    }
+    if (pattern == "2122131" || pattern == "2122221") {
+        // The harmonic and melodic minor share the natural minor's tonic and signature.
+        return RowKey {
+            fifthsOf(SpellScale(key, kNaturalMinor, Spelling::ByKey, kind, enharmonicKey)), "minor"
+        };
+    }
+    return std::nullopt;
+}
 
 int KeySignatureOf(const SpelledNote& tonic)
 {
@@ -38,20 +102,22 @@ int KeySignatureOf(const SpelledNote& tonic)
     return fifths;
 }
 
-std::optional<ScaleScore> ScoreOfScale(
-    int key, std::string_view pattern, Spelling choice, int beatsPerBar)
+std::optional<ScaleScore> ScoreOfScale(int key, std::string_view pattern, Spelling choice,
+    int beatsPerBar, RowKind kind, bool enharmonicKey, std::string_view rowName)
 {
     if (key < 0 || key > 11 || beatsPerBar < 1)
         return std::nullopt;
     // Octave 0 of the spelling is the one holding the key, from C3.
-    std::vector<SpelledNote> spelled = SpellScale(key, pattern, choice);
+    std::vector<SpelledNote> spelled = SpellScale(key, pattern, choice, kind, enharmonicKey);
     if (spelled.empty())
         return std::nullopt;
 
     ScaleScore score;
     score.beatsPerBar = beatsPerBar;
-    if (spelled.size() == 7)
-        score.fifths = KeySignatureOf(spelled.front());
+    if (const std::optional<RowKey> rowKey = KeyOfRow(key, pattern, kind, enharmonicKey, rowName)) {
+        score.fifths = rowKey->fifths;
+        score.mode = rowKey->mode;
+    }
     // The root again, an octave above the first.
     SpelledNote closing = spelled.front();
     ++closing.octave;

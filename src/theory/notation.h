@@ -4,6 +4,7 @@
 // key, closing on the root, at the pitches the scale playback sounds.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,20 @@ inline constexpr int kPlaybackBaseMidi = 48;
 // kept within seven: a tonic beyond seven sharps takes its flat neighbour (A# gives Bb's -2).
 int KeySignatureOf(const SpelledNote& tonic);
 
+// The key a row is written in: the signature of its parent key and the mode notation names.
+struct RowKey {
+    int fifths = 0;
+    std::string mode; // "major", "minor", "dorian" ... "ionian", "aeolian", "locrian"
+    bool operator==(const RowKey&) const = default;
+};
+
+// The church modes and their transpositions take the signature of the major scale they come
+// from; the natural, harmonic and melodic minor the minor key's. Any other row (pentatonics,
+// blues, bebop, chords, other seven-note scales) has none. rowName tells Ionian and Aeolian
+// from the major and minor of the same notes.
+std::optional<RowKey> KeyOfRow(int key, std::string_view pattern, RowKind kind,
+    bool enharmonicKey = false, std::string_view rowName = {});
+
 struct ScoreNote {
     char letter = 'C';
     int alteration = 0;
@@ -31,14 +46,17 @@ struct ScoreNote {
 
 struct ScaleScore {
     std::vector<ScoreNote> notes;
-    std::optional<int> fifths; // the key signature; only seven-note scales carry one
+    std::optional<int> fifths; // the key signature, for a row that KeyOfRow gives a key
+    std::string mode;
     int closingRestBeats = 0; // the rest that fills the last bar
     int beatsPerBar = 4;
 };
 
-// The scale of the pattern from the key's pitch number (0 to 11), spelled by the choice.
-// nullopt for a pattern that builds no scale.
-std::optional<ScaleScore> ScoreOfScale(
-    int key, std::string_view pattern, Spelling choice, int beatsPerBar = 4);
+// The row of the pattern from the key's pitch number (0 to 11), spelled by the choice; each
+// note not given by the key signature carries its accidental. nullopt for a pattern that
+// builds no scale.
+std::optional<ScaleScore> ScoreOfScale(int key, std::string_view pattern, Spelling choice,
+    int beatsPerBar = 4, RowKind kind = RowKind::Scale, bool enharmonicKey = false,
+    std::string_view rowName = {});
 
 } // namespace gamutor::theory

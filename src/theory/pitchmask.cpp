@@ -49,33 +49,26 @@ std::vector<int> ScalePitchClasses(std::string_view pattern, int root)
 int PitchOfName(std::string_view name)
 {
     static constexpr std::array<int, 7> kLetterPitch = { 9, 11, 0, 2, 4, 5, 7 }; // A .. G
-    if (name.empty() || name.size() > 2)
+    if (name.empty() || name.size() > 3)
         return -1;
     const char letter = static_cast<char>(name[0] & ~0x20);
     if (letter < 'A' || letter > 'G')
         return -1;
-    const int natural = kLetterPitch[static_cast<std::size_t>(letter - 'A')];
-    if (name.size() == 1)
-        return natural;
-    const char sign = name[1];
-    if (sign == '#') {
-        // Only the program's own sharp names: no E# or B#.
-        const std::string upper { letter, '#' };
-        return IsNoteName(upper) ? natural + 1 : -1;
-    }
-    if (sign == 'b' || sign == 'B') {
-        switch (letter) {
-        case 'D':
-        case 'E':
-        case 'G':
-        case 'A':
-        case 'B':
-            return natural - 1;
-        default:
-            return -1;
-        }
-    }
-    return -1;
+    int pitch = kLetterPitch[static_cast<std::size_t>(letter - 'A')];
+    const std::string_view signs = name.substr(1);
+    // Every name the program writes: one or two sharps ("x" for two, as notation prints
+    // it), one or two flats.
+    if (signs == "#")
+        pitch += 1;
+    else if (signs == "##" || signs == "x" || signs == "X")
+        pitch += 2;
+    else if (signs == "b" || signs == "B")
+        pitch -= 1;
+    else if (signs == "bb" || signs == "BB" || signs == "Bb" || signs == "bB")
+        pitch -= 2;
+    else if (!signs.empty())
+        return -1;
+    return ((pitch % 12) + 12) % 12;
 }
 
 NoteList ParseNoteList(std::string_view text)

@@ -44,8 +44,8 @@ std::optional<PitchMask> MaskOfPattern(std::string_view pattern, int root = 0);
 // The distinct pitch classes of the scale in its own order from the root.
 std::vector<int> ScalePitchClasses(std::string_view pattern, int root);
 
-// The pitch number of a note name: the twelve names or the flats Db Eb Gb Ab Bb, in any
-// letter case; -1 for anything else.
+// The pitch number (0..11) of a note name: a letter with #, ## or x, b or bb (E#, Cb, F##,
+// Fx, Bbb), in any letter case; -1 for anything else.
 int PitchOfName(std::string_view name);
 
 // Notes typed as names separated by spaces or commas.

@@ -27,24 +27,51 @@ struct SpelledNote {
     bool operator==(const SpelledNote&) const = default;
 };
 
-// True for the keys written with flats when a scale is not spelled letter by letter:
-// F, A#/Bb, D#/Eb, G#/Ab and C#/Db.
+// What a row of the library is: a scale (Chord 0) or a chord (Chord 1).
+enum class RowKind { Scale, Chord };
+
+// A note's function above the tonic, as a musician names it: its number (1 to 7 on a scale;
+// a chord's tensions 9, 11 and 13) and its alteration from the major scale's note of that
+// number: b3 is { 3, -1 }, bb7 { 7, -2 }, #11 { 11, 1 }. The letter is the tonic's letter
+// plus number - 1.
+struct Degree {
+    int number = 1;
+    int alteration = 0;
+
+    // "1", "b3", "#4", "bb7", "#9", "b13".
+    std::string name() const;
+    // Letters above the tonic's, 0 to 6.
+    int letterOffset() const { return (number - 1) % 7; }
+    bool operator==(const Degree&) const = default;
+};
+
+// The degree of each note of the row, in the order ScaleSemitones gives them (the key first).
+// A seven-note scale takes 1 to 7 in turn; other scales and chords take the degree their
+// structure implies. Empty for a pattern that builds no scale.
+std::vector<Degree> DegreesOfRow(std::string_view pattern, RowKind kind);
+
+// The key's note as the row writes it (octave 0): a white key its letter; a black key the name
+// with the fewer accidentals for the row (Db major, C# minor, Gb Lydian, C# Dorian, Eb minor),
+// or, with enharmonicKey, its other name. key is a pitch number 0..11.
+SpelledNote TonicOf(int key, std::string_view pattern, RowKind kind, bool enharmonicKey = false);
+
+// True for the keys written with flats when a note stands outside any row: F, A#/Bb, D#/Eb,
+// G#/Ab and C#/Db.
 bool KeyTakesFlats(int key);
 
-// The scale's notes in its own order (as ScaleSemitones gives them), spelled. With Sharps,
-// the program's names. With ByKey, a scale of seven different notes takes each letter once
-// from the key's letter; a key that would then need a double sharp or flat, or that has no
-// such spelling, is spelled from its enharmonic key (C#/Db, D#/Eb, F#/Gb, G#/Ab, A#/Bb);
-// failing that, a spelling with doubles; any other scale takes flats in the flat keys and
-// sharps elsewhere. Empty for a pattern that builds no scale. key is a pitch number 0..11.
-std::vector<SpelledNote> SpellScale(int key, std::string_view pattern, Spelling choice);
+// The row's notes in its own order (as ScaleSemitones gives them), spelled. With Sharps, the
+// program's names. With ByKey, each note is the interval its degree names above TonicOf.
+// Empty for a pattern that builds no scale. key is a pitch number 0..11.
+std::vector<SpelledNote> SpellScale(int key, std::string_view pattern, Spelling choice,
+    RowKind kind = RowKind::Scale, bool enharmonicKey = false);
 
 // A note by itself, at semitones above the C of octave 0: with flats, Db Eb Gb Ab Bb for
 // the black keys; otherwise the program's names.
 SpelledNote SpellPitch(int semitones, bool flats);
 
-// The written name of each pitch class for a scale in a key: the scale's own spelling for
-// its notes, the key's plain names (SpellPitch) for the others.
-std::array<std::string, 12> NamesByPitchClass(int key, std::string_view pattern, Spelling choice);
+// The written name of each pitch class for a row in a key: the row's own spelling for its
+// notes, plain names (SpellPitch, flats as the tonic) for the others.
+std::array<std::string, 12> NamesByPitchClass(int key, std::string_view pattern, Spelling choice,
+    RowKind kind = RowKind::Scale, bool enharmonicKey = false);
 
 } // namespace gamutor::theory

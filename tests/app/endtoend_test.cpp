@@ -79,10 +79,14 @@ QPoint positionCorner(int i)
     return { (240 + 940 * p) / 15, (4080 + 600 * (s - 1) - 250) / 15 };
 }
 
+// The note at a position: sixteen places a string, high E first, in standard tuning
+// (E B G D A E), each fret a semitone above the last.
 QString noteAt(int i)
 {
     static const int open[6] = { 4, 11, 7, 2, 9, 4 };
-    return QString::fromLatin1(theory::kNoteNames[size_t((open[i / 16] + i % 16) % 12)].data());
+    static const char* const names[12]
+        = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
+    return QString::fromLatin1(names[(open[i / 16] + i % 16) % 12]);
 }
 
 } // namespace
@@ -116,14 +120,10 @@ private slots:
             pattern = rows->value(library::kColScaleIntervals).toString();
             name = rows->value(QStringLiteral("ScaleName")).toString();
         }
-        std::set<QString> notes;
-        for (int j = 0; j < 16; ++j) {
-            const auto note = theory::ScaleArray(0, "", pattern.toStdString(), std::int16_t(j));
-            QVERIFY(!note.error);
-            if (note.note)
-                notes.insert(QString::fromStdString(*note.note));
-        }
-        QVERIFY2(notes.count(QStringLiteral("C")), qPrintable(name));
+        // The shipped library opens on the major scale; in C its notes are the white keys.
+        QCOMPARE(name, QStringLiteral("Major"));
+        QCOMPARE(pattern, QStringLiteral("2212221"));
+        const std::set<QString> notes = { "C", "D", "E", "F", "G", "A", "B" };
 
         QProcess gamutor;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

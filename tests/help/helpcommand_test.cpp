@@ -170,8 +170,10 @@ void HelpCommandTest::unreadableHelpFileShowsApiError_data()
     QTest::newRow("container signature and nothing else") << header;
 
     const QString built = testing::builtHelpFile();
-    QFile file(built);
-    if (!built.isEmpty() && file.open(QIODevice::ReadOnly)) {
+    if (!built.isEmpty()) {
+        QFile file(built);
+        QVERIFY2(file.open(QIODevice::ReadOnly),
+            qPrintable(QStringLiteral("the build did not compile %1").arg(built)));
         const QByteArray whole = file.readAll();
         QTest::newRow("help file cut short") << whole.left(512);
     }
@@ -199,8 +201,7 @@ void HelpCommandTest::unreadableHelpFileShowsApiError()
 void HelpCommandTest::builtHelpFileOpensWithoutAMessage()
 {
     const QString built = testing::builtHelpFile();
-    if (built.isEmpty())
-        QSKIP("GAMUTOR_PROGRAM_DIR is not set; run through ctest");
+    GAMUTOR_REQUIRE_BUILT_HELP(built);
     QWidget owner;
     ScopedMessageRecorder recorder;
 
@@ -219,8 +220,7 @@ void HelpCommandTest::builtHelpFileOpensWithoutAMessage()
 void HelpCommandTest::secondOpenReusesAndReturnsToTheDefaultTopic()
 {
     const QString built = testing::builtHelpFile();
-    if (built.isEmpty())
-        QSKIP("GAMUTOR_PROGRAM_DIR is not set; run through ctest");
+    GAMUTOR_REQUIRE_BUILT_HELP(built);
     QWidget owner;
     ScopedMessageRecorder recorder;
     const QString folder = QFileInfo(built).path();

@@ -13,11 +13,17 @@ QString builtHelpFile()
     return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("GMHELP.chm"));
 }
 
+bool helpCompilerMissing()
+{
+    const QString compiler = qEnvironmentVariable("GAMUTOR_CHMCMD");
+    return compiler.isEmpty() || !QFileInfo(compiler).isExecutable();
+}
+
 QString compileHelpProject(const QString& folder, const QMap<QString, QString>& pages,
     const QString& options, QString* why)
 {
     const QString compiler = qEnvironmentVariable("GAMUTOR_CHMCMD");
-    if (compiler.isEmpty() || !QFileInfo(compiler).isExecutable()) {
+    if (helpCompilerMissing()) {
         *why = QStringLiteral("GAMUTOR_CHMCMD does not name the help compiler");
         return {};
     }

@@ -38,8 +38,7 @@ private:
 void HelpMenuTest::initTestCase()
 {
     const QString built = testing::builtHelpFile();
-    if (built.isEmpty() || !QFile::exists(built))
-        QSKIP("the built GMHELP.chm is not there (GAMUTOR_PROGRAM_DIR unset?)");
+    GAMUTOR_REQUIRE_BUILT_HELP(built);
     QVERIFY(m_programDir.isValid());
     const QString problem = testing::createLibrary(m_programDir.path(), testing::standardScales());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));

@@ -112,8 +112,6 @@ private:
 void HelpViewerTest::init()
 {
     m_file = testing::builtHelpFile();
-    if (m_file.isEmpty() || !QFileInfo::exists(m_file))
-        m_file.clear();
     m_owner = new QWidget;
 }
 
@@ -123,11 +121,7 @@ void HelpViewerTest::cleanup()
     m_owner = nullptr;
 }
 
-#define REQUIRE_BUILT_HELP()                                                                       \
-    do {                                                                                           \
-        if (m_file.isEmpty())                                                                      \
-            QSKIP("the built GMHELP.chm is not there (GAMUTOR_PROGRAM_DIR unset?)");               \
-    } while (false)
+#define REQUIRE_BUILT_HELP() GAMUTOR_REQUIRE_BUILT_HELP(m_file)
 
 void HelpViewerTest::builtHelpFileOpensAtItsDefaultTopicWithItsStylesheet()
 {
@@ -354,8 +348,7 @@ void HelpViewerTest::fileWithoutADefaultTopicOpensTheFirstContentsEntry()
             { "start.html", page("Start", "<a href=\"aaa.html\">on</a>") },
             { "toc.hhc", contentsOf({ "Start", "Second" }, { "start.html", "aaa.html" }) } },
         QStringLiteral("Contents file=toc.hhc\nTitle=Fixture\n"), &why);
-    if (chm.isEmpty())
-        QSKIP(qPrintable(why));
+    GAMUTOR_REQUIRE_COMPILED_HELP(chm, why);
     const auto file = ChmFile::open(chm);
     QVERIFY(file);
     QVERIFY(file->defaultTopic().isEmpty());
@@ -372,8 +365,7 @@ void HelpViewerTest::defaultTopicNamingAMissingPageFallsBackToTheFirstPage()
     QString why;
     const QString chm = testing::compileHelpProject(dir.path(), { { "only.html", page("Only") } },
         QStringLiteral("Default topic=gone.html\n"), &why);
-    if (chm.isEmpty())
-        QSKIP(qPrintable(why));
+    GAMUTOR_REQUIRE_COMPILED_HELP(chm, why);
     auto* window = qobject_cast<HelpWindow*>(modHTMLHelp::HtmlHelp(m_owner, chm));
     QVERIFY(window);
     QCOMPARE(window->currentTopic(), QStringLiteral("/only.html"));
@@ -385,8 +377,7 @@ void HelpViewerTest::fileWithoutPagesCannotBeShown()
     QString why;
     const QString chm = testing::compileHelpProject(dir.path(),
         { { "style.css", "body { color: black; }" } }, QStringLiteral("Title=Empty\n"), &why);
-    if (chm.isEmpty())
-        QSKIP(qPrintable(why));
+    GAMUTOR_REQUIRE_COMPILED_HELP(chm, why);
     QVERIFY(ChmFile::open(chm));
     QVERIFY(!modHTMLHelp::HtmlHelp(m_owner, chm));
     QVERIFY(m_owner->findChildren<HelpWindow*>().isEmpty());

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -182,6 +185,48 @@ private slots:
         QCOMPARE(testing::control<DataControl>(w, "Data1")->connectionString(),
             library::kShortConnectionText);
         QCOMPARE(testing::control<DataControl>(w, "Data1")->recordset()->recordCount(), 5);
+    }
+
+    // The scale finder, open on a set of notes while Install runs, lists the rows the packs
+    // brought once the merge is done: its index follows the library, not the rows it read
+    // when it opened. C Dorian is C D Eb F G A Bb (the second mode of the major scale).
+    void theOpenFinderListsWhatInstallBrought()
+    {
+        makeLibrary();
+        makePackFolder();
+        makePack("DataPack_Modes.mdb", { { 1, 1, "Church Modes" } }, { { "Dorian", 1, "2122212" } });
+        start();
+        w->findChild<QAction*>(QStringLiteral("mScaleFinder"))->trigger();
+        QWidget* finder = w->findChild<QWidget*>(QStringLiteral("frmScaleFinder"));
+        QVERIFY(finder && finder->isVisible());
+        auto* notes = finder->findChild<QLineEdit*>(QStringLiteral("txtNotes"));
+        auto* results = finder->findChild<QListView*>(QStringLiteral("lstResults"));
+        QVERIFY(notes && results);
+        QTest::keyClicks(notes, QStringLiteral("C D D# F G A A#"));
+        const auto lines = [&] {
+            QStringList out;
+            for (int r = 0; r < results->model()->rowCount(); ++r)
+                out << results->model()->index(r, 0).data().toString();
+            return out;
+        };
+        const auto listsDorianInC = [&] {
+            for (const QString& line : lines())
+                if (line.startsWith(QStringLiteral("Dorian in C")))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(!lines().isEmpty());
+        QVERIFY(!listsDorianInC());
+
+        w->cmdInstall_Click();
+        QCOMPARE(m_messages->texts,
+            QStringList { "Imported data pack: \r\n" + packPath("DataPack_Modes.mdb") });
+        QTRY_VERIFY2(listsDorianInC(), qPrintable(lines().join(QLatin1Char('\n'))));
+        // The same after the notes are typed again.
+        notes->selectAll();
+        QTest::keyClick(notes, Qt::Key_Backspace);
+        QTest::keyClicks(notes, QStringLiteral("C D D# F G A A#"));
+        QTRY_VERIFY2(listsDorianInC(), qPrintable(lines().join(QLatin1Char('\n'))));
     }
 
     void installingTwiceAddsNothing()

@@ -1,3 +1,7 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <gtest/gtest.h>
 
 #include "library/likematch.h"
@@ -116,7 +120,17 @@ TEST(LikeMatchBacktracking, manyStarsOverALongNameEndWithoutAMatch)
     // Naive recursion would take exponential time here; the matcher must not.
     const auto pattern = LikePattern::compile(U"*A*A*A*A*A*A*A*A*A*A*B");
     ASSERT_TRUE(pattern.has_value());
-    EXPECT_FALSE(pattern->matches(std::u32string(2000, U'A')));
+    const std::u32string name(2000, U'A');
+    // A hang ends here, with its cause, rather than at the test runner's timeout.
+    auto match = std::async(std::launch::async, [&] { return pattern->matches(name); });
+    if (match.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        std::fprintf(stderr,
+            "FAILED: matching *A*A*A*A*A*A*A*A*A*A*B against 2000 A's did not end within 20 s:"
+            " the matcher backtracks without bound\n");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    EXPECT_FALSE(match.get());
 }
 
 } // namespace

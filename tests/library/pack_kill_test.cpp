@@ -22,6 +22,7 @@ private:
     QString m_pack;
     std::unique_ptr<killharness::ChildWrites> m_writes;
     qint64 m_mergeMs = 0;
+    qint64 m_peakLogBytes = 0;
 
 private slots:
     void initTestCase()
@@ -40,19 +41,20 @@ private slots:
 
         // One whole merge, to learn how long one takes once the child has started it.
         QByteArray output;
-        m_mergeMs = m_writes->timeWholeWrite(output);
+        m_mergeMs = m_writes->timeWholeWrite(output, m_peakLogBytes);
         QVERIFY2(m_mergeMs >= 0, "the whole merge ends");
         QVERIFY2(output.contains("Imported data pack"), "the whole merge succeeds");
         QCOMPARE(packfixture::scalar(m_writes->library(), "SELECT count(*) FROM Scales"),
             QString::number(kPackScales));
-        qInfo("one whole merge in a child process takes %lld ms", m_mergeMs);
+        qInfo("one whole merge in a child process takes %lld ms; its log grew to %lld bytes",
+            m_mergeMs, m_peakLogBytes);
     }
 
     void killedMergeLeavesAllOfThePackOrNone()
     {
         const QByteArray packBefore = packfixture::fileHash(m_pack);
         const QString library = m_writes->library();
-        const killharness::Tally tally = m_writes->killAtRandomMoments(kKills, m_mergeMs, [&] {
+        const killharness::Tally tally = m_writes->killAsTheLogGrows(kKills, m_peakLogBytes, [&] {
             const int scales = packfixture::scalar(library, "SELECT count(*) FROM Scales").toInt();
             const int types
                 = packfixture::scalar(library, "SELECT count(*) FROM ScaleTypes").toInt();
@@ -70,8 +72,8 @@ private slots:
         });
         if (QTest::currentTestFailed())
             return;
-        qInfo("%d kills left the library without the pack, %d with all of it; %d fell after rows "
-              "were written",
+        qInfo("%d kills left the library without the pack, %d with all of it; %d caught the child "
+              "writing",
             tally.none, tally.all, tally.midWrite);
         QCOMPARE(packfixture::fileHash(m_pack), packBefore);
     }

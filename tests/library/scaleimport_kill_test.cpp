@@ -23,6 +23,7 @@ private:
     QString m_list;
     std::unique_ptr<killharness::ChildWrites> m_writes;
     qint64 m_writeMs = 0;
+    qint64 m_peakLogBytes = 0;
 
     void writeList()
     {
@@ -53,19 +54,20 @@ private slots:
 
         // One whole import, to learn how long its write takes.
         QByteArray output;
-        m_writeMs = m_writes->timeWholeWrite(output);
+        m_writeMs = m_writes->timeWholeWrite(output, m_peakLogBytes);
         QVERIFY2(m_writeMs >= 0, "the whole import ends");
         QCOMPARE(output.trimmed(), "added " + QByteArray::number(kFileScales - kLibraryScales));
         QCOMPARE(packfixture::scalar(m_writes->library(), "SELECT count(*) FROM Scales"),
             QString::number(kFileScales));
-        qInfo("one whole write of %d scales in a child process takes %lld ms",
-            kFileScales - kLibraryScales, m_writeMs);
+        qInfo("one whole write of %d scales in a child process takes %lld ms; its log grew to "
+              "%lld bytes",
+            kFileScales - kLibraryScales, m_writeMs, m_peakLogBytes);
     }
 
     void killedImportLeavesAllOfItOrNone()
     {
         const QString library = m_writes->library();
-        const killharness::Tally tally = m_writes->killAtRandomMoments(kKills, m_writeMs, [&] {
+        const killharness::Tally tally = m_writes->killAsTheLogGrows(kKills, m_peakLogBytes, [&] {
             const int scales = packfixture::scalar(library, "SELECT count(*) FROM Scales").toInt();
             const int types
                 = packfixture::scalar(library, "SELECT count(*) FROM ScaleTypes").toInt();
@@ -77,8 +79,8 @@ private slots:
         });
         if (QTest::currentTestFailed())
             return;
-        qInfo("%d kills left the library without the import, %d with all of it; %d fell after "
-              "rows were written",
+        qInfo("%d kills left the library without the import, %d with all of it; %d caught the child "
+              "writing",
             tally.none, tally.all, tally.midWrite);
     }
 };

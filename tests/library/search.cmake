@@ -1,6 +1,6 @@
 add_executable(likematch_tests ${CMAKE_CURRENT_LIST_DIR}/likematch_test.cpp)
 target_link_libraries(likematch_tests PRIVATE Gamutor::Library GTest::gtest_main)
-gtest_discover_tests(likematch_tests)
+gtest_discover_tests(likematch_tests ${GAMUTOR_GTEST_SKIP_PROPERTIES})
 
 gamutor_add_qtest(search_window_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/search_test.cpp ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -81,6 +82,43 @@ std::string folded(std::string s)
 bool isWholeNumber(const std::string& s)
 {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The words of a text that name a note or a chord by its root: "Cm(b6)", "(C5)", "Bb",
+// "Am-G-F-E". A description is read in whatever key the window shows, so it names chords
+// by their quality alone ("m(b6)", "a 5 chord") and notes by their degree.
+std::vector<std::string> chordSymbolsWithRoot(const std::string& text)
+{
+    static const std::regex root("^([A-G][#b]?)(.*)$");
+    static const std::regex quality("^(m|maj|Maj|M|min|dim|aug|sus|add|alt|no|[0-9]|[#b+()/])+$");
+    std::vector<std::string> found;
+    std::string word;
+    auto check = [&] {
+        while (!word.empty() && std::string(".,;:!?'\"").find(word.back()) != std::string::npos)
+            word.pop_back();
+        if (!word.empty() && word.front() == '(')
+            word.erase(0, 1);
+        // A closing bracket is the symbol's own only when it closes one of the symbol's.
+        while (!word.empty() && word.back() == ')'
+            && std::count(word.begin(), word.end(), ')') > std::count(word.begin(), word.end(), '('))
+            word.pop_back();
+        std::smatch m;
+        if (std::regex_match(word, m, root)) {
+            const std::string rest = m[2];
+            // A bare "A" is the article as often as the note; any other bare letter is a note.
+            if (rest.empty() ? m[1] != "A" : std::regex_match(rest, quality))
+                found.push_back(word);
+        }
+        word.clear();
+    };
+    for (char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == '-')
+            check();
+        else
+            word += c;
+    }
+    check();
+    return found;
 }
 
 enum Scale { kName, kTypeId, kIntervals, kChord, kSort, kStartNote, kDescription, kScaleColumns };
@@ -340,6 +378,40 @@ TEST_F(SeedFiles, reviewedDescriptionsMakeNoUntrueClaims)
         ASSERT_NE(it, scales->rows.end()) << name;
         EXPECT_EQ(it->fields[kDescription].find(phrase), std::string::npos) << name << ": " << phrase;
     }
+}
+
+struct RootedText {
+    const char* test;
+    const char* text;
+    std::vector<std::string> found;
+};
+
+void PrintTo(const RootedText& r, std::ostream* os) { *os << r.text; }
+
+class ChordSymbolsWithRoot : public ::testing::TestWithParam<RootedText> {};
+
+TEST_P(ChordSymbolsWithRoot, areFoundAndPlainWordsAreNot)
+{
+    EXPECT_EQ(chordSymbolsWithRoot(GetParam().text), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ChordSymbolsWithRoot,
+    ::testing::Values(RootedText{"MinorFlatSix", "Cm(b6): a minor chord", {"Cm(b6)"}},
+        RootedText{"PowerChordInBrackets", "Root and fifth only (C5): solid", {"C5"}},
+        RootedText{"FlatRootAndSpace", "it sounds like Ab add9 over C", {"Ab", "C"}},
+        RootedText{"Cadence", "(as in Am-G-F-E).", {"Am", "G", "F", "E"}},
+        RootedText{"NoteList", "(C F# Bb E A D)", {"C", "F#", "Bb", "E", "D"}},
+        RootedText{"SharpAltered", "C7#9: gritty; also G7alt and Dbmaj7#11.", {"C7#9", "G7alt", "Dbmaj7#11"}},
+        RootedText{"QualitiesAlone", "m(b6), a 5 chord, maj7#11, 7sus4(b9,b13), 6/9", {}},
+        RootedText{"DegreesAndNumerals", "1 b3 #4 b7 over bII7 in a ii-V-I, iv-bIII-bII-I", {}},
+        RootedText{"WordsThatStartWithALetter", "A power chord: Ambassel, Aeolian, Dorian, Bebop, Enigmatic, Augmented, Add, Blues", {}}),
+    [](const ::testing::TestParamInfo<RootedText>& info) { return std::string(info.param.test); });
+
+TEST_F(SeedFiles, descriptionsNameNoChordOrNoteByItsRoot)
+{
+    for (const Row& r : scales->rows)
+        for (const std::string& word : chordSymbolsWithRoot(r.fields[kDescription]))
+            ADD_FAILURE() << where(r) << " names \"" << word << "\"; write it for any key";
 }
 
 }  // namespace

@@ -12,11 +12,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "editor/frmscales.h"
 #include "libraryfixture.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
+#include "staff.h"
+#include "theory/spelling.h"
 #include "windowcontrols.h"
 
 using namespace gamutor;
@@ -87,12 +90,20 @@ private:
     {
         return window(QStringLiteral("frmScaleFinder"))->findChild<QLabel*>("lblMessage")->text();
     }
-    bool noScaleShown()
+    // The list's place shows this text alone.
+    bool shownInsteadOfTheList(const QString& text)
     {
         auto* stack = window(QStringLiteral("frmScaleFinder"))->findChild<QStackedWidget*>();
         auto* none = window(QStringLiteral("frmScaleFinder"))->findChild<QLabel*>("lblNoScale");
-        return stack->currentWidget() == none
-            && none->text() == QStringLiteral("No scale in the library holds these notes.");
+        return stack->currentWidget() == none && none->isVisible() && none->text() == text;
+    }
+    bool noScaleShown()
+    {
+        return shownInsteadOfTheList(QStringLiteral("No scale in the library holds these notes."));
+    }
+    bool noNoteShown()
+    {
+        return shownInsteadOfTheList(QStringLiteral("Type notes, or click them on the neck."));
     }
     void typeNotes(const QString& text)
     {
@@ -125,6 +136,11 @@ private slots:
         stopProgram();
         w = nullptr;
         m_messages.reset();
+        // Every test on the library as the table above has it, whatever an earlier one stored.
+        const QString library = QDir(m_folder.path()).filePath(mMain::kLibraryFileName);
+        for (const char* suffix : { "", "-wal", "-shm" })
+            QFile::remove(library + QLatin1String(suffix));
+        QCOMPARE(createLibrary(m_folder.path(), finderScales()), QString());
     }
 
     void toolsMenuHasTheTwoWindowsAfterItsOwnItems()
@@ -141,6 +157,7 @@ private slots:
         QCOMPARE(actions[finder]->text(), QStringLiteral("Scale Finder..."));
         QCOMPARE(at("mChordsInScale"), finder + 1);
         QCOMPARE(actions[finder + 1]->text(), QStringLiteral("Chords In This Scale..."));
+        QCOMPARE(at("mScalesForChord"), finder + 2);
         QCOMPARE(actions.first()->objectName(), QStringLiteral("mEditor"));
     }
 
@@ -151,7 +168,7 @@ private slots:
         QVERIFY(finder && finder->isVisible());
         QVERIFY(!finder->isModal());
         QCOMPARE(finder->windowTitle(), QStringLiteral("Scale Finder"));
-        QVERIFY(noScaleShown());
+        QVERIFY(noNoteShown());
 
         typeNotes(QStringLiteral("c, d E  g,A"));
         const QStringList typed = lines(results());
@@ -167,7 +184,8 @@ private slots:
             finder->grab().save(grabs + QStringLiteral("/scale-finder.png"));
 
         typeNotes(QString()); // an emptied field chooses nothing
-        QVERIFY(noScaleShown());
+        QVERIFY(noNoteShown());
+        QCOMPARE(results()->model()->rowCount(), 0);
         for (int p : { 0, 4, 7 })
             QTest::mouseClick(toggle(p), Qt::LeftButton);
         QCOMPARE(notes()->text(), QStringLiteral("C E G"));
@@ -255,7 +273,7 @@ private slots:
             QStringLiteral(" G A B C D E F#"));
     }
 
-    void chordsWindowFollowsTheScaleAndTheKey()
+    void chordsWindowKeepsItsScaleAndTheChordsScalesHaveTheirOwnWindow()
     {
         QVERIFY(moveTo(w, QStringLiteral("Major")));
         setKey(QStringLiteral("C"));
@@ -265,35 +283,114 @@ private slots:
         QCOMPARE(chords->windowTitle(), QStringLiteral("Chords In This Scale"));
         auto* list = chords->findChild<QListView*>("lstChords");
         QCOMPARE(lines(list),
-            (QStringList { "1 C Major Triad", "2 D Minor Triad", "3 E Minor Triad",
-                "4 F Major Triad", "5 G Major Triad", "5 G Dominant 7th", "6 A Minor Triad",
-                "7 B Diminished Triad" }));
+            (QStringList { "I C Major Triad", "ii D Minor Triad", "iii E Minor Triad",
+                "IV F Major Triad", "V G Major Triad", "vi A Minor Triad",
+                "vii\u00B0 B Diminished Triad" }));
+        auto* show = chords->findChild<QComboBox*>("cmbShow");
+        show->setCurrentIndex(show->findText(QStringLiteral("All Chords")));
+        emit show->activated(show->currentIndex());
+        const QStringList cMajor { "1 C Major Triad", "2 D Minor Triad", "3 E Minor Triad",
+            "4 F Major Triad", "5 G Major Triad", "5 G Dominant 7th", "6 A Minor Triad",
+            "7 B Diminished Triad" };
+        QCOMPARE(lines(list), cMajor);
+        // The main window moves on; the window keeps its scale until it is opened again.
         setKey(QStringLiteral("D"));
+        QCOMPARE(lines(list), cMajor);
+        trigger(QStringLiteral("mChordsInScale"));
         QCOMPARE(lines(list).first(), QStringLiteral("1 D Major Triad"));
         QCOMPARE(lines(list).last(), QStringLiteral("7 C# Diminished Triad"));
 
-        // A chord: the scales holding it in its key.
+        // A chord: the scales holding it in its key, those on its root first, in a window of
+        // their own.
         QVERIFY(moveTo(w, QStringLiteral("Major Triad")));
         setKey(QStringLiteral("C"));
-        QCOMPARE(chords->windowTitle(), QStringLiteral("Scales For This Chord"));
-        QCOMPARE(lines(list),
-            (QStringList { "Major Pentatonic in C" + kDot + "+2",
-                "Minor Pentatonic in A" + kDot + "+2", "Major in C" + kDot + "+4",
-                "Major in F" + kDot + "+4", "Major in G" + kDot + "+4" }));
-        list->setCurrentIndex(list->model()->index(3, 0));
-        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(chords->windowTitle(), QStringLiteral("Chords In This Scale"));
+        QCOMPARE(lines(list).first(), QStringLiteral("1 D Major Triad"));
+        trigger(QStringLiteral("mScalesForChord"));
+        QWidget* scales = window(QStringLiteral("frmScalesForChord"));
+        QVERIFY(scales && scales->isVisible());
+        auto* found = scales->findChild<QListView*>("lstScales");
+        QCOMPARE(lines(found),
+            (QStringList { "Major Pentatonic in C" + kDot + "+2", "Major in C" + kDot + "+4",
+                "Minor Pentatonic in A" + kDot + "+2", "Major in F" + kDot + "+4",
+                "Major in G" + kDot + "+4" }));
+        found->setCurrentIndex(found->model()->index(3, 0));
+        QTest::keyClick(found, Qt::Key_Return);
         settle();
         QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QStringLiteral("Major"));
         QCOMPARE(w->KeyName(), QStringLiteral("F"));
-        QCOMPARE(chords->windowTitle(), QStringLiteral("Chords In This Scale"));
-        QCOMPARE(lines(list).at(3), QStringLiteral("4 A# Major Triad"));
+        QCOMPARE(scales->windowTitle(), QStringLiteral("Scales For This Chord"));
+        QCOMPARE(lines(found).at(3), "Major in F" + kDot + "+4");
 
         // A chord line shows that chord on its root.
+        trigger(QStringLiteral("mChordsInScale"));
+        QCOMPARE(lines(list).at(3), QStringLiteral("4 A# Major Triad"));
         list->setCurrentIndex(list->model()->index(lines(list).indexOf("5 C Dominant 7th"), 0));
         QTest::keyClick(list, Qt::Key_Return);
         settle();
         QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QStringLiteral("Dominant 7th"));
         QCOMPARE(w->KeyName(), QStringLiteral("C"));
+    }
+
+    // An edit stored by the editor reaches the finder and the chords window, both open
+    // while it is made: their lines name the rows as the library now holds them.
+    void theOpenFinderAndChordsWindowFollowAnEdit()
+    {
+        QVERIFY(moveTo(w, QStringLiteral("Major")));
+        setKey(QStringLiteral("C"));
+        trigger(QStringLiteral("mScaleFinder"));
+        typeNotes(QStringLiteral("C D E G A"));
+        trigger(QStringLiteral("mChordsInScale"));
+        auto* chords = window(QStringLiteral("frmChordsInScale"))->findChild<QListView*>("lstChords");
+        QVERIFY(chords);
+        // The dominant seventh is among all the chords, not the stacked triads it opens on.
+        auto* show = window(QStringLiteral("frmChordsInScale"))->findChild<QComboBox*>("cmbShow");
+        QVERIFY(show);
+        const int all = show->findText(QStringLiteral("All Chords"));
+        show->setCurrentIndex(all);
+        emit show->activated(all);
+        const auto anyLine = [](const QStringList& lines, const QString& part) {
+            for (const QString& line : lines)
+                if (line.contains(part))
+                    return true;
+            return false;
+        };
+        QVERIFY(anyLine(lines(results()), QStringLiteral("Minor Pentatonic in A")));
+        QVERIFY2(anyLine(lines(chords), QStringLiteral("Dominant 7th")),
+            qPrintable(lines(chords).join('\n')));
+
+        // The editor, as the Editor command opens it: two rows renamed, then closed.
+        w->cmdEdit_Click();
+        frmScales* editor = frmScales::instance(false);
+        QVERIFY(editor);
+        QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+        const auto rename = [&](const QString& from, const QString& to) {
+            editor->datPrimaryRS->moveFirst();
+            for (int i = 0; i < 20 && editor->txtFields[1]->text() != from; ++i)
+                editor->datPrimaryRS->moveNext();
+            QCOMPARE(editor->txtFields[1]->text(), from);
+            editor->txtFields[1]->selectAll();
+            QTest::keyClick(editor->txtFields[1], Qt::Key_Delete);
+            QTest::keyClicks(editor->txtFields[1], to);
+        };
+        rename(QStringLiteral("Minor Pentatonic"), QStringLiteral("Five Note Minor"));
+        if (QTest::currentTestFailed())
+            return;
+        rename(QStringLiteral("Dominant 7th"), QStringLiteral("Seventh Chord"));
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(editor->cmdClose, Qt::LeftButton);
+        QVERIFY(!frmScales::instance(false));
+        QVERIFY2((*m_messages)->texts().isEmpty(), qPrintable((*m_messages)->texts().join('\n')));
+
+        QVERIFY(moveTo(w, QStringLiteral("Major")));
+        setKey(QStringLiteral("C"));
+        QTRY_VERIFY2(anyLine(lines(results()), QStringLiteral("Five Note Minor in A")),
+            qPrintable(lines(results()).join('\n')));
+        QVERIFY(!anyLine(lines(results()), QStringLiteral("Minor Pentatonic")));
+        QTRY_VERIFY2(anyLine(lines(chords), QStringLiteral("Seventh Chord")),
+            qPrintable(lines(chords).join('\n')));
+        QVERIFY(!anyLine(lines(chords), QStringLiteral("Dominant 7th")));
     }
 
     void spellingByKeyNamesFMajorWithItsFlat()
@@ -380,10 +477,16 @@ private slots:
         QVERIFY2(flats[0].bottom() > line && flats[0].bottom() < line + 6,
             qPrintable(QString::number(flats[0].bottom())));
         QVERIFY(flats[0].top() < line - 3);
-        const int x = (11950 + 275 * 3) / 15;
-        QVERIFY2(flats[0].left() > x - 6 && flats[0].right() < x + 8,
-            qPrintable(
-                QStringLiteral("%1 %2 %3").arg(flats[0].left()).arg(flats[0].right()).arg(x)));
+        // Drawn where the staff's layout puts it: after the third head, before the fourth.
+        const StaffGeometry laidOut = LayOutStaff(
+            theory::SpellScale(5, "2212221", theory::Spelling::ByKey), StaffGlyphs(glyphs));
+        QCOMPARE(int(laidOut.notes.size()), 7);
+        const QRectF& box = laidOut.notes[3].accidental;
+        QVERIFY2(qAbs(flats[0].center().x() - box.center().x()) <= 1.0
+                && qAbs(flats[0].center().y() - box.center().y()) <= 1.0,
+            qPrintable(QStringLiteral("%1 %2").arg(flats[0].center().x()).arg(box.center().x())));
+        QVERIFY(box.left() > laidOut.notes[2].head.right());
+        QVERIFY(box.right() < laidOut.notes[3].head.left());
     }
 };
 

@@ -4,15 +4,19 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include "../printing/pdfpage.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
@@ -223,9 +227,11 @@ private slots:
                 QCOMPARE(dot, note == "C" ? QColor(128, 0, 0) : QColor(Qt::black));
             }
         }
-        // Every position is its open string raised by its fret.
-        QCOMPARE(position(95)->tag(),
-            QString::fromStdString(theory::PitchName(w->PitchOfPosition(80) + 15)).chopped(1));
+        // Every position is its open string raised by its fret: string 6 at fret 15 is a
+        // minor third above its open note.
+        static const QStringList kNames
+            = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
+        QCOMPARE(position(95)->tag(), kNames[(kNames.indexOf(open[0]) + 15) % 12]);
         QVERIFY(msgs().texts().isEmpty());
     }
 
@@ -431,6 +437,56 @@ private slots:
         }
         QVERIFY(shown > 0);
         QVERIFY(position(3)->x() > position(7)->x());
+
+        // The PDF itself, rendered: one page whose picture, brought to the window's size,
+        // has each position's dot where the window has it, in its colour, and nothing on
+        // the positions outside the window.
+        if (!HavePdfTools())
+            QSKIP("pdftoppm and pdfinfo (poppler-utils) are needed to look at the page");
+        QCOMPARE(PdfPageCount(pdf), 1);
+        const QImage rendered = RenderPdfPage(pdf, m_dir.filePath(QStringLiteral("left")), 144);
+        QVERIFY(!rendered.isNull());
+        const QRect inkOnPage = BoundsOf(rendered, IsNotWhite);
+        const QRect inkInPicture = BoundsOf(page, IsNotWhite);
+        QVERIFY(!inkOnPage.isNull() && !inkInPicture.isNull());
+        const double aspectOnPage = double(inkOnPage.width()) / inkOnPage.height();
+        const double aspectInPicture = double(inkInPicture.width()) / inkInPicture.height();
+        QVERIFY2(qAbs(aspectOnPage / aspectInPicture - 1.0) < 0.02,
+            qPrintable(QStringLiteral("page %1, window %2").arg(aspectOnPage).arg(aspectInPicture)));
+        // The page's picture laid over a white sheet of the window's size, ink on ink.
+        QImage printed(page.size(), QImage::Format_RGB32);
+        printed.fill(Qt::white);
+        QPainter(&printed).drawImage(inkInPicture.topLeft(),
+            rendered.copy(inkOnPage).scaled(
+                inkInPicture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // The share of a position's picture that passes a test, in the window and on the page.
+        const auto shares = [&](QRect place, bool (*test)(QRgb)) {
+            int inWindow = 0, onPage = 0;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    inWindow += test(window.pixel(x, y));
+                    onPage += test(printed.pixel(x, y));
+                }
+            const double all = double(place.width() * place.height());
+            return std::pair { inWindow / all, onPage / all };
+        };
+        for (int i = 0; i < 96; ++i) {
+            PictureBox* pic = position(i);
+            const QRect place(pic->pos(), pic->size());
+            const QString where = QStringLiteral("img%1").arg(i);
+            for (auto* test : { &IsDarkRed, &IsDark }) {
+                const auto [inWindow, onPage] = shares(place, test);
+                QVERIFY2(qAbs(inWindow - onPage) < 0.1,
+                    qPrintable(QStringLiteral("%1: %2 in the window, %3 on the page")
+                                   .arg(where)
+                                   .arg(inWindow)
+                                   .arg(onPage)));
+            }
+            // A dot covers a good part of its place; outside the window there is none.
+            const double dark = shares(place, &IsNotWhite).second;
+            QVERIFY2(pic->isVisibleTo(client()) ? dark > 0.3 : dark < 0.3,
+                qPrintable(QStringLiteral("%1: %2 inked").arg(where).arg(dark)));
+        }
     }
 
     void choicesPersistAndBadValuesFallBackOneByOne()
@@ -487,6 +543,112 @@ private slots:
         QVERIFY(checked(QStringLiteral("mTuningCustom")));
         QCOMPARE(position(80)->tag(), QStringLiteral("F"));
         QVERIFY(msgs().texts().isEmpty());
+    }
+
+    void tuningIsNamedUnderTheNeckUnlessStandard_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("lowString"); // a custom tuning's string 6, or -1
+        QTest::addColumn<QString>("text"); // empty: no name shown
+        QTest::newRow("standard") << "mTuning_standard" << -1 << QString();
+        QTest::newRow("drop D") << "mTuning_dropD" << -1 << "Tuning: Drop D (D A D G B E)";
+        QTest::newRow("half step down")
+            << "mTuning_halfStepDown" << -1 << "Tuning: Half step down (D# G# C# F# A# D#)";
+        QTest::newRow("open G") << "mTuning_openG" << -1 << "Tuning: Open G (D G D G B D)";
+        QTest::newRow("custom C2 low string")
+            << "mTuningCustom" << 36 << "Tuning: Custom (C2 A2 D3 G3 B3 E4)";
+        QTest::newRow("custom back to standard") << "mTuningCustom" << 40 << QString();
+    }
+
+    void tuningIsNamedUnderTheNeckUnlessStandard()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, lowString);
+        QFETCH(QString, text);
+        QTimer timer;
+        timer.setInterval(0);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer.stop();
+            dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))
+                ->setCurrentIndex(lowString % 12);
+            dialog->findChild<QSpinBox*>(QStringLiteral("spnString6"))
+                ->setValue(lowString / 12 - 1);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        if (lowString >= 0)
+            timer.start();
+        trigger(action);
+        auto* name = w->findChild<QLabel*>(QStringLiteral("lblTuning"));
+        QVERIFY(name);
+        QCOMPARE(name->isVisibleTo(client()), !text.isEmpty());
+        if (text.isEmpty())
+            return;
+        QCOMPARE(name->text(), text);
+        QCOMPARE(name->accessibleName(), text);
+        // Whole, under the neck, clear of the fret numbers, the notice and the navigation bar.
+        QVERIFY(QFontMetrics(name->font()).horizontalAdvance(text) <= name->width());
+        QVERIFY(QFontMetrics(name->font()).height() <= name->height());
+        const QRect place = name->geometry();
+        QVERIFY(place.top() > w->StringLines()[5].from.y());
+        for (const char* other : { "fretPosition3", "fretPosition5", "fretPosition7",
+                 "fretPosition9", "fretPosition12", "Label3", "Data1" })
+            QVERIFY2(!place.intersects(w->findChild<QWidget*>(other)->geometry()), other);
+        for (int i = 0; i < 96; ++i)
+            QVERIFY(!place.intersects(position(i)->geometry()));
+
+        // Standard tuning takes the name away again.
+        trigger(QStringLiteral("mTuning_standard"));
+        QVERIFY(!name->isVisibleTo(client()));
+    }
+
+    void customDialogHasColumnHeadingsAndRoomForItsTitle()
+    {
+        QStringList headings;
+        QList<int> columns;
+        int dialogWidth = 0;
+        int titleWidth = 0;
+        QTimer timer;
+        timer.setInterval(0);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer.stop();
+            for (const QString& heading : { "String", "Note", "Octave" }) {
+                auto* label = dialog->findChild<QLabel*>(QStringLiteral("lblHeading") + heading);
+                if (!label)
+                    continue;
+                headings << label->text();
+                columns << label->geometry().left();
+            }
+            columns
+                << dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))->geometry().left()
+                << dialog->findChild<QSpinBox*>(QStringLiteral("spnString6"))->geometry().left()
+                << dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))->geometry().top()
+                << (headings.isEmpty()
+                           ? 0
+                           : dialog->findChild<QLabel*>("lblHeadingNote")->geometry().bottom());
+            QFont title = dialog->font();
+            title.setBold(true);
+            title.setPointSizeF(title.pointSizeF() * 1.25);
+            titleWidth = QFontMetrics(title).horizontalAdvance(dialog->windowTitle())
+                + 3 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+            dialogWidth = dialog->width();
+            dialog->reject();
+        });
+        timer.start();
+        trigger(QStringLiteral("mTuningCustom"));
+        QCOMPARE(headings, (QStringList { "String", "Note", "Octave" }));
+        // "Note" stands over the note choosers and "Octave" over the octaves, above the rows.
+        QCOMPARE(columns[1], columns[3]);
+        QCOMPARE(columns[2], columns[4]);
+        QVERIFY(columns[0] < columns[1]);
+        QVERIFY(columns[6] < columns[5]);
+        QVERIFY2(dialogWidth > titleWidth,
+            qPrintable(QStringLiteral("%1 <= %2").arg(dialogWidth).arg(titleWidth)));
     }
 
     void customDialogRefusesAStringOutsideAndKeepsTheTuning()
@@ -649,9 +811,14 @@ private slots:
         w->cmdListen_Click();
         const QVector<int> places
             = { 87, 88, 90, 71, 72, 74, 55, 57, 58, 39, 41, 42, 24, 26, 7, 8, 10 };
+        // The samples' numbers, semitones above C2 (MIDI 36), from the places' pitches written
+        // out on standard tuning: B2 C3 D3 (string 6 at frets 7 8 10), E3 F3 G3 (string 5),
+        // A3 B3 C4 (string 4), D4 E4 F4 (string 3), G4 A4 (string 2 at 8 10), B4 C5 D5.
+        const QVector<int> midi
+            = { 47, 48, 50, 52, 53, 55, 57, 59, 60, 62, 64, 65, 67, 69, 71, 72, 74 };
         QVector<int> files;
-        for (int place : places)
-            files << kOctavesTag + w->PitchOfPosition(place) - 36;
+        for (int m : midi)
+            files << kOctavesTag + m - 36;
         QCOMPARE(spy.loaded, files);
         QCOMPARE(marked, places);
         QVERIFY(!marker()->isVisible());

@@ -21,6 +21,8 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
+#include "staff.h"
+#include "theory/spelling.h"
 #include "windowcontrols.h"
 
 using namespace gamutor;
@@ -89,12 +91,33 @@ void saveGrab(const QImage& image, const QString& name)
         image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-// Positions of a note name on the fretboard.
-std::set<int> positionsOf(const frmGamutor* w, const QString& note)
+// The sounding pitch of a position, written out: sixteen places a string (open and frets
+// 1 to 15), high E first, in standard tuning E4 B3 G3 D3 A2 E2 (MIDI 64 59 55 50 45 40).
+int midiAt(int position)
 {
+    static constexpr int kOpen[6] = { 64, 59, 55, 50, 45, 40 };
+    return kOpen[position / 16] + position % 16;
+}
+
+// A sharp-spelled note name's pitch class, C = 0.
+int pitchClassOf(const QString& name)
+{
+    static const QStringList kNames = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A",
+        "A#", "B" };
+    const int at = int(kNames.indexOf(name));
+    Q_ASSERT(at >= 0);
+    return at;
+}
+
+// Positions whose pitch is one of the note names.
+std::set<int> positionsOf(const QStringList& notes)
+{
+    std::set<int> classes;
+    for (const QString& note : notes)
+        classes.insert(pitchClassOf(note));
     std::set<int> result;
     for (int i = 0; i < 96; ++i) {
-        if (testing::position(w, (i))->tag() == note)
+        if (classes.count(midiAt(i) % 12))
             result.insert(i);
     }
     return result;
@@ -274,8 +297,9 @@ private slots:
         QTest::addColumn<QStringList>("notes");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<int>("total");
-        // E and G lie on nine positions each (both E strings hold them at 0 and 12, or 3
-        // and 15), every other name on eight, or seven for C# and F#.
+        // A string's open pitch and the three above it lie on it twice (frets 0 and 12 to 3
+        // and 15), the rest once. So E, F and G lie on nine positions (both E strings, and
+        // the D string or the G string), C#, D# and G# on seven, every other name on eight.
         QTest::newRow("C major") << "Major"
                                  << "C" << QStringList { "C", "D", "E", "F", "G", "A", "B" }
                                  << "Scale Steps:   T  T  S  T  T  T  S" << 59;
@@ -308,11 +332,7 @@ private slots:
         QCOMPARE(testing::control<QLabel>(w, "lblTranspose")->text(), steps);
         QCOMPARE(int(shownPositions(w).size()), total);
 
-        std::set<int> expected;
-        for (const QString& note : notes) {
-            const std::set<int> at = positionsOf(w, note);
-            expected.insert(at.begin(), at.end());
-        }
+        const std::set<int> expected = positionsOf(notes);
         const std::vector<int> shown = shownPositions(w);
         QCOMPARE(std::set<int>(shown.begin(), shown.end()), expected);
 
@@ -323,7 +343,7 @@ private slots:
                 .replace(QLatin1Char(' '), QLatin1Char('_')));
         for (int i : shown) {
             const PictureBox* pic = testing::position(w, (i));
-            const QColor want = pic->tag() == key ? kDarkRed : QColor(Qt::black);
+            const QColor want = midiAt(i) % 12 == pitchClassOf(key) ? kDarkRed : QColor(Qt::black);
             QVERIFY2(sameColour(dotColour(image, pic), want), qPrintable(pic->objectName()));
         }
         QCOMPARE(messagesAbout(QStringLiteral("13")), 0);
@@ -344,7 +364,7 @@ private slots:
         for (int i : shown) {
             if (sameColour(dotColour(image, testing::position(w, (i))), kDarkRed)) {
                 ++red;
-                QCOMPARE(testing::position(w, (i))->tag(), QStringLiteral("C"));
+                QCOMPARE(midiAt(i) % 12, 0); // C
             }
         }
         QCOMPARE(red, 8);
@@ -408,10 +428,41 @@ private slots:
         QTest::newRow("a number") << "7"
                                   << "D"
                                   << "7";
-        // "E" is taken at its key release; the "b" that follows leaves it in force.
-        QTest::newRow("flat spelling") << "Eb"
-                                       << "E"
-                                       << "Eb";
+        // A flat chooses the key of its sharp name, whatever the letters' case.
+        QTest::newRow("Bb") << "Bb"
+                            << "A#"
+                            << "Bb";
+        QTest::newRow("bb") << "bb"
+                            << "A#"
+                            << "Bb";
+        QTest::newRow("BB") << "BB"
+                            << "A#"
+                            << "Bb";
+        QTest::newRow("db") << "db"
+                            << "C#"
+                            << "Db";
+        QTest::newRow("Eb") << "Eb"
+                            << "D#"
+                            << "Eb";
+        QTest::newRow("gB") << "gB"
+                            << "F#"
+                            << "Gb";
+        QTest::newRow("Ab") << "Ab"
+                            << "G#"
+                            << "Ab";
+        // No key of the list: the letter typed first stays the key.
+        QTest::newRow("Fb is no key") << "Fb"
+                                      << "F"
+                                      << "Fb";
+        QTest::newRow("E# is no key") << "E#"
+                                      << "E"
+                                      << "E#";
+        QTest::newRow("a word") << "Bbb"
+                                << "A#"
+                                << "Bbb";
+        QTest::newRow("a space") << " "
+                                 << "D"
+                                 << " ";
     }
 
     void keyChooserAcceptsOnlyTheTwelveNames()
@@ -434,14 +485,29 @@ private slots:
         const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         for (int i : shownPositions(w)) {
             const PictureBox* pic = testing::position(w, (i));
-            QCOMPARE(sameColour(dotColour(image, pic), kDarkRed), pic->tag() == key);
+            QCOMPARE(sameColour(dotColour(image, pic), kDarkRed), midiAt(i) % 12 == pitchClassOf(key));
         }
         QCOMPARE(
             testing::control<QLabel>(w, "lblScaleNotes")->text().section(QLatin1Char(' '), 1, 1),
             key);
         QCOMPARE((*m_messages)->texts(), QStringList());
 
-        // Leaving the field puts the key in force back into it.
+        // Enter puts the key in force back into the field, in the list's name, and changes
+        // nothing else.
+        const QVector<SurfaceItem> staff = w->SurfaceItems();
+        QTest::keyClick(edit, Qt::Key_Return);
+        settle();
+        QCOMPARE(edit->text(), key);
+        QCOMPARE(w->KeyName(), key);
+        QCOMPARE(testing::control<QComboBox>(w, "cmbTranspose")->currentIndex(),
+            testing::control<QComboBox>(w, "cmbTranspose")->findText(key));
+        QCOMPARE(w->SurfaceItems().size(), staff.size());
+        for (int k = 0; k < staff.size(); ++k)
+            QCOMPARE(w->SurfaceItems()[k].from, staff[k].from);
+        QCOMPARE((*m_messages)->texts(), QStringList());
+
+        // Leaving the field does the same.
+        edit->setText(QStringLiteral("H"));
         emit edit->editingFinished();
         QCOMPARE(edit->text(), key);
     }
@@ -596,24 +662,26 @@ private slots:
         QCOMPARE(staffLines, 5);
         QCOMPARE(ledgerRows, ledgers);
         QCOMPARE(heads.size(), positions.size());
+        // After the clef, left to right across the staff to before its end, where the line
+        // runs on alone; every head centred on its line or space, on its ledger line.
+        QVERIFY(heads.first().x() > 766 + 20);
+        QVERIFY(heads.last().x() < 1033 - 16);
         for (int n = 0; n < positions.size(); ++n) {
-            const int x = (11950 + 275 * n) / 15;
-            // Every head sits centred on its line or space, on its ledger line; a sharp
-            // note's head stands a little right, after its sharp.
-            const double shift = sharps.contains(n) ? 3 : 0;
             QVERIFY2(qAbs(heads[n].y() - (rowOf(positions[n]) + 0.5)) <= 1.0,
                 qPrintable(QString::number(n)));
-            QVERIFY2(qAbs(heads[n].x() - (x + 6.5 + shift)) <= 1.0, qPrintable(QString::number(n)));
+            if (n > 0)
+                QVERIFY(heads[n].x() > heads[n - 1].x() + 10);
         }
+        // Spread over the staff, not crowded at its start.
+        QVERIFY(heads.last().x() - heads.first().x() > (1033 - 16 - 786) * 0.7);
         QCOMPARE(sharpCentres.size(), sharps.size());
         for (int k = 0; k < sharps.size(); ++k) {
             const QPointF& s = sharpCentres[k];
             const QPointF& h = heads[sharps[k]];
-            const double x = (11950 + 275 * sharps[k]) / 15;
             QVERIFY(qAbs(s.y() - h.y()) <= 1.0);
             // Before its own head, and clear of the head before it.
             QVERIFY(s.x() < h.x() - 6);
-            QVERIFY(s.x() > x - 3);
+            QVERIFY(sharps[k] == 0 || s.x() > heads[sharps[k] - 1].x() + 8);
         }
 
         const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
@@ -623,17 +691,18 @@ private slots:
                 .replace(QLatin1Char(' '), QLatin1Char('_')));
         for (int y = 123; y <= 163; y += 10)
             QCOMPARE(image.pixelColor(1030, y), QColor(Qt::black));
-        if (ledgers.contains(173)) {
-            for (int x = 793; x <= 812; ++x)
-                QCOMPARE(image.pixelColor(x, 173), QColor(Qt::black));
-            QCOMPARE(image.pixelColor(791, 173), QColor(Qt::white));
-            if (ledgers.size() == 1)
-                QCOMPARE(image.pixelColor(814, 173), QColor(Qt::white));
-        }
-        if (ledgers.contains(113)) {
-            QCOMPARE(image.pixelColor(903, 113), QColor(Qt::black));
-            QCOMPARE(image.pixelColor(922, 113), QColor(Qt::black));
-            QCOMPARE(image.pixelColor(924, 113), QColor(Qt::white));
+        // Each ledger line drawn black, 19 pixels long, centred across its head.
+        for (const SurfaceItem& item : w->SurfaceItems()) {
+            if (item.kind != SurfaceItem::Kind::Line || item.to.x() - item.from.x() != 19
+                || item.from.y() != item.to.y())
+                continue;
+            double nearest = 1e9;
+            for (const QPointF& head : heads)
+                nearest = std::min(nearest, qAbs((item.from.x() + item.to.x()) / 2.0 - head.x()));
+            QVERIFY(nearest <= 1.5);
+            for (int x = item.from.x(); x <= item.to.x(); ++x)
+                QCOMPARE(image.pixelColor(x, item.from.y()), QColor(Qt::black));
+            QCOMPARE(image.pixelColor(item.from.x() - 2, item.from.y()), QColor(Qt::white));
         }
     }
 
@@ -662,7 +731,10 @@ private slots:
         const QImage image = testing::control<QWidget>(w, "client")->grab().toImage();
         saveGrab(image, QStringLiteral("staff-shapes"));
         // The first head (G, second line) has its outline left and right of its centre.
-        const int cx = 796 + 6;
+        const StaffGeometry laidOut = LayOutStaff(
+            theory::SpellScale(7, "2212221", theory::Spelling::Sharps), StaffGlyphs::Shapes);
+        QVERIFY(!laidOut.notes.empty());
+        const int cx = qRound(laidOut.notes[0].head.center().x());
         int dark = 0;
         for (int x = cx - 8; x <= cx + 8; ++x)
             dark += image.pixelColor(x, 150).lightness() < 128;

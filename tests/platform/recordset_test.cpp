@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -464,14 +465,20 @@ private slots:
         QVERIFY(reading.exec(QStringLiteral("SELECT ScaleName FROM Scales")));
         QVERIFY(reading.next());
 
-        QElapsedTimer timer;
-        timer.start();
+        // The writer does not wait for any lock: one the reader held would fail the commit
+        // at once with "database is locked".
+        QSqlQuery noWait(import.database());
+        QVERIFY(noWait.exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+        QVERIFY(noWait.exec(QStringLiteral("PRAGMA busy_timeout")) && noWait.next());
+        QCOMPARE(noWait.value(0).toInt(), 0);
+        noWait.finish();
         QVERIFY(!import.beginTrans());
         QSqlQuery write(import.database());
-        QVERIFY(write.exec(QStringLiteral("UPDATE Scales SET Sort = 99 WHERE ScaleID = 1")));
+        QVERIFY2(write.exec(QStringLiteral("UPDATE Scales SET Sort = 99 WHERE ScaleID = 1")),
+            qPrintable(write.lastError().text()));
         const gamutor::RunError e = import.commitTrans();
         QVERIFY2(!e, qPrintable(e.description));
-        QVERIFY2(timer.elapsed() < 4000, "the commit waited on the reader's lock");
+        QCOMPARE(fixture::scalar(m_path, "SELECT Sort FROM Scales WHERE ScaleID = 1").toInt(), 99);
         reading.finish();
 
         // The editor's batch then stores over the same file.

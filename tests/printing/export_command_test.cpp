@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -22,8 +23,8 @@
 #include "editor/frmscales.h"
 #include "exportdialogsscript.h"
 #include "librarybuilder.h"
-#include "messagerecorder.h"
 #include "mainwindow/frmgamutor.h"
+#include "messagerecorder.h"
 #include "pdfpage.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
@@ -94,8 +95,8 @@ double differingShareShrunk(const QImage& a, const QImage& b, int factor, int by
     return differingShare(small, shrink(b), QRegion(small.rect()), by);
 }
 
-// A folder no one may create files in, root included: read-only, and immutable where the
-// process may say so.
+// A folder no one may create files in, root included: read-only, and for root immutable,
+// or, where the file system refuses the immutable flag, a read-only bind mount of itself.
 class LockedFolder {
 public:
     explicit LockedFolder(const QString& path)
@@ -103,13 +104,18 @@ public:
     {
         QDir().mkpath(path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
-        if (geteuid() == 0)
+        if (geteuid() == 0) {
             setImmutable(true);
+            if (!m_immutable)
+                mountReadOnly();
+        }
     }
     ~LockedFolder()
     {
         if (m_immutable)
             setImmutable(false);
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
         QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QString path() const { return m_path; }
@@ -137,8 +143,18 @@ private:
         ::close(fd);
     }
 
+    void mountReadOnly()
+    {
+        const QByteArray where = QFile::encodeName(m_path);
+        if (::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) != 0)
+            return;
+        m_mounted = true;
+        ::mount(nullptr, where.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
+    }
+
     QString m_path;
     bool m_immutable = false;
+    bool m_mounted = false;
 };
 
 bool underCi()
@@ -191,7 +207,15 @@ void ExportCommandTest::initTestCase()
             { QStringLiteral("Minor Pentatonic"), 2, QStringLiteral("Five notes of the blues."),
                 QStringLiteral("C"), QStringLiteral("32232"), 0, 2 },
             { QStringLiteral("AC/DC: Riff?"), 2, QString(), QStringLiteral("C"),
-                QStringLiteral("32232"), 0, 3 } });
+                QStringLiteral("32232"), 0, 3 },
+            { QStringLiteral("Dorian"), 1, QStringLiteral("Minor with a major sixth."),
+                QStringLiteral("C"), QStringLiteral("2122212"), 0, 4 },
+            { QStringLiteral("Harmonic Minor"), 1, QStringLiteral("Minor with a leading note."),
+                QStringLiteral("C"), QStringLiteral("2122131"), 0, 5 },
+            { QStringLiteral("Natural Minor"), 1, QStringLiteral("The minor key's scale."),
+                QStringLiteral("C"), QStringLiteral("2122122"), 0, 6 },
+            { QStringLiteral("Blues Scale"), 2, QStringLiteral("Minor pentatonic with a b5."),
+                QStringLiteral("C"), QStringLiteral("321132"), 0, 7 } });
     QVERIFY2(built.isEmpty(), qPrintable(built));
 
     m_previousFolder = QDir::currentPath();
@@ -218,6 +242,7 @@ void ExportCommandTest::cleanupTestCase()
 void ExportCommandTest::init()
 {
     m_window->findChild<QAction*>(QStringLiteral("mSpellingSharps"))->trigger();
+    m_window->setEnharmonicKey(false);
     moveTo(QStringLiteral("Major"), QStringLiteral("C"));
 }
 
@@ -234,7 +259,16 @@ void ExportCommandTest::moveTo(const QString& scale, const QString& key)
     chooser->setCurrentIndex(chooser->findText(key));
     QCOMPARE(m_window->KeyName(), key);
     QTRY_VERIFY(!m_window->SurfaceItems().isEmpty());
-    QTest::qWait(20);
+    // The window has settled: with the events between handled, two looks in a row agree.
+    QImage last = look();
+    QTRY_VERIFY2(([&] {
+        QCoreApplication::processEvents();
+        const QImage now = look();
+        const bool same = now == last;
+        last = now;
+        return same;
+    }()),
+        "the window kept changing after the move");
 }
 
 QImage ExportCommandTest::look() const
@@ -304,8 +338,7 @@ void ExportCommandTest::pdfIsThePrintedPageWithTextAndLinesKept()
 
     // The window was not touched: no page view over it, every control as it was.
     QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("printPic"))->isHidden());
-    QTest::qWait(50);
-    QCOMPARE(look(), before);
+    QTRY_COMPARE(look(), before);
 
     const QString pdf = path(QStringLiteral("exported.pdf"));
     QCOMPARE(PdfPageCount(pdf), 1);
@@ -419,8 +452,7 @@ void ExportCommandTest::pngIsTheWindowAtTwiceItsSize()
     QVERIFY(!png.isNull());
     QCOMPARE(png.size(), m_client->size() * 2);
     png = png.convertToFormat(QImage::Format_RGB32);
-    QTest::qWait(50);
-    QCOMPARE(look(), before);
+    QTRY_COMPARE(look(), before);
 
     // As the window shows it, bar what no page carries: the image shrunk back to the
     // window's size, where text drawn with twice the pixels meets the window's own.
@@ -500,25 +532,71 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram_data()
     QTest::addColumn<QList<int>>("spellings"); // its tonal pitch classes: C 14, G 15, F# 20 ...
     QTest::addColumn<QString>("fifths"); // the file's key signature; empty for none
     QTest::addColumn<QString>("spelling"); // the View menu's choice
+    QTest::addColumn<bool>("enharmonic"); // View > Spelling > Enharmonic Key
+    QTest::addColumn<QString>("mode"); // the file's <mode>; empty for none
+    // The mode the notation program keeps: it reads major and minor, and drops a church
+    // mode's name, keeping its signature; a key of no sharps or flats leaves no key
+    // signature in its file at all.
+    QTest::addColumn<QString>("modeRead");
 
+    // Key signatures from the circle of fifths (any theory text): D Dorian takes C major's,
+    // A harmonic minor A minor's with its G# written, G# minor five sharps, Eb minor six
+    // flats. Tonal pitch classes as the notation program numbers them, F 13 C 14 G 15 D 16
+    // A 17 E 18 B 19, seven up for a sharp and down for a flat.
     QTest::newRow("major in C") << QStringLiteral("Major") << QStringLiteral("C")
                                 << QList<int> { 48, 50, 52, 53, 55, 57, 59, 60 }
                                 << QList<int> { 14, 16, 18, 13, 15, 17, 19, 14 }
-                                << QStringLiteral("0") << QStringLiteral("mSpellingSharps");
-    QTest::newRow("major in F# is spelled with sharps")
+                                << QStringLiteral("0") << QStringLiteral("mSpellingSharps") << false
+                                << QStringLiteral("major") << QString();
+    // The screen shows sharps; the score is written by key, in Gb major.
+    QTest::newRow("major in F# is written in Gb major")
         << QStringLiteral("Major") << QStringLiteral("F#")
         << QList<int> { 42, 44, 46, 47, 49, 51, 53, 54 }
-        << QList<int> { 20, 22, 24, 19, 21, 23, 13, 20 } << QStringLiteral("6")
-        << QStringLiteral("mSpellingSharps");
+        << QList<int> { 8, 10, 12, 7, 9, 11, 13, 8 } << QStringLiteral("-6")
+        << QStringLiteral("mSpellingSharps") << false << QStringLiteral("major")
+        << QStringLiteral("major");
     QTest::newRow("pentatonic in A has no key signature")
         << QStringLiteral("Minor Pentatonic") << QStringLiteral("A")
         << QList<int> { 45, 48, 50, 52, 55, 57 } << QList<int> { 17, 14, 16, 18, 15, 17 }
-        << QString() << QStringLiteral("mSpellingSharps");
-    QTest::newRow("major in F by key has B flat")
+        << QString() << QStringLiteral("mSpellingSharps") << false << QString() << QString();
+    QTest::newRow("major in F has B flat whatever the screen shows")
         << QStringLiteral("Major") << QStringLiteral("F")
         << QList<int> { 41, 43, 45, 46, 48, 50, 52, 53 }
         << QList<int> { 13, 15, 17, 12, 14, 16, 18, 13 } << QStringLiteral("-1")
-        << QStringLiteral("mSpellingByKey");
+        << QStringLiteral("mSpellingSharps") << false << QStringLiteral("major")
+        << QStringLiteral("major");
+    QTest::newRow("dorian in D takes C major's signature")
+        << QStringLiteral("Dorian") << QStringLiteral("D")
+        << QList<int> { 50, 52, 53, 55, 57, 59, 60, 62 }
+        << QList<int> { 16, 18, 13, 15, 17, 19, 14, 16 } << QStringLiteral("0")
+        << QStringLiteral("mSpellingByKey") << false << QStringLiteral("dorian") << QString();
+    QTest::newRow("harmonic minor in A is A minor with G sharp")
+        << QStringLiteral("Harmonic Minor") << QStringLiteral("A")
+        << QList<int> { 45, 47, 48, 50, 52, 53, 56, 57 }
+        << QList<int> { 17, 19, 14, 16, 18, 13, 22, 17 } << QStringLiteral("0")
+        << QStringLiteral("mSpellingByKey") << false << QStringLiteral("minor") << QString();
+    QTest::newRow("blues in C has no signature and its own flats")
+        << QStringLiteral("Blues Scale") << QStringLiteral("C")
+        << QList<int> { 48, 51, 53, 54, 55, 58, 60 } << QList<int> { 14, 11, 13, 8, 15, 12, 14 }
+        << QString() << QStringLiteral("mSpellingSharps") << false << QString() << QString();
+    QTest::newRow("minor in G# has five sharps")
+        << QStringLiteral("Natural Minor") << QStringLiteral("G#")
+        << QList<int> { 44, 46, 47, 49, 51, 52, 54, 56 }
+        << QList<int> { 22, 24, 19, 21, 23, 18, 20, 22 } << QStringLiteral("5")
+        << QStringLiteral("mSpellingSharps") << false << QStringLiteral("minor")
+        << QStringLiteral("minor");
+    QTest::newRow("minor in D# is Eb minor with six flats")
+        << QStringLiteral("Natural Minor") << QStringLiteral("D#")
+        << QList<int> { 51, 53, 54, 56, 58, 59, 61, 63 }
+        << QList<int> { 11, 13, 8, 10, 12, 7, 9, 11 } << QStringLiteral("-6")
+        << QStringLiteral("mSpellingByKey") << false << QStringLiteral("minor")
+        << QStringLiteral("minor");
+    QTest::newRow("minor in D# with Enharmonic Key has six sharps")
+        << QStringLiteral("Natural Minor") << QStringLiteral("D#")
+        << QList<int> { 51, 53, 54, 56, 58, 59, 61, 63 }
+        << QList<int> { 23, 25, 20, 22, 24, 19, 21, 23 } << QStringLiteral("6")
+        << QStringLiteral("mSpellingByKey") << true << QStringLiteral("minor")
+        << QStringLiteral("minor");
 }
 
 void ExportCommandTest::musicXmlReadsBackInANotationProgram()
@@ -529,6 +607,9 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
     QFETCH(QList<int>, spellings);
     QFETCH(QString, fifths);
     QFETCH(QString, spelling);
+    QFETCH(bool, enharmonic);
+    QFETCH(QString, mode);
+    QFETCH(QString, modeRead);
     const QString mscore = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
     if (mscore.isEmpty()) {
         if (underCi())
@@ -538,6 +619,11 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
 
     moveTo(scale, key);
     m_window->findChild<QAction*>(spelling)->trigger();
+    QAction* enharmonicKey
+        = m_window->findChild<QAction*>(QStringLiteral("mSpellingEnharmonicKey"));
+    QVERIFY(enharmonicKey && enharmonicKey->isCheckable());
+    if (enharmonicKey->isChecked() != enharmonic)
+        enharmonicKey->trigger();
     const QString title = scale + QStringLiteral(" in ") + key;
     const QString file = path(QString(QTest::currentDataTag()).replace(' ', '_'));
     {
@@ -555,13 +641,18 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
         QFile written(score);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&written);
-        QString signature;
-        while (!xml.atEnd())
-            if (xml.readNext() == QXmlStreamReader::StartElement
-                && xml.name() == QLatin1String("fifths"))
+        QString signature, writtenMode;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("fifths"))
                 signature = xml.readElementText();
+            else if (xml.name() == QLatin1String("mode"))
+                writtenMode = xml.readElementText();
+        }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(signature, fifths);
+        QCOMPARE(writtenMode, mode);
     }
 
     // The notation program's own file, and its printed page.
@@ -576,6 +667,7 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
     QXmlStreamReader xml(&read);
     QList<int> heard, spelled;
     std::optional<int> keySharps;
+    QString keyMode;
     QString workTitle, titleText;
     QStringList clefs;
     QString element;
@@ -592,6 +684,8 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
             spelled.append(xml.readElementText().toInt());
         else if (element == QLatin1String("KeySig") && name == QLatin1String("accidental"))
             keySharps = xml.readElementText().toInt();
+        else if (element == QLatin1String("KeySig") && name == QLatin1String("mode"))
+            keyMode = xml.readElementText();
         else if (name == QLatin1String("metaTag")
             && xml.attributes().value(QLatin1String("name")) == QLatin1String("workTitle"))
             workTitle = xml.readElementText();
@@ -604,6 +698,7 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
     QCOMPARE(spelled, spellings + spellings);
     // No key signature and C major's both leave the program without one.
     QCOMPARE(keySharps.value_or(0), fifths.toInt());
+    QCOMPARE(keyMode, modeRead);
     QCOMPARE(workTitle, title);
     QCOMPARE(clefs.value(0), QStringLiteral("G8vb"));
 

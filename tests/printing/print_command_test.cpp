@@ -339,8 +339,7 @@ void PrintCommandTest::cancelPrintsNothingAndRestoresTheWindow()
     QVERIFY(recorder->recorded().isEmpty());
     QVERIFY(!QFile::exists(QDir(m_programDir.path()).filePath("cancelled.pdf")));
     expectRestored();
-    QTest::qWait(50);
-    QCOMPARE(look(), before);
+    QTRY_COMPARE(look(), before);
 }
 
 void PrintCommandTest::cancelInTheRealPrintDialogPrintsNothing()
@@ -412,15 +411,15 @@ void PrintCommandTest::printThroughTheCupsQueue()
 
     // The queue writes the page when its filters are done.
     QString pdf;
-    QElapsedTimer waited;
-    waited.start();
-    while (pdf.isEmpty() && waited.elapsed() < 120000) {
-        QTest::qWait(250);
+    const auto pageCameOut = [&] {
         for (const QString& file : out.entryList({ QStringLiteral("*.pdf") }, QDir::Files))
             if (!before.contains(file) && PdfPageCount(out.filePath(file)) == 1)
                 pdf = out.filePath(file);
-    }
-    QVERIFY2(!pdf.isEmpty(), "no page came out of the queue");
+        return !pdf.isEmpty();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(pageCameOut(),
+        qPrintable(QStringLiteral("no one-page PDF came out of the queue into %1").arg(outDir)),
+        120000);
     QTemporaryDir scratch;
     const QImage page = RenderPdfPage(pdf, scratch.filePath(QStringLiteral("queue")), 72);
     QVERIFY(!page.isNull());

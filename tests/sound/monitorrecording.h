@@ -11,11 +11,10 @@
 #include <cmath>
 #include <vector>
 
+#include "pitch.h"
 #include "programfixture.h"
 
 namespace gamutor::testing {
-
-inline constexpr int kRate = 44100;
 
 // parec on the null sink's monitor, 16-bit mono.
 class MonitorRecording {
@@ -41,19 +40,32 @@ public:
                 QStringLiteral("--channels=1") });
         return m_process.waitForStarted(5000);
     }
-    // Starts, and returns once the monitor delivers (it gives nothing for a while after
-    // parec starts).
+    // Starts, and returns once the monitor delivers and has delivered 100 ms more (it gives
+    // nothing for a while after parec starts, then a burst).
     bool startAndWaitForSound()
     {
         if (!start())
             return false;
-        for (int waited = 0; samples() == 0; waited += 10) {
-            if (waited > 10000)
-                return false;
-            QTest::qWait(10);
+        if (!QTest::qWaitFor([this] { return samples() > 0; }, 10000)) {
+            qWarning("parec delivered nothing from ci_null.monitor within 10 s");
+            return false;
         }
-        QTest::qWait(100);
-        return true;
+        return recordMore(kRate / 10);
+    }
+    // Waits until count more samples have come in; false, saying so, after timeoutMs.
+    bool recordMore(qint64 count, int timeoutMs = 10000)
+    {
+        const qint64 until = samples() + count;
+        return recordUntil(until, timeoutMs);
+    }
+    // Waits until the recording holds at least count samples.
+    bool recordUntil(qint64 count, int timeoutMs = 10000)
+    {
+        if (QTest::qWaitFor([&] { return samples() >= count; }, timeoutMs))
+            return true;
+        qWarning("the monitor recording stayed at %lld samples, short of %lld, for %d ms",
+            samples(), count, timeoutMs);
+        return false;
     }
     qint64 samples() const { return m_bytes.size() / 2; }
     std::vector<float> stop()
@@ -61,6 +73,11 @@ public:
         m_process.terminate();
         m_process.waitForFinished(3000);
         m_bytes += m_process.readAllStandardOutput();
+        return soFar();
+    }
+    // What has been recorded until now, as samples in [-1, 1).
+    std::vector<float> soFar() const
+    {
         std::vector<float> out(std::size_t(m_bytes.size() / 2));
         const auto* p = reinterpret_cast<const qint16*>(m_bytes.constData());
         for (std::size_t i = 0; i < out.size(); ++i)
@@ -93,58 +110,6 @@ inline QString PrepareRealSoundFolder(const QString& folder)
     QProcess::execute(
         QStringLiteral("pactl"), { QStringLiteral("set-default-sink"), QStringLiteral("ci_null") });
     return {};
-}
-
-// YIN's cumulative mean normalised difference; 0 when no period is clear enough.
-inline double yinFrequency(const float* x, int window, int minLag, int maxLag)
-{
-    std::vector<double> d(std::size_t(maxLag + 2), 0.0);
-    for (int lag = 1; lag <= maxLag + 1; ++lag) {
-        double sum = 0.0;
-        for (int i = 0; i < window; ++i) {
-            const double diff = double(x[i]) - double(x[i + lag]);
-            sum += diff * diff;
-        }
-        d[std::size_t(lag)] = sum;
-    }
-    std::vector<double> cmnd(d.size(), 1.0);
-    double running = 0.0;
-    for (int lag = 1; lag <= maxLag + 1; ++lag) {
-        running += d[std::size_t(lag)];
-        cmnd[std::size_t(lag)] = running > 0.0 ? d[std::size_t(lag)] * lag / running : 1.0;
-    }
-    for (int lag = minLag; lag <= maxLag; ++lag) {
-        if (cmnd[std::size_t(lag)] < 0.15 && cmnd[std::size_t(lag)] <= cmnd[std::size_t(lag + 1)]) {
-            const double a = cmnd[std::size_t(lag - 1)], b = cmnd[std::size_t(lag)],
-                         c = cmnd[std::size_t(lag + 1)];
-            const double denominator = a - 2.0 * b + c;
-            const double shift = denominator != 0.0 ? 0.5 * (a - c) / denominator : 0.0;
-            return kRate / (lag + shift);
-        }
-    }
-    return 0.0;
-}
-
-// The pitch of a stretch of sound: the median over frames of 20 ms steps.
-inline double pitchOf(const std::vector<float>& x, std::size_t from, std::size_t to)
-{
-    constexpr int window = 1024, minLag = kRate / 2000, maxLag = kRate / 60;
-    std::vector<double> found;
-    for (std::size_t at = from; at + window + maxLag + 2 < std::min(to, x.size());
-         at += kRate / 50) {
-        const double f = yinFrequency(x.data() + at, window, minLag, maxLag);
-        if (f > 0.0)
-            found.push_back(f);
-    }
-    if (found.empty())
-        return 0.0;
-    std::nth_element(found.begin(), found.begin() + std::ptrdiff_t(found.size() / 2), found.end());
-    return found[found.size() / 2];
-}
-
-inline double midiOf(double frequency)
-{
-    return 69.0 + 12.0 * std::log2(frequency / 440.0);
 }
 
 } // namespace gamutor::testing

@@ -52,8 +52,10 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // A server address that leads nowhere, whatever the environment offers.
+    // A server address that leads nowhere, whatever the environment offers, and SDL held
+    // to that one driver: without it SDL would go on to ALSA or PipeWire and find a device.
     qputenv("PULSE_SERVER", "unix:/nonexistent/gamutor-no-sound-server");
+    qputenv("SDL_AUDIODRIVER", "pulseaudio");
     QApplication app(argc, argv);
     NoSoundTest test;
     return QTest::qExec(&test, argc, argv);

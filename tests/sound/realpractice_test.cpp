@@ -95,7 +95,7 @@ private slots:
         QVERIFY2(practice->isRunning(), qPrintable((**m_messages).texts().join(QLatin1Char('\n'))));
         // Fifteen notes at 250 ms, and the last one's ring.
         QTRY_VERIFY_WITH_TIMEOUT(!practice->isRunning(), 10000);
-        QTest::qWait(200);
+        QVERIFY(recording.recordMore(kRate / 5));
         const std::vector<float> x = recording.stop();
         stopProgram();
         QVERIFY((**m_messages).texts().isEmpty());

@@ -73,6 +73,21 @@ std::vector<double> heardNotes(const std::vector<float>& x)
     return heard;
 }
 
+// Records until count notes have begun and the last has sounded for as long as
+// heardNotes reads it (and then some more, so that a note too many would show); false,
+// saying what was heard, after 10 s.
+bool recordNotes(MonitorRecording& recording, std::size_t count)
+{
+    const bool begun = QTest::qWaitFor(
+        [&] { return onsets(recording.soFar()).size() >= count; }, 10000);
+    if (!begun) {
+        qWarning("waited 10 s for %zu notes, heard %zu begin", count,
+            onsets(recording.soFar()).size());
+        return false;
+    }
+    return recording.recordUntil(qint64(onsets(recording.soFar()).back()) + kRate * 8 / 10);
+}
+
 } // namespace
 
 class RealSoundTest : public QObject {
@@ -121,7 +136,8 @@ private slots:
         QVERIFY(sm::LoadSoundBuffer(1, file, sm::FlagPlayWhenLoaded));
         QVERIFY2(watch.startedAt >= 0, "the sink did not start: is the sound server reachable?");
         QTRY_VERIFY_WITH_TIMEOUT(watch.endedAt >= 0, 5000);
-        QTest::qWait(300);
+        // 300 ms past the reported end, so that a late last frame would be in the recording.
+        QVERIFY(recording.recordUntil(watch.endedAt + kRate * 3 / 10));
         const std::vector<float> x = recording.stop();
         sm::SoundNotifier = nullptr;
         sm::ShutdownSoundManager();
@@ -181,7 +197,7 @@ private slots:
         busy.start();
         while (busy.elapsed() < 300) { }
         QTRY_VERIFY_WITH_TIMEOUT(!voices.back()->isPlaying(), 5000);
-        QTest::qWait(200);
+        QVERIFY(recording.recordMore(kRate / 5));
         const std::vector<float> x = recording.stop();
         voices.clear();
         sm::ShutdownSoundManager();
@@ -224,14 +240,14 @@ private slots:
         w->cmdListen_Click();
         QCOMPARE(testing::control<QLabel>(w, "lblStatus")->text(), QStringLiteral("Standby"));
         w->img_Click(0);
-        QTest::qWait(1800);
+        const std::vector<double> expected = { 48, 50, 52, 53, 55, 57, 59, 60, 64 };
+        QVERIFY(recordNotes(recording, expected.size()));
         const std::vector<float> x = recording.stop();
         QVERIFY((**m_messages).texts().isEmpty());
         stopProgram();
         SamplePlayer::Stop();
 
         const std::vector<double> heard = heardNotes(x);
-        const std::vector<double> expected = { 48, 50, 52, 53, 55, 57, 59, 60, 64 };
         QVERIFY2(heard.size() == expected.size(),
             qPrintable(QStringLiteral("heard %1").arg(describe(heard))));
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -258,7 +274,7 @@ private slots:
         MonitorRecording recording;
         QVERIFY(recording.startAndWaitForSound());
         w->img_Click(80);
-        QTest::qWait(1200);
+        QVERIFY(recordNotes(recording, 1));
         const std::vector<float> x = recording.stop();
         QVERIFY((**m_messages).texts().isEmpty());
         stopProgram();

@@ -18,7 +18,11 @@ struct Row {
     double sort;
 };
 
-// A few rows of the shipped library, with their sort numbers.
+// A few rows of the shipped library, with their sort numbers. The step patterns are the
+// interval lists of tonal's scale and chord dictionaries (tonaljs/tonal, packages
+// scale-type and chord-type) as semitone steps: dorian 1P 2M 3m 4P 5P 6M 7m is 2 1 2 2 2 1
+// 2, harmonic minor 1P 2M 3m 4P 5P 6m 7M is 2 1 2 2 1 3 1, the dominant seventh 1P 3M 5P
+// 7m is 4 3 3 (and 2 back to the root), the half-diminished 1P 3m 5d 7m is 3 3 4.
 const std::vector<Row> kRows = {
     { "Major", "2212221", false, 10 },
     { "Ionian", "2212221", false, 20 },
@@ -129,8 +133,11 @@ TEST_P(NoteListParse, readsNamesFlatsAndCaseOrNamesTheBadWord)
 INSTANTIATE_TEST_SUITE_P(Texts, NoteListParse,
     ::testing::Values(NoteText { "C D E G A", "C D E G A" }, NoteText { "c,e, g ,b", "C E G B" },
         NoteText { "Db eb GB ab Bb", "C# D# F# G# A#" }, NoteText { "C# c# C#", "C#" },
-        NoteText { "  ,, ", "" }, NoteText { "C H E", "!H" }, NoteText { "Cb", "!Cb" },
-        NoteText { "E#", "!E#" }, NoteText { "C7", "!C7" }, NoteText { "Dbb", "!Dbb" }));
+        NoteText { "  ,, ", "" }, NoteText { "C H E", "!H" }, NoteText { "Cb", "B" },
+        NoteText { "E#", "F" }, NoteText { "C7", "!C7" }, NoteText { "Dbb", "C" },
+        // Every name the program writes: E# B# Cb Fb, double sharps and double flats.
+        NoteText { "B# Fb", "C E" }, NoteText { "F## Fx gX", "G A" }, NoteText { "Bbb ebb", "D A" },
+        NoteText { "C#b", "!C#b" }, NoteText { "Fxx", "!Fxx" }, NoteText { "Hb", "!Hb" }));
 
 TEST(ScaleFinderTest, cDEGAFindsThePentatonicsExactThenTheMajorModes)
 {
@@ -173,6 +180,26 @@ TEST(ScaleFinderTest, aMajorSeventhChordFindsItsChordAndTheScalesHoldingIt)
     EXPECT_EQ(scales.front(), "Major in C \u00B7 +3");
     for (const std::string& line : scales)
         EXPECT_EQ(line.find("7th"), std::string::npos) << line;
+}
+
+// A chord's own scales are those on its root: C7 is the V7 of F major, but the scale a
+// player reaches for over C7 is C Mixolydian (the chord-scale pairing of jazz texts).
+TEST(ScaleFinderTest, scalesForAChordRankThoseOnItsRootFirst)
+{
+    const ScaleFinder finder = makeFinder();
+    const V found = lines(finder, finder.ScalesForChord(notes("C E G Bb"), 0));
+    ASSERT_GE(found.size(), 4u);
+    EXPECT_EQ(V(found.begin(), found.begin() + 4),
+        (V { "Mixolydian in C \u00B7 +3", "Chromatic in C \u00B7 +8", "Major in F \u00B7 +3",
+            "Ionian in F \u00B7 +3" }));
+    // Every line of the plain ranking is there once, and no chord.
+    V plain = lines(finder, finder.ScalesHolding(notes("C E G Bb")));
+    V sorted = found;
+    std::sort(plain.begin(), plain.end());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, plain);
+    // The root is a pitch number like the keys: 12 is C again.
+    EXPECT_EQ(lines(finder, finder.ScalesForChord(notes("C E G Bb"), 12)), found);
 }
 
 TEST(ScaleFinderTest, noNotesOrNotesNoRowHoldsFindNothing)

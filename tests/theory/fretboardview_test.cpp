@@ -54,8 +54,12 @@ TEST_P(PresetTest, openStringsSoundTheirPitches)
     EXPECT_EQ(ParseTuning(TuningText(view.tuning)), view.tuning);
 }
 
-// The open pitches of each tuning as a guitar tuning chart lists them (B standard: B1 E2 A2
-// D3 F#3 B3, a fourth below standard at every string but the major third G-B, here F#-B).
+// Open strings in scientific pitch notation, low string first, as guitar tuning charts give
+// them (standard E2 A2 D3 G3 B3 E4; drop D lowers the sixth string a tone; DADGAD, open D
+// D A D F# A D, open G D G D G B D, open E E B E G# B E, open C C G C G C E; B standard
+// B1 E2 A2 D3 F#3 B3, a fourth below standard; drop B is C# standard with the sixth string a
+// tone lower, B1 F#2 B2 E3 G#3 C#4; open A E2 A2 E3 A3 C#4 E4; double drop D lowers both E
+// strings a tone).
 INSTANTIATE_TEST_SUITE_P(Presets, PresetTest,
     ::testing::Values(
         PresetCase { "standard", { "E2", "A2", "D3", "G3", "B3", "E4" }, "Standard (E A D G B E)" },
@@ -121,6 +125,8 @@ TEST_P(PitchTextTest, readsPitchNames)
     }
 }
 
+// MIDI numbers of scientific pitch names with C4 = 60, as music21's pitch.Pitch(name).midi
+// gives them: C2 36, G4 67, A#5 82, C-1 0.
 INSTANTIATE_TEST_SUITE_P(Pitches, PitchTextTest,
     ::testing::Values(PitchTextCase { "C2", 36 }, PitchTextCase { "G4", 67 },
         PitchTextCase { "A#5", 82 }, PitchTextCase { "C-1", 0 }, PitchTextCase { "c2", {} },
@@ -167,6 +173,7 @@ struct LabelCase {
     const char* pattern;
     LabelKind kind;
     Names expected; // on string 1, frets 0 to 11 (E F F# G G# A A# B C C# D D#)
+    RowKind row = RowKind::Scale;
 };
 
 class LabelTest : public ::testing::TestWithParam<LabelCase> { };
@@ -174,7 +181,7 @@ class LabelTest : public ::testing::TestWithParam<LabelCase> { };
 TEST_P(LabelTest, stringOneCarriesItsLabels)
 {
     const LabelCase& c = GetParam();
-    const ScaleContext scale = ScaleContext::Of(c.key, std::string(c.pattern));
+    const ScaleContext scale = ScaleContext::Of(c.key, std::string(c.pattern), c.row);
     FretboardView view;
     view.labels = c.kind;
     Names got;
@@ -195,7 +202,32 @@ INSTANTIATE_TEST_SUITE_P(Labels, LabelTest,
         LabelCase { "minorPentatonicDegrees", 9, "32232", LabelKind::Degrees,
             { "4", "", "", "5", "", "1", "", "", "2", "", "3", "" } },
         LabelCase { "none", 0, "2212221", LabelKind::None,
-            { "", "", "", "", "", "", "", "", "", "", "", "" } }),
+            { "", "", "", "", "", "", "", "", "", "", "", "" } },
+        // Each note named as the interval it is (tonal's dictionaries, as in spelling_test:
+        // lydian 1P 2M 3M 4A 5P 6M 7M, augmented 1P 3M 5A, diminished seventh 1P 3m 5d 7d,
+        // 7#9 1P 3M 5P 7m 9A, 13 1P 3M 5P 7m 9M 13M, 6/9 1P 3M 5P 6M 9M); a pitch the row
+        // does not hold keeps its plain interval.
+        LabelCase { "lydianHasASharpFourth", 0, "2221221", LabelKind::Intervals,
+            { "3", "4", "#4", "5", "b6", "6", "b7", "7", "1", "b2", "2", "b3" } },
+        LabelCase { "augmentedTriadHasASharpFifth", 0, "444", LabelKind::Intervals,
+            { "3", "4", "b5", "5", "#5", "6", "b7", "7", "1", "b2", "2", "b3" }, RowKind::Chord },
+        LabelCase { "diminishedSeventhHasADoubleFlatSeventh", 0, "3333", LabelKind::Intervals,
+            { "3", "4", "b5", "5", "b6", "bb7", "b7", "7", "1", "b2", "2", "b3" }, RowKind::Chord },
+        LabelCase { "sevenSharpNineShowsItsNinthBesideItsThird", 0, "31332", LabelKind::Intervals,
+            { "3", "4", "b5", "5", "b6", "6", "b7", "7", "1", "b2", "2", "#9" }, RowKind::Chord },
+        LabelCase { "thirteenthNamesItsTensions", 0, "223212", LabelKind::Intervals,
+            { "3", "4", "b5", "5", "b6", "13", "b7", "7", "1", "b2", "9", "b3" }, RowKind::Chord },
+        LabelCase { "sixNineShowsSixAndNine", 0, "22323", LabelKind::Intervals,
+            { "3", "4", "b5", "5", "b6", "6", "b7", "7", "1", "b2", "9", "b3" }, RowKind::Chord },
+        LabelCase { "majorPentatonicKeepsTwoAndSix", 0, "22323", LabelKind::Intervals,
+            { "3", "4", "b5", "5", "b6", "6", "b7", "7", "1", "b2", "2", "b3" } },
+        // A chord's degrees are its tones' numbers: C E G is 1 3 5, C7 1 3 5 7.
+        LabelCase { "majorTriadDegreesAreOneThreeFive", 0, "435", LabelKind::Degrees,
+            { "3", "", "", "5", "", "", "", "", "1", "", "", "" }, RowKind::Chord },
+        LabelCase { "dominantSeventhDegreesAreOneThreeFiveSeven", 0, "4332", LabelKind::Degrees,
+            { "3", "", "", "5", "", "", "7", "", "1", "", "", "" }, RowKind::Chord },
+        LabelCase { "minorNinthDegrees", 0, "21432", LabelKind::Degrees,
+            { "", "", "", "5", "", "", "7", "", "1", "", "9", "3" }, RowKind::Chord }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScaleContextTest, holdsTheScaleInPatternOrder)

@@ -65,14 +65,27 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScoreOfScaleTest,
     ::testing::Values(ScoreCase { "MajorInC", 0, "2212221", Spelling::Sharps,
                           { "C3", "D3", "E3", "F3", "G3", "A3", "B3", "C4" }, 0, 0,
                           { {}, {}, {}, {}, {}, {}, {}, {} } },
-        // The signature gives every sharp, but the seventh is written F with sharps: it needs
-        // a natural, and the closing F# in the same bar its sharp again.
-        ScoreCase { "MajorInFSharpTakesSixSharps", 6, "2212221", Spelling::Sharps,
-            { "F#3", "G#3", "A#3", "B3", "C#4", "D#4", "F4", "F#4" }, 6, 0,
-            { {}, {}, {}, {}, {}, {}, 0, 1 } },
-        ScoreCase { "MajorInFSharpByKeyWritesESharp", 6, "2212221", Spelling::ByKey,
-            { "F#3", "G#3", "A#3", "B3", "C#4", "D#4", "E#4", "F#4" }, 6, 0,
+        // The key is Gb major's, six flats; written with the sharp names, each sharp and the
+        // B natural need their sign, and the closing F# its sharp again after the F.
+        ScoreCase { "MajorInFSharpWithSharpsKeepsGbsSignature", 6, "2212221", Spelling::Sharps,
+            { "F#3", "G#3", "A#3", "B3", "C#4", "D#4", "F4", "F#4" }, -6, 0,
+            { 1, 1, 1, 0, 1, 1, {}, 1 } },
+        ScoreCase { "MajorInFSharpByKeyIsGbWithSixFlats", 6, "2212221", Spelling::ByKey,
+            { "Gb3", "Ab3", "Bb3", "Cb4", "Db4", "Eb4", "F4", "Gb4" }, -6, 0,
             { {}, {}, {}, {}, {}, {}, {}, {} } },
+        // The minor key's signature and the raised notes as accidentals.
+        ScoreCase { "HarmonicMinorInAIsZeroWithGSharp", 9, "2122131", Spelling::ByKey,
+            { "A3", "B3", "C4", "D4", "E4", "F4", "G#4", "A4" }, 0, 0,
+            { {}, {}, {}, {}, {}, {}, 1, {} } },
+        ScoreCase { "MelodicMinorInAIsZeroWithFSharpAndGSharp", 9, "2122221", Spelling::ByKey,
+            { "A3", "B3", "C4", "D4", "E4", "F#4", "G#4", "A4" }, 0, 0,
+            { {}, {}, {}, {}, {}, 1, 1, {} } },
+        ScoreCase { "DorianInDHasNoSharpsOrFlats", 2, "2122212", Spelling::ByKey,
+            { "D3", "E3", "F3", "G3", "A3", "B3", "C4", "D4" }, 0, 0,
+            { {}, {}, {}, {}, {}, {}, {}, {} } },
+        ScoreCase { "BluesInCHasNoSignatureAndItsOwnAccidentals", 0, "321132", Spelling::ByKey,
+            { "C3", "Eb3", "F3", "Gb3", "G3", "Bb3", "C4" }, std::nullopt, 1,
+            { {}, -1, {}, -1, {}, -1, {} } },
         ScoreCase { "MinorPentatonicInAHasNoSignature", 9, "32232", Spelling::Sharps,
             { "A3", "C4", "D4", "E4", "G4", "A4" }, std::nullopt, 2, { {}, {}, {}, {}, {}, {} } },
         ScoreCase { "MajorInFByKeyTakesOneFlat", 5, "2212221", Spelling::ByKey,
@@ -105,3 +118,78 @@ TEST(KeySignatureTest, majorKeysWithinSevenAccidentals)
     EXPECT_EQ(KeySignatureOf({ 'G', 1, 0 }), -4);
     EXPECT_EQ(KeySignatureOf({ 'E', -1, 0 }), -3);
 }
+
+struct KeyCase {
+    const char* name;
+    int key;
+    const char* pattern;
+    RowKind kind;
+    bool enharmonicKey;
+    const char* rowName;
+    std::optional<RowKey> expected;
+};
+
+class KeyOfRowTest : public ::testing::TestWithParam<KeyCase> { };
+
+TEST_P(KeyOfRowTest, takesTheParentKeysSignatureAndMode)
+{
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(KeyOfRow(c.key, c.pattern, c.kind, c.enharmonicKey, c.rowName), c.expected);
+}
+
+// Key signatures of the major and minor keys as the circle of fifths gives them (any theory
+// text; Gb major and Eb minor six flats, G# minor five sharps), a mode taking the major key
+// it is a mode of (D Dorian, E Phrygian, F Lydian, G Mixolydian, A Aeolian and B Locrian all
+// C major's), and the mode names MusicXML gives the <mode> element.
+INSTANTIATE_TEST_SUITE_P(Rows, KeyOfRowTest,
+    ::testing::Values(
+        KeyCase { "FMajor", 5, "2212221", RowKind::Scale, false, "Major", RowKey { -1, "major" } },
+        KeyCase {
+            "CIonian", 0, "2212221", RowKind::Scale, false, "Ionian", RowKey { 0, "ionian" } },
+        KeyCase {
+            "DDorian", 2, "2122212", RowKind::Scale, false, "Dorian", RowKey { 0, "dorian" } },
+        KeyCase { "EPhrygian", 4, "1222122", RowKind::Scale, false, "Phrygian",
+            RowKey { 0, "phrygian" } },
+        KeyCase {
+            "FLydian", 5, "2221221", RowKind::Scale, false, "Lydian", RowKey { 0, "lydian" } },
+        KeyCase { "GMixolydian", 7, "2212212", RowKind::Scale, false, "Mixolydian",
+            RowKey { 0, "mixolydian" } },
+        KeyCase {
+            "AAeolian", 9, "2122122", RowKind::Scale, false, "Aeolian", RowKey { 0, "aeolian" } },
+        KeyCase { "ANaturalMinor", 9, "2122122", RowKind::Scale, false, "Natural Minor",
+            RowKey { 0, "minor" } },
+        KeyCase {
+            "BLocrian", 11, "1221222", RowKind::Scale, false, "Locrian", RowKey { 0, "locrian" } },
+        KeyCase { "EDorianIsDMajors", 4, "2122212", RowKind::Scale, false, "Dorian",
+            RowKey { 2, "dorian" } },
+        KeyCase { "GbLydianIsDbMajors", 6, "2221221", RowKind::Scale, false, "Lydian",
+            RowKey { -5, "lydian" } },
+        KeyCase { "CSharpDorianIsBMajors", 1, "2122212", RowKind::Scale, false, "Dorian",
+            RowKey { 5, "dorian" } },
+        KeyCase { "AHarmonicMinor", 9, "2122131", RowKind::Scale, false, "Harmonic Minor",
+            RowKey { 0, "minor" } },
+        KeyCase { "AMelodicMinor", 9, "2122221", RowKind::Scale, false, "Melodic Minor",
+            RowKey { 0, "minor" } },
+        KeyCase { "EbMinor", 3, "2122122", RowKind::Scale, false, "Natural Minor",
+            RowKey { -6, "minor" } },
+        KeyCase { "DSharpMinorByEnharmonicKey", 3, "2122122", RowKind::Scale, true, "Natural Minor",
+            RowKey { 6, "minor" } },
+        KeyCase { "GSharpMinor", 8, "2122122", RowKind::Scale, false, "Natural Minor",
+            RowKey { 5, "minor" } },
+        KeyCase { "GSharpHarmonicMinor", 8, "2122131", RowKind::Scale, false, "Harmonic Minor",
+            RowKey { 5, "minor" } },
+        KeyCase { "GbMajor", 6, "2212221", RowKind::Scale, false, "Major", RowKey { -6, "major" } },
+        KeyCase { "CSharpMajorByEnharmonicKey", 1, "2212221", RowKind::Scale, true, "Major",
+            RowKey { 7, "major" } },
+        KeyCase { "MinorPentatonicHasNone", 9, "32232", RowKind::Scale, false, "Minor Pentatonic",
+            std::nullopt },
+        KeyCase { "BluesHasNone", 0, "321132", RowKind::Scale, false, "Blues Scale", std::nullopt },
+        KeyCase {
+            "BebopHasNone", 0, "22122111", RowKind::Scale, false, "Dominant Bebop", std::nullopt },
+        KeyCase { "PhrygianDominantHasNone", 4, "1312122", RowKind::Scale, false,
+            "Phrygian Dominant", std::nullopt },
+        KeyCase { "ChordHasNone", 0, "4332", RowKind::Chord, false, "Dominant 7th", std::nullopt },
+        // A chord row with a mode's pattern is still a chord.
+        KeyCase { "ThirteenthSharp11IsAChord", 0, "2221212", RowKind::Chord, false,
+            "Thirteenth Sharp 11", std::nullopt }),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -16,6 +16,8 @@ TEST_P(NoteToNumber, givesThePitchNumberOrZeroForAnythingElse)
     EXPECT_EQ(CNoteToNumber(GetParam().text), GetParam().number);
 }
 
+// Pitch classes counted from C = 0, as music21's pitch.Pitch(name).pitchClass gives them:
+// F# is 6, A# 10, B 11. Only the program's own twelve names, in capitals, are read.
 INSTANTIATE_TEST_SUITE_P(Names, NoteToNumber,
                          ::testing::Values(NoteToNumberCase{"C", 0}, NoteToNumberCase{"B", 11},
                                            NoteToNumberCase{"F#", 6}, NoteToNumberCase{"A#", 10},

@@ -22,6 +22,9 @@ using V = std::vector<std::string>;
 
 }  // namespace
 
+// The notes of the scales and chords below as tonal (tonaljs/tonal) gives them:
+// Scale.get("C major").notes is C D E F G A B, G major holds F# in place of F, and
+// Chord.get("C").notes (the major triad 4 3 5) is C E G, its fifth G.
 TEST(ScaleArrayTest, majorFromCThenEmptyBeyondTheOctave)
 {
     EXPECT_EQ(notes(0, "2212221", 0, 8), (V{"C", "D", "E", "F", "G", "A", "B", "C", ""}));
