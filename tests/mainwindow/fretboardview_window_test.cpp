@@ -553,10 +553,14 @@ private slots:
         QTest::newRow("standard") << "mTuning_standard" << -1 << QString();
         QTest::newRow("drop D") << "mTuning_dropD" << -1 << "Tuning: Drop D (D A D G B E)";
         QTest::newRow("half step down")
-            << "mTuning_halfStepDown" << -1 << "Tuning: Half step down (D# G# C# F# A# D#)";
+            << "mTuning_halfStepDown" << -1 << "Tuning: Half step down (Eb Ab Db Gb Bb Eb)";
+        QTest::newRow("B standard")
+            << "mTuning_bStandard" << -1 << "Tuning: B Standard (B E A D F# B)";
         QTest::newRow("open G") << "mTuning_openG" << -1 << "Tuning: Open G (D G D G B D)";
         QTest::newRow("custom C2 low string")
             << "mTuningCustom" << 36 << "Tuning: Custom (C2 A2 D3 G3 B3 E4)";
+        QTest::newRow("custom A1 low string")
+            << "mTuningCustom" << 33 << "Tuning: Custom (A1 A2 D3 G3 B3 E4)";
         QTest::newRow("custom back to standard") << "mTuningCustom" << 40 << QString();
     }
 
