@@ -235,7 +235,7 @@ PracticeRun frmPractice::currentRun() const
         const bool wholeNeck = notes.lowFret <= 0 && notes.highFret >= 15;
         const QString where = wholeNeck
             ? QStringLiteral("on the neck")
-            : QStringLiteral("inside frets %1-%2").arg(notes.lowFret).arg(notes.highFret);
+            : QStringLiteral("inside frets %1\u2013%2").arg(notes.lowFret).arg(notes.highFret);
         run.unplacedMessage = c.threePerString && c.range != PracticeChoices::Range::FretWindow
             ? QStringLiteral("This run cannot be played three notes to a string %1.").arg(where)
             : QStringLiteral("This run cannot be placed %1.").arg(where);

@@ -452,7 +452,8 @@ private slots:
         const double aspectOnPage = double(inkOnPage.width()) / inkOnPage.height();
         const double aspectInPicture = double(inkInPicture.width()) / inkInPicture.height();
         QVERIFY2(qAbs(aspectOnPage / aspectInPicture - 1.0) < 0.02,
-            qPrintable(QStringLiteral("page %1, window %2").arg(aspectOnPage).arg(aspectInPicture)));
+            qPrintable(
+                QStringLiteral("page %1, window %2").arg(aspectOnPage).arg(aspectInPicture)));
         // The page's picture laid over a white sheet of the window's size, ink on ink.
         QImage printed(page.size(), QImage::Format_RGB32);
         printed.fill(Qt::white);

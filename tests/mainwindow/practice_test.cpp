@@ -496,7 +496,7 @@ private slots:
         choose("cmbPosition", QStringLiteral("Fret 12"));
         press("cmdStart");
         // E major over two octaves needs G#3, which frets 12-15 do not hold.
-        const QString why = QStringLiteral("This run cannot be placed inside frets 12-15.");
+        const QString why = QStringLiteral("This run cannot be placed inside frets 12\u201315.");
         QCOMPARE(status()->text(), why);
         QCOMPARE(child<QLabel>(m_practice, "lblPracticeMessage")->text(), why);
         QVERIFY(!m_players->last || !m_players->last->running);
