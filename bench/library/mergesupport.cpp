@@ -24,7 +24,7 @@ bool copyFresh(const QString& from, const QString& to)
     return QFile::copy(from, to);
 }
 
-QString mergeByStatement(const QString& libraryPath, const QString& packPath)
+QString mergeByStatement(const QString& libraryPath, const QString& packPath, bool makeNameIndex)
 {
     QString error;
     {
@@ -38,10 +38,15 @@ QString mergeByStatement(const QString& libraryPath, const QString& packPath)
             QSqlQuery q(db);
             QUrl pack = QUrl::fromLocalFile(packPath);
             pack.setQuery(QStringLiteral("mode=ro"));
-            const QStringList statements {
+            QStringList statements {
                 QStringLiteral("ATTACH DATABASE '%1' AS pack")
                     .arg(pack.toString(QUrl::FullyEncoded)),
                 QStringLiteral("BEGIN IMMEDIATE"),
+            };
+            if (makeNameIndex)
+                statements << QStringLiteral(
+                    "CREATE INDEX main.ScalesByName ON Scales (ScaleName COLLATE NOCASE)");
+            statements << QStringList {
                 QStringLiteral(
                     "INSERT INTO ScaleTypes (ScaleTypeID, ScaleTypeNo, ScaleTypeName) "
                     "SELECT ScaleTypeID, ScaleTypeNo, ScaleTypeName FROM pack.ScaleTypes WHERE "

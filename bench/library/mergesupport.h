@@ -13,8 +13,11 @@ double median(std::vector<double> v);
 bool copyFresh(const QString& from, const QString& to);
 
 // The merge as two set-based statements on one connection with the pack attached: types
-// by identifier, then the scales whose names the library lacks. Returns the error text.
-QString mergeByStatement(const QString& libraryPath, const QString& packPath);
+// by identifier, then the scales whose names the library lacks. With makeNameIndex the
+// transaction first makes the index on names the look-up needs (for a library made without
+// it). Returns the error text.
+QString mergeByStatement(
+    const QString& libraryPath, const QString& packPath, bool makeNameIndex = false);
 
 // Peak resident memory of this process so far, in megabytes.
 double peakMemoryMb();

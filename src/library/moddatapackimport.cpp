@@ -635,6 +635,97 @@ RunError mergeScales(const QSqlDatabase& library, MergeProgress* progress)
                                 : mergeScalesBySet(library, plan, progress);
 }
 
+// Whether a look-up of the main table's column under that collation can use an index: the
+// column is the table's rowid, or the first key of a whole (not partial) index.
+RunError hasIndexOn(const QSqlDatabase& library, const QString& table, const QString& column,
+    const QString& collation, bool* found)
+{
+    const QVector<ColumnInfo> columns = TableColumns(library, table, QStringLiteral("main"));
+    int keys = 0;
+    bool rowid = false;
+    for (const ColumnInfo& c : columns) {
+        if (c.pk > 0) {
+            ++keys;
+            rowid = c.name.compare(column, Qt::CaseInsensitive) == 0
+                && c.type.compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0;
+        }
+    }
+    if (keys == 1 && rowid && collation == QLatin1String("BINARY")) {
+        *found = true;
+        return {};
+    }
+    QSqlQuery q(library);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral(
+            "SELECT EXISTS (SELECT 1 FROM pragma_index_list(?, 'main') AS l, "
+            "pragma_index_xinfo(l.name, 'main') AS x WHERE l.partial = 0 AND x.seqno = 0 "
+            "AND x.name = ? COLLATE NOCASE AND x.coll = ? COLLATE NOCASE)")))
+        return queryError(q);
+    q.addBindValue(table);
+    q.addBindValue(column);
+    q.addBindValue(collation);
+    if (!q.exec() || !q.next())
+        return queryError(q);
+    *found = q.value(0).toBool();
+    return {};
+}
+
+// A library made elsewhere may lack the indexes the merge looks names and types up by;
+// without them each pack row scans the whole table. Made inside the merge's transaction,
+// so a cancelled or failed merge leaves the library without them, as it was.
+RunError ensureMergeIndexes(const QSqlDatabase& library)
+{
+    struct Needed {
+        const char* table;
+        const char* column;
+        const char* collation;
+        const char* indexName;
+    };
+    static const Needed kNeeded[] = {
+        { "Scales", "ScaleName", "NOCASE", "ScalesByName" },
+        { "ScaleTypes", "ScaleTypeID", "BINARY", "ScaleTypesByID" },
+    };
+    const QSqlDriver* driver = library.driver();
+    for (const Needed& n : kNeeded) {
+        const QString table = QLatin1String(n.table);
+        const QString collation = QLatin1String(n.collation);
+        QSqlRecord fields;
+        if (RunError e = tableFields(library, QStringLiteral("main.") + table, &fields))
+            return e;
+        const int at = fields.indexOf(QLatin1String(n.column));
+        if (at < 0)
+            continue; // the merge names the missing field itself
+        const QString column = fields.fieldName(at);
+        bool found = false;
+        if (RunError e = hasIndexOn(library, table, column, collation, &found))
+            return e;
+        if (found)
+            continue;
+        // The usual name, or a numbered one where something else already has it.
+        QString name = QLatin1String(n.indexName);
+        for (int i = 2;; ++i) {
+            QSqlQuery taken(library);
+            taken.setForwardOnly(true);
+            taken.prepare(QStringLiteral(
+                "SELECT EXISTS (SELECT 1 FROM main.sqlite_master WHERE name = ? COLLATE NOCASE)"));
+            taken.addBindValue(name);
+            if (!taken.exec() || !taken.next())
+                return queryError(taken);
+            if (!taken.value(0).toBool())
+                break;
+            name = QLatin1String(n.indexName) + QString::number(i);
+        }
+        QSqlQuery create(library);
+        if (!create.exec(QStringLiteral("CREATE INDEX main.")
+                + driver->escapeIdentifier(name, QSqlDriver::TableName) + QStringLiteral(" ON ")
+                + driver->escapeIdentifier(table, QSqlDriver::TableName) + QStringLiteral(" (")
+                + driver->escapeIdentifier(column, QSqlDriver::FieldName)
+                + QStringLiteral(" COLLATE ") + collation + QLatin1Char(')')))
+            return queryError(create);
+    }
+    return {};
+}
+
 // Attaches the pack, read-only, to the library connection: the scales then go from file to
 // file inside the engine. The engine cannot attach inside a transaction.
 RunError attachPack(const QSqlDatabase& library, const QString& packFile)
@@ -689,7 +780,7 @@ RunError InOneTransaction(LibraryConnection& library, const std::function<RunErr
     return error;
 }
 
-ImportOutcome ImportDataPack(QString packPath, MergeProgress* progress)
+MergeResult MergeDataPack(const QString& packPath, MergeProgress* progress)
 {
     LibraryConnection library;
     LibraryConnection pack;
@@ -703,32 +794,51 @@ ImportOutcome ImportDataPack(QString packPath, MergeProgress* progress)
     }
     if (!error) {
         error = InOneTransaction(library, [&] {
+            if (RunError e = ensureMergeIndexes(library.database()))
+                return e;
             if (RunError e = mergeTypes(library.database(), pack.database()))
                 return e;
             return mergeScales(library.database(), progress);
         });
     }
-
-    ImportOutcome outcome = ImportOutcome::Imported;
-    if (error.number == kErrCancelled) {
-        outcome = ImportOutcome::Cancelled;
-        showMessage(QStringLiteral("Import of ") + QFileInfo(packPath).fileName()
-                + QStringLiteral(" cancelled; the library is unchanged."),
-            MessageIcon::Information);
-    } else if (error) {
-        outcome = ImportOutcome::Failed;
-        showMessage(QStringLiteral("Error importing ") + packPath + QStringLiteral("\r\n")
-                + error.description,
-            MessageIcon::Critical);
-    } else {
-        showMessage(
-            QStringLiteral("Imported data pack: \r\n") + packPath, MessageIcon::Information);
-    }
+    error = library.named(error);
     if (attached)
         detachPack(library.database());
     pack.close();
     library.close();
-    return outcome;
+
+    if (error.number == kErrCancelled)
+        return { ImportOutcome::Cancelled, error };
+    if (error)
+        return { ImportOutcome::Failed, error };
+    return {};
+}
+
+void ReportDataPack(const QString& packPath, const MergeResult& result)
+{
+    switch (result.outcome) {
+    case ImportOutcome::Cancelled:
+        showMessage(QStringLiteral("Import of ") + QFileInfo(packPath).fileName()
+                + QStringLiteral(" cancelled; the library is unchanged."),
+            MessageIcon::Information);
+        break;
+    case ImportOutcome::Failed:
+        showMessage(QStringLiteral("Error importing ") + packPath + QStringLiteral("\r\n")
+                + result.error.description,
+            MessageIcon::Critical);
+        break;
+    case ImportOutcome::Imported:
+        showMessage(
+            QStringLiteral("Imported data pack: \r\n") + packPath, MessageIcon::Information);
+        break;
+    }
+}
+
+ImportOutcome ImportDataPack(QString packPath, MergeProgress* progress)
+{
+    const MergeResult result = MergeDataPack(packPath, progress);
+    ReportDataPack(packPath, result);
+    return result.outcome;
 }
 
 QStringList ListDataPacks(const QString& packFolder, RunError* error)

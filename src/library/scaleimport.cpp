@@ -243,6 +243,8 @@ RunError WriteScales(
     }
     if (error)
         *result = {};
+    // BEGIN and COMMIT fail on a full or read-only library too, not only the rows' statements.
+    error = library.named(error);
     library.close();
     return error;
 }

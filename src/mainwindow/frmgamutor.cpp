@@ -510,7 +510,7 @@ void frmGamutor::cmbTranspose_KeyUp()
     QLineEdit* edit = cmbTranspose->lineEdit();
     const QString typed = edit->text();
     // A flat name ("Bb", "db") chooses the key of its sharp name in the list.
-    const int pitch = theory::PitchOfName(typed.toStdString());
+    const int pitch = theory::KeyPitchOfName(typed.toStdString());
     if (pitch >= 0) {
         const QString name = QString::fromLatin1(theory::kNoteNames[std::size_t(pitch)].data(),
             qsizetype(theory::kNoteNames[std::size_t(pitch)].size()));

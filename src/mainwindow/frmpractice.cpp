@@ -18,6 +18,7 @@
 #include "frmgamutor.h"
 #include "platform/messageservice.h"
 #include "platform/usersettings.h"
+#include "platform/writefailure.h"
 #include "sound/scheduledplayer.h"
 #include "theory/notes.h"
 #include "theory/scale.h"
@@ -365,11 +366,14 @@ void frmPractice::cmdSaveMidi_Click()
         return;
     const auto bytes = theory::PracticeMidiFile(run.plan);
     QSaveFile file(path);
+    // flush() before commit(): commit() would put the file in place even when writing out
+    // the buffered bytes fails on a full disk.
     if (!file.open(QIODevice::WriteOnly)
         || file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()))
             != qint64(bytes.size())
-        || !file.commit()) {
-        showMessage(QStringLiteral("Could not write '%1': %2").arg(path, file.errorString()));
+        || !file.flush() || !file.commit()) {
+        showMessage(QStringLiteral("Could not write '%1': %2")
+                        .arg(path, WriteFailureReason(path, file.errorString())));
     }
 }
 

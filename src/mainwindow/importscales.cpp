@@ -9,6 +9,7 @@
 #include "library/scaleimport.h"
 #include "library/scaleimportdialog.h"
 #include "library/scalelibrary.h"
+#include "offthread.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
@@ -70,16 +71,21 @@ void frmGamutor::mImportScales_Click()
         = d->chooseScaleFiles ? d->chooseScaleFiles(this) : askForScaleFiles(this);
     if (paths.isEmpty())
         return;
-    QVector<scalefiles::FileReading> readings;
-    for (const QString& path : paths)
-        readings << scalefiles::LoadScaleFile(path);
-
     scaleimport::Preview preview;
     {
-        LibraryConnection library;
-        RunError error = library.open(library::kShortConnectionText);
-        if (!error)
-            error = scaleimport::BuildPreview(library, readings, &preview);
+        RunError error;
+        // Reading the files and weighing them against the library may take a while.
+        RunOffThread(
+            [&] {
+                QVector<scalefiles::FileReading> readings;
+                for (const QString& path : paths)
+                    readings << scalefiles::LoadScaleFile(path);
+                LibraryConnection library;
+                error = library.open(library::kShortConnectionText);
+                if (!error)
+                    error = scaleimport::BuildPreview(library, readings, &preview);
+            },
+            nullptr, nullptr);
         if (error) {
             showMessage(QStringLiteral("Error importing scales\r\n") + error.description,
                 MessageIcon::Critical);
@@ -103,7 +109,10 @@ void frmGamutor::mImportScales_Click()
     Data1->closeRecordset();
     Data1->setConnectionString(QString());
     scaleimport::WriteResult result;
-    const RunError error = scaleimport::WriteScales(chosen, dialog.typeChoice(), &result);
+    RunError error;
+    const scaleimport::TypeChoice type = dialog.typeChoice();
+    RunOffThread(
+        [&] { error = scaleimport::WriteScales(chosen, type, &result); }, nullptr, nullptr);
     Data1->setConnectionString(library::kShortConnectionText);
     const RunError refreshError = Data1->refresh();
     if (!error && !refreshError && result.firstScaleId >= 0)

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QProgressDialog>
+#include <atomic>
 #include <limits>
 
 #include "frmgamutor.h"
@@ -12,6 +13,7 @@
 #include "library/librarylocation.h"
 #include "library/moddatapackimport.h"
 #include "library/scalelibrary.h"
+#include "offthread.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/programstate.h"
@@ -20,9 +22,10 @@ namespace gamutor {
 
 namespace {
 
-// Keeps the window painting while one pack merges, and once the merge has run for the
-// delay shows a window-modal dialog with the pack's name, the rows done and Cancel. The
-// dialog closes itself when the last row is done, before the pack's message.
+// The progress of one pack's merge, which runs on a worker thread, shown on the window's
+// thread: once the merge has run for the delay, a window-modal dialog with the pack's name,
+// the rows done and Cancel. The dialog closes itself when the last row is done, before the
+// pack's message.
 class InstallProgress : public modDataPackImport::MergeProgress {
 public:
     InstallProgress(QWidget* window, const QString& packPath, int delayMs)
@@ -34,25 +37,46 @@ public:
     }
     ~InstallProgress() override { delete m_dialog; }
 
+    // On the merge's thread.
     bool advance(qint64 done, qint64 total) override
     {
+        m_done.store(done, std::memory_order_relaxed);
+        m_total.store(total, std::memory_order_relaxed);
+        m_started.store(true, std::memory_order_release);
+        return !stopRequested();
+    }
+    bool stopRequested() const override { return m_stop.load(std::memory_order_acquire); }
+
+    // On the window's thread, between turns of its event loop.
+    void show()
+    {
+        // As before the first report of the merge: no dialog for a pack that fails at once.
+        if (!m_started.load(std::memory_order_acquire))
+            return;
         if (!m_dialog && m_clock.elapsed() >= m_delayMs)
             showDialog();
-        if (m_dialog) {
-            const QLocale locale;
-            m_dialog->setLabelText(
-                QStringLiteral("Installing %1\n%2 of %3 rows")
-                    .arg(m_packName, locale.toString(done), locale.toString(total)));
-            // The dialog counts in int; a pack's rows are counted in thousands past that.
-            const bool large = total > std::numeric_limits<int>::max();
-            m_dialog->setMaximum(int(large ? total / 1000 : total));
-            m_dialog->setValue(int(large ? done / 1000 : done));
-        }
-        // Before the dialog stands over the window, clicks stay queued: the window is busy.
-        QCoreApplication::processEvents(
-            m_dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-        return !(m_dialog && m_dialog->wasCanceled());
+        if (!m_dialog)
+            return;
+        const qint64 done = m_done.load(std::memory_order_relaxed);
+        const qint64 total = m_total.load(std::memory_order_relaxed);
+        if (done == m_shownDone && total == m_shownTotal)
+            return;
+        m_shownDone = done;
+        m_shownTotal = total;
+        const QLocale locale;
+        m_dialog->setLabelText(QStringLiteral("Installing %1\n%2 of %3 rows")
+                                   .arg(m_packName, locale.toString(done), locale.toString(total)));
+        // The dialog counts in int; a pack's rows are counted in thousands past that.
+        const bool large = total > std::numeric_limits<int>::max();
+        m_dialog->setMaximum(int(large ? total / 1000 : total));
+        m_dialog->setValue(int(large ? done / 1000 : done));
     }
+
+    // The dialog goes before the pack's message comes.
+    void finish() { delete m_dialog; }
+
+    // Before the dialog stands over the window, clicks stay queued: the window is busy.
+    bool takesInput() const { return m_dialog != nullptr; }
 
 private:
     void showDialog()
@@ -62,6 +86,9 @@ private:
         m_dialog->setWindowTitle(QStringLiteral("Install"));
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);
+        // The merge hears of the click at once, not at the next tick.
+        QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog,
+            [this] { m_stop.store(true, std::memory_order_release); });
         m_dialog->show();
     }
 
@@ -70,6 +97,12 @@ private:
     int m_delayMs;
     QElapsedTimer m_clock;
     QPointer<QProgressDialog> m_dialog;
+    qint64 m_shownDone = -1;
+    qint64 m_shownTotal = -1;
+    std::atomic<qint64> m_done { 0 };
+    std::atomic<qint64> m_total { 0 };
+    std::atomic<bool> m_started { false };
+    std::atomic<bool> m_stop { false };
 };
 
 } // namespace
@@ -115,9 +148,13 @@ QStringList frmGamutor::GetAvailableDataPacks()
         mMain::ReportNoDataPacks();
     for (const QString& pack : packs) {
         InstallProgress progress(this, pack, d->installProgressDelayMs);
+        modDataPackImport::MergeResult result;
+        RunOffThread([&] { result = modDataPackImport::MergeDataPack(pack, &progress); },
+            [&] { progress.show(); }, [&] { return progress.takesInput(); });
+        progress.finish();
+        modDataPackImport::ReportDataPack(pack, result);
         // A cancelled pack is rolled back and no later pack is started.
-        if (modDataPackImport::ImportDataPack(pack, &progress)
-            == modDataPackImport::ImportOutcome::Cancelled)
+        if (result.outcome == modDataPackImport::ImportOutcome::Cancelled)
             break;
     }
     return packs;

@@ -1,12 +1,15 @@
 #include "libraryconnection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QUrl>
+#include <atomic>
 #include <cstring>
 
 #include "recordset_p.h"
+#include "writefailure.h"
 
 namespace gamutor {
 
@@ -16,7 +19,8 @@ const QString kDefaultProvider = QStringLiteral("Microsoft.Jet.OLEDB.4.0");
 
 QString nextConnectionName()
 {
-    static int counter = 0;
+    // Connections are opened on worker threads too.
+    static std::atomic<int> counter { 0 };
     return QStringLiteral("gamutor-library-%1").arg(++counter);
 }
 
@@ -193,6 +197,25 @@ RunError LibraryConnection::describe(const QSqlError& e) const
         && (e.nativeErrorCode() == QLatin1String("26")
             || error.description.contains(QStringLiteral("not a database"))))
         error.description = QStringLiteral("Unrecognized database format '%1'.").arg(m_path);
+    return named(error);
+}
+
+RunError LibraryConnection::named(RunError error) const
+{
+    // The engine's own texts for a full disk, a read-only file, and the I/O that fails then.
+    static const char* const kWriteFailures[]
+        = { "database or disk is full", "attempt to write a readonly database", "disk I/O error",
+              "unable to open database file", "access permission denied" };
+    if (m_path.isEmpty() || !error)
+        return error;
+    for (const char* text : kWriteFailures) {
+        if (error.description.contains(QLatin1String(text), Qt::CaseInsensitive)) {
+            error.description
+                = QStringLiteral("The scale library '%1' cannot be written: %2.")
+                      .arg(QDir::toNativeSeparators(m_path), WriteFailureReason(m_path));
+            return error;
+        }
+    }
     return error;
 }
 

@@ -37,6 +37,9 @@ public:
 
     // An engine error as this connection reports it: damage to the file names the file.
     RunError describe(const QSqlError& error) const;
+    // A write the engine refused for want of room or of write access, told as the library
+    // file that cannot be written and why; any other error as it is.
+    RunError named(RunError error) const;
 
     // File path named by a connection text ("" when it names none).
     static QString dataSource(const QString& connectionText);

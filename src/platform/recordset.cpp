@@ -314,7 +314,7 @@ RunError Recordset::deleteCurrent()
                       .arg(quoteIdentifier(t.name), quoteIdentifier(t.keyColumn)));
         q.addBindValue(data.originalValue(m_current, t.keyField));
         if (!q.exec())
-            return dbError(q.lastError());
+            return data.connection->named(dbError(q.lastError()));
     }
     data.flags[std::size_t(m_current)] |= RecordData::kDeleted;
     ++data.version;

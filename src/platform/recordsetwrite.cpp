@@ -343,7 +343,7 @@ RunError Recordset::updateBatch()
 
     WriteBatch batch(*data.connection);
     if (RunError e = batch.begin())
-        return e;
+        return data.connection->named(e);
     // Values read back from the library (assigned keys, the type of a changed type id).
     QVector<QVector<QVariant>> written = stored;
     for (int p = 0; p < pending.size(); ++p) {
@@ -352,11 +352,11 @@ RunError Recordset::updateBatch()
             e = writeType(batch.db(), data, pending[p], written[p]);
         if (e) {
             batch.rollback();
-            return e;
+            return data.connection->named(e);
         }
     }
     if (RunError e = batch.commit())
-        return e;
+        return data.connection->named(e);
 
     for (int p = 0; p < pending.size(); ++p) {
         RowEdit& row = data.edited.at(pending[p]);

@@ -1,5 +1,11 @@
 #include "usersettings.h"
 
+#include <QDir>
+#include <QSet>
+
+#include "messageservice.h"
+#include "writefailure.h"
+
 namespace gamutor {
 
 UserSettings::UserSettings()
@@ -56,9 +62,24 @@ void UserSettings::remove(const QString& key)
     m_store.remove(key);
 }
 
-void UserSettings::sync()
+RunError UserSettings::sync()
 {
     m_store.sync();
+    if (m_store.status() != QSettings::AccessError)
+        return {};
+    const QString file = m_store.fileName();
+    constexpr int kErrPathAccess = 75;
+    const RunError error { kErrPathAccess,
+        QStringLiteral("The settings could not be saved to %1: %2.")
+            .arg(QDir::toNativeSeparators(file), WriteFailureReason(file)) };
+    // Every change of a view writes the settings: one message for a file and a reason is
+    // enough for a run.
+    static QSet<QString> told;
+    if (!told.contains(error.description)) {
+        told.insert(error.description);
+        showMessage(error.description, MessageIcon::Exclamation);
+    }
+    return error;
 }
 
 } // namespace gamutor

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "runerror.h"
+
 namespace gamutor {
 
 // The user's choices in the desktop's settings store (organisation and application
@@ -25,8 +27,10 @@ public:
 
     void write(const QString& key, const QVariant& value);
     void remove(const QString& key);
-    // Writes pending changes to the store now (they are also written on destruction).
-    void sync();
+    // Writes pending changes to the store now (they are also written on destruction). A
+    // store that cannot be written is kept as it was; the first such failure of a run is
+    // also told in a message naming the file and the reason.
+    RunError sync();
 
 private:
     QSettings m_store;

@@ -11,6 +11,7 @@
 #include <QSvgGenerator>
 
 #include "pagecanvas.h"
+#include "platform/writefailure.h"
 #include "printpicturetosize.h"
 
 namespace gamutor {
@@ -42,17 +43,25 @@ QString ExportFailure::message() const
 ExportFailure WriteWholeFile(const QString& path, const FileContent& content)
 {
     QSaveFile file(path);
+    // A full or read-only disk is named as such; the writers' own words for it vary.
+    auto failed = [&](const QString& given) {
+        return ExportFailure { path, WriteFailureReason(path, given) };
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return { path, file.errorString() };
+        return failed(file.errorString());
     QString reason = content(file);
+    // The last of the bytes wait in the file's buffer: commit() would put the file in place
+    // even when writing them out fails on a full disk.
+    if (reason.isEmpty() && !file.flush())
+        reason = file.errorString();
     if (reason.isEmpty() && file.error() != QFileDevice::NoError)
         reason = file.errorString();
     if (!reason.isEmpty()) {
         file.cancelWriting();
-        return { path, reason };
+        return failed(reason);
     }
     if (!file.commit())
-        return { path, file.errorString() };
+        return failed(file.errorString());
     return {};
 }
 

@@ -71,6 +71,21 @@ int PitchOfName(std::string_view name)
     return ((pitch % 12) + 12) % 12;
 }
 
+int KeyPitchOfName(std::string_view name)
+{
+    if (name.empty() || name.size() > 2)
+        return -1;
+    const int pitch = PitchOfName(name);
+    if (pitch < 0 || name.size() == 1)
+        return pitch;
+    const bool sharp = name[1] == '#';
+    const bool flat = name[1] == 'b' || name[1] == 'B';
+    // A black key's sharp or flat name; never a white key's other name.
+    static constexpr std::array<bool, 12> kBlack
+        = { false, true, false, true, false, false, true, false, true, false, true, false };
+    return (sharp || flat) && kBlack[static_cast<std::size_t>(pitch)] ? pitch : -1;
+}
+
 NoteList ParseNoteList(std::string_view text)
 {
     NoteList result;

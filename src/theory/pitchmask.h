@@ -48,6 +48,11 @@ std::vector<int> ScalePitchClasses(std::string_view pattern, int root);
 // Fx, Bbb), in any letter case; -1 for anything else.
 int PitchOfName(std::string_view name);
 
+// The pitch number of a key's name as the key chooser takes it: one of the twelve names, or
+// the flat name of a black key (Db, Eb, Gb, Ab, Bb), in any letter case; -1 for anything
+// else, also for names such as E#, Fb or Bbb that no key is called by.
+int KeyPitchOfName(std::string_view name);
+
 // Notes typed as names separated by spaces or commas.
 struct NoteList {
     PitchMask mask = 0;

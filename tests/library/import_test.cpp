@@ -306,6 +306,86 @@ private slots:
         QCOMPARE(packfixture::dump(library()), before);
     }
 
+    // A library made by another tool holds the tables and the view, with whatever indexes
+    // that tool made.
+    void mergeMakesTheIndexesItLooksUpBy_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QStringList>("added");
+        QTest::newRow("the program's own library") << QStringList {} << QStringList {};
+        QTest::newRow("no index on the names")
+            << QStringList { "DROP INDEX ScalesByName" } << QStringList { "ScalesByName" };
+        QTest::newRow("names indexed with letter case") << QStringList { "DROP INDEX ScalesByName",
+            "CREATE INDEX NamesExactly ON Scales (ScaleName)" }
+                                                        << QStringList { "ScalesByName" };
+        QTest::newRow("names indexed only in part") << QStringList { "DROP INDEX ScalesByName",
+            "CREATE INDEX SomeNames ON Scales (ScaleName COLLATE NOCASE) WHERE Chord = 1" }
+                                                    << QStringList { "ScalesByName" };
+        QTest::newRow("names second in an index") << QStringList { "DROP INDEX ScalesByName",
+            "CREATE INDEX TypeThenName ON Scales (ScaleTypeID, ScaleName COLLATE NOCASE)" }
+                                                  << QStringList { "ScalesByName" };
+        QTest::newRow("the usual index name taken by another index")
+            << QStringList { "DROP INDEX ScalesByName", "DROP INDEX ScalesByType",
+                   "CREATE INDEX ScalesByName ON Scales (ScaleTypeID)" }
+            << QStringList { "ScalesByName2" };
+        QTest::newRow("names indexed under another name, in other letters") << QStringList {
+            "DROP INDEX ScalesByName", "CREATE INDEX ByName ON Scales (scalename COLLATE nocase)"
+        } << QStringList {};
+        QTest::newRow("types without a primary key")
+            << QStringList { "DROP VIEW ScalesQuery", "ALTER TABLE ScaleTypes RENAME TO Old",
+                   "CREATE TABLE ScaleTypes (ScaleTypeID INTEGER, ScaleTypeNo INTEGER, "
+                   "ScaleTypeName TEXT)",
+                   "INSERT INTO ScaleTypes SELECT * FROM Old", "DROP TABLE Old" }
+            << QStringList { "ScaleTypesByID" };
+    }
+    void mergeMakesTheIndexesItLooksUpBy()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, added);
+        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 }, { "Dorian", 1, "2122212" } });
+        QCOMPARE(packfixture::makeDatabase(library(), changes), QString());
+        const QString indexes = QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
+                                               "'index' AND sql IS NOT NULL ORDER BY name");
+        QStringList expected;
+        for (const QStringList& row : packfixture::rows(library(), indexes))
+            expected << row.front();
+        expected << added;
+        expected.sort();
+        const QString pack = makePack("DataPack_Names.mdb", { { 2, 2, "More" } },
+            { { "MAJOR", 2 }, { "Phrygian", 2, "1222122" }, { "phrygian", 2 } });
+
+        ScopedMessageRecorder recorder;
+        QCOMPARE(
+            modDataPackImport::ImportDataPack(pack), modDataPackImport::ImportOutcome::Imported);
+        QCOMPARE(recorder->texts(), QStringList { imported(pack) });
+        QStringList names;
+        for (const QStringList& row : packfixture::rows(library(), indexes))
+            names << row.front();
+        names.sort();
+        QCOMPARE(names, expected);
+        QCOMPARE(scaleNames(), (QStringList { "Major", "Dorian", "Phrygian" }));
+        QCOMPARE(packfixture::scalar(library(), "PRAGMA integrity_check"), QString("ok"));
+    }
+
+    void cancelledMergeLeavesALibraryWithoutTheIndexByteForByte()
+    {
+        makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });
+        QCOMPARE(packfixture::makeDatabase(library(), { "DROP INDEX ScalesByName" }), QString());
+        const QString pack = path("DataPack_Large.mdb");
+        QCOMPARE(packfixture::makeGenerated(pack, 2, 30000, 1, "Large", false), QString());
+        struct StopLate : modDataPackImport::MergeProgress {
+            bool advance(qint64 done, qint64) override { return done < 20000; }
+        } progress;
+        const QByteArray before = packfixture::fileHash(library());
+        ScopedMessageRecorder recorder;
+        QCOMPARE(modDataPackImport::ImportDataPack(pack, &progress),
+            modDataPackImport::ImportOutcome::Cancelled);
+        QCOMPARE(packfixture::fileHash(library()), before);
+        QCOMPARE(packfixture::scalar(
+                     library(), "SELECT count(*) FROM sqlite_master WHERE name = 'ScalesByName'"),
+            QString("0"));
+    }
+
     void addedScaleGetsNewIdAndKeepsItsTypeEvenWhenTheTypeIsNowhere()
     {
         makeLibrary({ { 1, 1, "Modes" } }, { { "Major", 1 } });

@@ -285,15 +285,17 @@ private slots:
     {
         makeLibrary();
         makePackFolder();
-        // Three stretches of the merge: the dialog shows rows done before Cancel is clicked.
+        // Ten stretches of the merge: the dialog shows rows done before Cancel is clicked,
+        // and the merge, which runs on meanwhile, is still far from its end.
         QCOMPARE(packfixture::makeGenerated(
-                     packPath("DataPack_A.mdb"), 5, 50000, 10, "Generated", false),
+                     packPath("DataPack_A.mdb"), 5, 200000, 10, "Generated", false),
             QString());
         makePack("DataPack_B.mdb", { { 4, 4, "Blues" } }, { { "Blues", 4, "32113" } });
         start();
         w->setInstallProgressDelay(0);
         standOnLastScale();
         const QVector<QStringList> before = packfixture::dump(library());
+        const QByteArray bytes = packfixture::fileHash(library());
 
         struct Seen {
             QString label;
@@ -328,13 +330,19 @@ private slots:
 
         QCOMPARE(seen.modality, Qt::WindowModal);
         QVERIFY2(seen.label.contains("DataPack_A.mdb"), qPrintable(seen.label));
-        const QString rows
-            = QLocale().toString(20000) + " of " + QLocale().toString(50000) + " rows";
-        QVERIFY2(seen.label.contains(rows), qPrintable(seen.label));
+        // The merge runs on while the window turns: the dialog shows a whole number of
+        // stretches done.
+        bool stretches = false;
+        for (int done = 20000; done < 200000; done += 20000)
+            stretches = stretches
+                || seen.label.contains(
+                    QLocale().toString(done) + " of " + QLocale().toString(200000) + " rows");
+        QVERIFY2(stretches, qPrintable(seen.label));
         QVERIFY(seen.paintsWhileOpen > 0);
         QCOMPARE(m_messages->texts,
             QStringList { "Import of DataPack_A.mdb cancelled; the library is unchanged." });
         QCOMPARE(m_messages->icons, QList<MessageIcon> { MessageIcon::Information });
+        QCOMPARE(packfixture::fileHash(library()), bytes);
         QCOMPARE(packfixture::dump(library()), before);
         QCOMPARE(currentPosition(), 1);
         QCOMPARE(w->findChild<DataControl*>("Data1")->recordset()->recordCount(), 3);

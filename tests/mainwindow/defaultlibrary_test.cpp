@@ -87,7 +87,7 @@ private:
             m_cutTexts[name].insert(label->text());
             label->grab(); // a paint, where the label takes its tip
             if (!shown.endsWith(QChar(0x2026))
-                || !label->text().startsWith(shown.chopped(1).trimmed())
+                || !label->text().trimmed().startsWith(shown.chopped(1).trimmed())
                 || label->toolTip() != label->text() || label->accessibleName() != label->text())
                 faults << QStringLiteral("%1: %2 cut to \"%3\" without its whole text in the tip")
                               .arg(where, name, shown);
