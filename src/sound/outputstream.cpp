@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <chrono>
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace gamutor::audio {
@@ -71,6 +72,9 @@ std::shared_ptr<OutputStream> OutputStream::open()
     if (QCoreApplication::instance() && !QCoreApplication::applicationName().isEmpty())
         sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME,
             QCoreApplication::applicationName().toUtf8().constData());
+    // SDL asks the desktop's real-time service (over D-Bus) to make its audio thread
+    // real-time; the first callback asks the kernel itself where that did not happen.
+    sdl->SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
     if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     stream->m_sdlUp = true;
@@ -197,9 +201,26 @@ void OutputStream::drop(int voice)
     m_mixer.cancel(voice);
 }
 
+OutputStream::Scheduling OutputStream::enterRealTime()
+{
+    const int policy = ::sched_getscheduler(0) & ~SCHED_RESET_ON_FORK;
+    if (policy == SCHED_FIFO || policy == SCHED_RR)
+        return Scheduling::RealTime;
+    // Allowed to root and to a user with a real-time limit; a child started from this thread
+    // would not inherit the class.
+    sched_param param {};
+    param.sched_priority = kRealTimePriority;
+    return ::sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &param) == 0
+        ? Scheduling::RealTime
+        : Scheduling::Normal;
+}
+
 void OutputStream::callback(void* self, std::uint8_t* stream, int length)
 {
     auto* s = static_cast<OutputStream*>(self);
+    // Once, on SDL's audio thread, before its first buffer.
+    if (s->m_scheduling.load(std::memory_order_relaxed) == Scheduling::Unknown)
+        s->m_scheduling.store(enterRealTime(), std::memory_order_release);
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     const int frames = length / int(sizeof(float) * kChannels);
     if (s->m_mixer.render(reinterpret_cast<float*>(stream), frames,
