@@ -52,6 +52,13 @@ if pulseaudio -n --daemonize=yes --exit-idle-time=-1 --disallow-exit \
   export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
   for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
   pactl set-default-sink ci_null >/dev/null 2>&1 || true
+  # A desktop's sound server gets a real-time class from the desktop's real-time service;
+  # this one, which gives up root's rights, gets it here, so that a busy machine starves
+  # neither the program's audio thread nor the server that plays and records it.
+  if [ "$(id -u)" -eq 0 ] && [ -f "$XDG_RUNTIME_DIR/pulse/pid" ]; then
+    chrt -a -f -p 5 "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" >/dev/null 2>&1 \
+      || echo "warning: the test sound server has no real-time class" >&2
+  fi
   export GAMUTOR_TEST_PULSE=1
 else
   echo "warning: PulseAudio did not start; the real-sound tests will be skipped" >&2

@@ -195,8 +195,8 @@ private:
             const auto late = Clock::now() - beat;
             if (late > kLongestBlock) {
                 std::fprintf(stderr,
-                    "soak: FAILED at step %d (seed %u): the event loop was blocked for %lld ms\n",
-                    m_done.load(), m_seed,
+                    "soak: FAILED at step %d (seed %u, %s): the event loop was blocked for %lld ms\n",
+                    m_done.load(), m_seed, m_action.load(),
                     static_cast<long long>(
                         std::chrono::duration_cast<std::chrono::milliseconds>(late).count()));
                 std::fflush(stderr);
@@ -260,28 +260,36 @@ private:
         switch (pick(10)) {
         case 0:
         case 1:
+            m_action = "a button";
             clickSomeButton();
             break;
         case 2:
+            m_action = "a menu item";
             triggerSomeMenuItem();
             break;
         case 3:
+            m_action = "keys";
             pressSomeKeys();
             break;
         case 4:
+            m_action = "a fretboard click";
             clickTheFretboard();
             break;
         case 5:
         case 6:
+            m_action = "the editor";
             editInTheEditor();
             break;
         case 7:
+            m_action = "a search";
             search();
             break;
         case 8:
+            m_action = "practice";
             practice();
             break;
         case 9:
+            m_action = "an export";
             exportSomething();
             break;
         }
@@ -538,6 +546,7 @@ private:
     QString m_pattern;
     QString m_failure;
     std::atomic<int> m_done { 0 };
+    std::atomic<const char*> m_action { "start-up" };
     int m_inStep = 0;
     bool m_closing = false;
     int m_saves = 0;
