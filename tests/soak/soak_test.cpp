@@ -117,8 +117,15 @@ public:
         m_beat = Clock::now().time_since_epoch().count();
         m_watchdog = std::thread([this] { watch(); });
         auto* heartbeat = new QTimer(this);
-        connect(heartbeat, &QTimer::timeout, this,
-            [this] { m_beat = Clock::now().time_since_epoch().count(); });
+        connect(heartbeat, &QTimer::timeout, this, [this] {
+            const auto now = Clock::now();
+            const auto gap = now - Clock::time_point(Clock::duration(m_beat.load()));
+            if (gap > m_longestGap) {
+                m_longestGap = gap;
+                m_longestGapAction = m_action.load();
+            }
+            m_beat = now.time_since_epoch().count();
+        });
         heartbeat->start(50);
         // Modal dialogs run loops of their own: they are answered from here.
         auto* modal = new QTimer(this);
@@ -156,8 +163,11 @@ public:
                                 .arg(describe(found, id)));
         }
         std::printf("soak: %d steps, seed %u: %d editor saves, %d deletes, %d cancels, %d exports "
-                    "written, %zu rows\n",
-            m_steps, m_seed, m_saves, m_deletes, m_cancels, exportsWritten(), found.size());
+                    "written, %zu rows; the event loop's longest wait %lld ms (%s)\n",
+            m_steps, m_seed, m_saves, m_deletes, m_cancels, exportsWritten(), found.size(),
+            static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(m_longestGap).count()),
+            m_longestGapAction);
         return true;
     }
 
@@ -547,6 +557,8 @@ private:
     QString m_failure;
     std::atomic<int> m_done { 0 };
     std::atomic<const char*> m_action { "start-up" };
+    Clock::duration m_longestGap {};
+    const char* m_longestGapAction = "";
     int m_inStep = 0;
     bool m_closing = false;
     int m_saves = 0;
