@@ -5,6 +5,10 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
@@ -34,6 +38,48 @@ SDL_AudioFormat sdlFormatOf(const wav::WaveFormat& f)
     if (f.formatTag == wav::kFormatIeeeFloat && f.bitsPerSample == 32)
         return AUDIO_F32LSB;
     return 0;
+}
+
+// Closing a device joins SDL's audio thread. Its PulseAudio output can sit in the server's
+// poll for as long as the server sends nothing, and then the join waits with it: the window
+// that closes the stream, and the program's end, would wait too, idle. The close runs on a
+// thread of its own; one that has not ended within the bound is left to end by itself (no
+// callback runs after it has begun, and the process may end meanwhile).
+constexpr auto kCloseBound = std::chrono::milliseconds(500);
+
+void closeDevice(std::uint32_t device, bool quitAudio)
+{
+    auto close = [device, quitAudio] {
+        if (device)
+            Sdl()->CloseAudioDevice(device);
+        if (quitAudio)
+            Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
+    };
+    struct Done {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool done = false;
+    };
+    auto done = std::make_shared<Done>();
+    std::thread closer;
+    try {
+        closer = std::thread([close, done] {
+            close();
+            const std::lock_guard lock(done->mutex);
+            done->done = true;
+            done->changed.notify_all();
+        });
+    } catch (const std::system_error&) {
+        close();
+        return;
+    }
+    std::unique_lock lock(done->mutex);
+    const bool ended = done->changed.wait_for(lock, kCloseBound, [&done] { return done->done; });
+    lock.unlock();
+    if (ended)
+        closer.join();
+    else
+        closer.detach();
 }
 
 } // namespace
@@ -126,13 +172,10 @@ OutputStream::~OutputStream()
 
 void OutputStream::close()
 {
-    if (m_device) {
-        // Joins SDL's audio thread: no callback runs after this.
-        Sdl()->CloseAudioDevice(m_device);
+    if (m_device || m_sdlUp) {
+        // No callback runs after this: the device is closed, or its close has begun.
+        closeDevice(m_device, m_sdlUp);
         m_device = 0;
-    }
-    if (m_sdlUp) {
-        Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
         m_sdlUp = false;
     }
     if (m_wake)
