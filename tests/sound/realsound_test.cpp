@@ -131,8 +131,12 @@ private slots:
         QCOMPARE(realTimeThreads(), realTime ? 1 : 0);
         if (allowed)
             QVERIFY(realTime);
+        // The close may leave SDL's thread to end by itself a little later.
+        QElapsedTimer closing;
+        closing.start();
         stream->close();
-        QCOMPARE(realTimeThreads(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(realTimeThreads(), 0, 10000);
+        qInfo("audio thread gone %lld ms after the close began", closing.elapsed());
     }
 
     // The end of a slot's sound is reported once it has been heard, not when the output has
