@@ -231,8 +231,11 @@ private slots:
             QTest::qWait(1500);
             QCOMPARE(gamutor.state(), QProcess::Running);
 
+            QElapsedTimer closing;
+            closing.start();
             display.requestClose(window);
             const bool ended = gamutor.waitForFinished(2000);
+            const qint64 closedAfter = closing.elapsed();
             if (!ended) {
                 lost << QStringLiteral("try %1: still running 2 s after the close").arg(attempt);
                 gamutor.kill();
@@ -243,8 +246,8 @@ private slots:
                             .arg(gamutor.exitCode())
                             .arg(gamutor.exitStatus() == QProcess::NormalExit ? "exit" : "crash");
             }
-            qInfo("try %d of %d beside %d busy processes: %s", attempt, tries, busy.count(),
-                ended && gamutor.exitCode() == 0 ? "ended" : "LOST");
+            qInfo("try %d of %d beside %d busy processes: %s after %lld ms", attempt, tries,
+                busy.count(), ended && gamutor.exitCode() == 0 ? "ended" : "LOST", closedAfter);
         }
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral("; "))));
     }
