@@ -256,6 +256,10 @@ private:
         QTimer::singleShot(m_inStep > 2 ? 20 : 1, this, [this] { step(); });
         if (m_inStep > 2)
             return; // Deep enough inside nested loops: let them unwind first.
+        // While a modal dialog is up a user can only answer it, which answerModal does: the
+        // windows behind it take no clicks, keys or menu items.
+        if (QApplication::activeModalWidget())
+            return;
         if (m_done >= m_steps) {
             // Closed as it stands, maybe in the middle of a scale or a dialog: the close
             // ends every loop.
