@@ -296,14 +296,15 @@ void frmGamutor::ReportUnreadableSettings()
     case UserSettings::State::Readable:
         return;
     case UserSettings::State::Unreadable:
-        statusBar()->showMessage(
-            QStringLiteral("The settings file %1 could not be read: every choice is at its default.")
-                .arg(file));
+        statusBar()->showMessage(QStringLiteral(
+            "The settings file %1 could not be read: every choice is at its default.")
+                                     .arg(file));
         return;
     case UserSettings::State::Damaged:
-        statusBar()->showMessage(QStringLiteral("The settings file %1 is damaged: what could not be "
-                                                "read of it is at its default.")
-                                     .arg(file));
+        statusBar()->showMessage(
+            QStringLiteral("The settings file %1 is damaged: what could not be "
+                           "read of it is at its default.")
+                .arg(file));
         return;
     }
 }

@@ -6,11 +6,11 @@
 #include <QSocketNotifier>
 #include <chrono>
 #include <condition_variable>
+#include <fcntl.h>
 #include <mutex>
+#include <sched.h>
 #include <system_error>
 #include <thread>
-#include <fcntl.h>
-#include <sched.h>
 #include <unistd.h>
 
 namespace gamutor::audio {

@@ -94,8 +94,7 @@ public:
         int x = 0;
         int y = 0;
         Window child = 0;
-        XTranslateCoordinates(
-            m_display, w, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+        XTranslateCoordinates(m_display, w, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
         return { x, y, attributes.width, attributes.height };
     }
 
@@ -159,8 +158,7 @@ bool playsSound(qint64 pid)
     if (!pactl.waitForFinished(10000))
         return false;
     const QString out = QString::fromUtf8(pactl.readAllStandardOutput());
-    const QRegularExpression owner(
-        QStringLiteral("application\\.process\\.id = \"%1\"").arg(pid));
+    const QRegularExpression owner(QStringLiteral("application\\.process\\.id = \"%1\"").arg(pid));
     return out.contains(owner);
 }
 
@@ -208,19 +206,17 @@ private slots:
             Window window = 0;
             QElapsedTimer waited;
             waited.start();
-            while (!window && waited.elapsed() < 60000
-                && gamutor.state() == QProcess::Running) {
+            while (!window && waited.elapsed() < 60000 && gamutor.state() == QProcess::Running) {
                 QTest::qWait(100);
                 window = display.mainWindowOf(gamutor.processId());
             }
             QVERIFY2(window, "the program's window did not appear");
             const QRect frame = display.geometryOf(window);
-            const QPoint listen = frame.topLeft()
-                + QPoint(kListenX, frame.height() - kClientHeight + kListenY);
+            const QPoint listen
+                = frame.topLeft() + QPoint(kListenX, frame.height() - kClientHeight + kListenY);
             waited.restart();
             bool playing = false;
-            while (!playing && waited.elapsed() < 60000
-                && gamutor.state() == QProcess::Running) {
+            while (!playing && waited.elapsed() < 60000 && gamutor.state() == QProcess::Running) {
                 display.click(listen);
                 for (int i = 0; i < 20 && !playing; ++i) {
                     QTest::qWait(100);

@@ -76,7 +76,8 @@ private slots:
             << QByteArray("[Fretboard]\nTuning=B1 E2 A2 D3 G3 B3 E4\n") << Said::Nothing;
         QTest::newRow("tuning beyond the neck's range")
             << QByteArray("[Fretboard]\nTuning=E7 A7 D8 G8 B8 E9\n") << Said::Nothing;
-        QTest::newRow("tuning as a number") << QByteArray("[Fretboard]\nTuning=42\n") << Said::Nothing;
+        QTest::newRow("tuning as a number")
+            << QByteArray("[Fretboard]\nTuning=42\n") << Said::Nothing;
         QTest::newRow("tuning as a list")
             << QByteArray("[Fretboard]\nTuning=E2, A2, D3, G3, B3, E4\n") << Said::Nothing;
         QTest::newRow("first fret past the last window")
@@ -99,18 +100,22 @@ private slots:
         QTest::newRow("labels brought back by Hide/View Names set to none")
             << QByteArray("[Fretboard]\nLastLabels=None\n") << Said::Nothing;
         QTest::newRow("tempo too slow") << QByteArray("[Practice]\nTempo=0\n") << Said::Nothing;
-        QTest::newRow("tempo too fast") << QByteArray("[Practice]\nTempo=100000\n") << Said::Nothing;
+        QTest::newRow("tempo too fast")
+            << QByteArray("[Practice]\nTempo=100000\n") << Said::Nothing;
         QTest::newRow("tempo past a whole number's range")
             << QByteArray("[Practice]\nTempo=99999999999999999999\n") << Said::Nothing;
-        QTest::newRow("tempo as a list") << QByteArray("[Practice]\nTempo=80, 90\n") << Said::Nothing;
+        QTest::newRow("tempo as a list")
+            << QByteArray("[Practice]\nTempo=80, 90\n") << Said::Nothing;
         QTest::newRow("notes per beat out of range")
             << QByteArray("[Practice]\nNotesPerBeat=9\n") << Said::Nothing;
         QTest::newRow("practice choices unknown")
             << QByteArray("[Practice]\nDirection=Sideways\nSequence=In 9ths\nRange=Ten Octaves\n")
             << Said::Nothing;
         QTest::newRow("practice switches not switches")
-            << QByteArray("[Practice]\nCountIn=@Invalid()\nMetronome=loud\nLoop=2\n") << Said::Nothing;
-        QTest::newRow("spelling unknown") << QByteArray("[View]\nSpelling=Flats\n") << Said::Nothing;
+            << QByteArray("[Practice]\nCountIn=@Invalid()\nMetronome=loud\nLoop=2\n")
+            << Said::Nothing;
+        QTest::newRow("spelling unknown")
+            << QByteArray("[View]\nSpelling=Flats\n") << Said::Nothing;
         QTest::newRow("export folder that does not exist")
             << QByteArray("[Export]\nFolder=/nonexistent/gamutor/exports\n") << Said::Nothing;
         QTest::newRow("export folder that is a file")
@@ -137,7 +142,8 @@ private slots:
         QTest::newRow("a section that never closes")
             << QByteArray("[Fretboard\nno value here\n") << Said::DamagedLine;
         // A folder where the file should be: it cannot be opened, also by root.
-        QTest::newRow("a folder in the file's place") << QByteArray("<folder>") << Said::UnreadableLine;
+        QTest::newRow("a folder in the file's place")
+            << QByteArray("<folder>") << Said::UnreadableLine;
     }
 
     void badSettingsBringBackEachChoicesDefault()
@@ -183,13 +189,15 @@ private slots:
             break;
         case Said::UnreadableLine:
             QCOMPARE(line,
-                QStringLiteral("The settings file %1 could not be read: every choice is at its default.")
+                QStringLiteral(
+                    "The settings file %1 could not be read: every choice is at its default.")
                     .arg(QDir::toNativeSeparators(m_file)));
             break;
         case Said::DamagedLine:
             QCOMPARE(line,
-                QStringLiteral("The settings file %1 is damaged: what could not be read of it is at "
-                               "its default.")
+                QStringLiteral(
+                    "The settings file %1 is damaged: what could not be read of it is at "
+                    "its default.")
                     .arg(QDir::toNativeSeparators(m_file)));
             break;
         }

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 #include <sqlite3.h>
@@ -62,8 +63,8 @@ bool readLibrary(const QString& file, Rows& rows, QString& integrity)
     integrity.clear();
     if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK) {
         while (sqlite3_step(st) == SQLITE_ROW)
-            integrity += QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            integrity
+                += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     }
     sqlite3_finalize(st);
     rows.clear();
@@ -85,8 +86,9 @@ bool readLibrary(const QString& file, Rows& rows, QString& integrity)
 QString describe(const Rows& rows, qint64 id)
 {
     const auto it = rows.find(id);
-    return it == rows.end() ? QStringLiteral("(none)")
-                            : QStringLiteral("\"%1\" / \"%2\"").arg(it->second.name, it->second.description);
+    return it == rows.end()
+        ? QStringLiteral("(none)")
+        : QStringLiteral("\"%1\" / \"%2\"").arg(it->second.name, it->second.description);
 }
 
 class Soak : public QObject {
@@ -205,7 +207,8 @@ private:
             const auto late = Clock::now() - beat;
             if (late > kLongestBlock) {
                 std::fprintf(stderr,
-                    "soak: FAILED at step %d (seed %u, %s): the event loop was blocked for %lld ms\n",
+                    "soak: FAILED at step %d (seed %u, %s): the event loop was blocked for %lld "
+                    "ms\n",
                     m_done.load(), m_seed, m_action.load(),
                     static_cast<long long>(
                         std::chrono::duration_cast<std::chrono::milliseconds>(late).count()));
@@ -435,7 +438,8 @@ private:
         case 3: { // new notes, then Cancel at "keep changes?"
             QTest::mouseClick(control<QAbstractButton>(editor, "cmdModify"), Qt::LeftButton);
             for (int i = 0, n = 1 + pick(4); i < n && editor; ++i) {
-                if (QWidget* note = editor->findChild<QWidget*>(QStringLiteral("note%1").arg(pick(12))))
+                if (QWidget* note
+                    = editor->findChild<QWidget*>(QStringLiteral("note%1").arg(pick(12))))
                     QTest::mouseClick(note, Qt::LeftButton);
             }
             if (!editor)
@@ -455,7 +459,8 @@ private:
             auto* del = control<QAbstractButton>(editor, "cmdDelete");
             if (del && !del->isVisible())
                 QTest::mouseClick(control<QAbstractButton>(editor, "cmdModify"), Qt::LeftButton);
-            if (!editor || !del || !del->isVisible() || !del->isEnabled() || currentId(editor) != id)
+            if (!editor || !del || !del->isVisible() || !del->isEnabled()
+                || currentId(editor) != id)
                 break;
             m_messages->clear();
             m_messages->answer(yes ? MessageButton::Yes : MessageButton::No);
@@ -477,10 +482,11 @@ private:
 
     void search()
     {
-        static const QStringList patterns = { QStringLiteral("2212221"), QStringLiteral("22*"),
-            QStringLiteral("*"), QStringLiteral("?"), QStringLiteral("["), QStringLiteral("1111111111111"),
-            QStringLiteral("TTSTTTS"), QStringLiteral("%"), QStringLiteral("' OR 1=1 --"),
-            QStringLiteral(""), QStringLiteral("3*3"), QStringLiteral("音") };
+        static const QStringList patterns
+            = { QStringLiteral("2212221"), QStringLiteral("22*"), QStringLiteral("*"),
+                  QStringLiteral("?"), QStringLiteral("["), QStringLiteral("1111111111111"),
+                  QStringLiteral("TTSTTTS"), QStringLiteral("%"), QStringLiteral("' OR 1=1 --"),
+                  QStringLiteral(""), QStringLiteral("3*3"), QStringLiteral("音") };
         m_pattern = patterns[pick(int(patterns.size()))];
         if (m_inStep > 1)
             return;
@@ -510,8 +516,9 @@ private:
         const int k = pick(3);
         // Now and then the save dialog is cancelled.
         if (chance(80))
-            m_exports.answer(QDir(m_exportFolder.path())
-                                 .filePath(QStringLiteral("export-%1%2").arg(m_done).arg(endings[k])));
+            m_exports.answer(
+                QDir(m_exportFolder.path())
+                    .filePath(QStringLiteral("export-%1%2").arg(m_done).arg(endings[k])));
         if (auto* a = m_window->findChild<QAction*>(QLatin1String(actions[k])))
             a->trigger();
         m_exports->files.clear();
@@ -603,7 +610,8 @@ int main(int argc, char** argv)
     const QString library = makeProgramFolder(folder.path(),
         qEnvironmentVariable("GAMUTOR_PROGRAM_DIR"), qEnvironmentVariable("GAMUTOR_SOAK_LIBRARY"));
     if (!folder.isValid() || library.isEmpty()) {
-        std::fprintf(stderr, "soak: no program folder (GAMUTOR_PROGRAM_DIR, GAMUTOR_SOAK_LIBRARY)\n");
+        std::fprintf(
+            stderr, "soak: no program folder (GAMUTOR_PROGRAM_DIR, GAMUTOR_SOAK_LIBRARY)\n");
         return 2;
     }
     Soak soak(steps, seed, folder.path(), library);

@@ -39,7 +39,8 @@ namespace {
 int realTimeThreads()
 {
     int count = 0;
-    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList tasks
+        = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& task : tasks) {
         const int policy = ::sched_getscheduler(pid_t(task.toInt())) & ~SCHED_RESET_ON_FORK;
         if (policy == SCHED_FIFO || policy == SCHED_RR)
@@ -124,8 +125,8 @@ private slots:
             stream->scheduling() != audio::OutputStream::Scheduling::Unknown, 5000);
         rlimit rtprio {};
         ::getrlimit(RLIMIT_RTPRIO, &rtprio);
-        const bool allowed = ::geteuid() == 0
-            || rtprio.rlim_cur >= rlim_t(audio::OutputStream::kRealTimePriority);
+        const bool allowed
+            = ::geteuid() == 0 || rtprio.rlim_cur >= rlim_t(audio::OutputStream::kRealTimePriority);
         const bool realTime = stream->scheduling() == audio::OutputStream::Scheduling::RealTime;
         qInfo("audio thread: %s", realTime ? "real-time" : "normal scheduling");
         QCOMPARE(realTimeThreads(), realTime ? 1 : 0);
