@@ -140,7 +140,8 @@ void frmGamutor::mExportMusicXml_Click()
     // What Listen plays: the current row's pattern from the key in force, spelled by key
     // whatever the screen shows, in the key signature of the row's parent key.
     Recordset* row = Data1 ? Data1->recordset() : nullptr;
-    const QString pattern = row ? row->value(library::kColScaleIntervals).toString().trimmed() : QString();
+    const QString pattern
+        = row ? row->value(library::kColScaleIntervals).toString().trimmed() : QString();
     const QString name = row ? row->value(library::kColScaleName).toString().trimmed() : QString();
     const auto score = theory::ScoreOfScale(CNoteToNumber(KeyName()), pattern.toStdString(),
         theory::Spelling::ByKey, 4, rowKind(), enharmonicKey(), name.toStdString());
