@@ -38,9 +38,10 @@ mkdir -p "$admin/info" "$admin/updates" "$admin/triggers" "$sysroot/var/log" "$s
 touch "$admin/status" "$admin/available"
 # Maintainer scripts cannot be run in a chroot without root: dpkg runs them here with
 # DPKG_ROOT set to the private root, as Debian's bootstrapping tools do.
+# A folder thrown away afterwards needs no sync of each file it unpacks.
 dpkg_() {
   dpkg --root="$sysroot" --log="$sysroot/var/log/dpkg.log" --force-not-root \
-    --force-script-chrootless --force-depends "$@"
+    --force-script-chrootless --force-depends --force-unsafe-io "$@"
 }
 pkg=$(dpkg-deb -f "$old" Package)
 [ "$(dpkg-deb -f "$new" Package)" = "$pkg" ] || fail "$(basename "$new") is not a $pkg package"
@@ -54,15 +55,12 @@ unpacked() { # DEB FOLDER
 }
 # Every path under the program's own folders in the root, and a digest of each file.
 program_dirs() { listing "$1" | grep '/$' | grep -x '/usr/lib/[^/]*/' || true; }
-digests() { # FOLDER PATH...
+digests() { # FOLDER PATH...: each path's kind, mode and link target, and each file's digest
   local base=$1
   shift
-  (cd "$base" && for p in "$@"; do
-    if [ -L ".$p" ]; then echo "link $p -> $(readlink ".$p")"
-    elif [ -f ".$p" ]; then echo "file $p $(sha256sum <".$p" | cut -d' ' -f1) $(stat -c %a ".$p")"
-    elif [ -d ".$p" ]; then echo "dir $p"
-    else echo "missing $p"; fi
-  done)
+  (cd "$base" && printf '.%s\0' "$@" | xargs -0 stat -c '%F %a %N' 2>&1 | sort
+    printf '.%s\0' "$@" | xargs -0 -r find 2>/dev/null -maxdepth 0 -type f -print0 \
+      | xargs -0 -r sha256sum | sort -k 2) || true
 }
 
 unpacked "$old" "$work/old"
