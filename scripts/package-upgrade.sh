@@ -31,7 +31,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gamutor-upgrade-root.XXXXXX")
-trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'type stop_program >/dev/null 2>&1 && stop_program; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 sysroot="$work/root"
 admin="$sysroot/var/lib/dpkg"
 mkdir -p "$admin/info" "$admin/updates" "$admin/triggers" "$sysroot/var/log" "$sysroot/tmp"
@@ -47,6 +47,44 @@ pkg=$(dpkg-deb -f "$old" Package)
 [ "$(dpkg-deb -f "$new" Package)" = "$pkg" ] || fail "$(basename "$new") is not a $pkg package"
 installed_version() { dpkg-query --admindir="$admin" -W -f='${Version} ${Status}' "$pkg"; }
 
+home="$sysroot/home/guitarist"
+library="$home/.local/share/Gamutor/GamutorDB97.mdb"
+settings="$home/.config/Gamutor/Gamutor.conf"
+# The installed program, started as the user on no display, until it has the user's library
+# open. Its folder is made read-only while it runs, as a packaged one is to a user (this
+# user owns the private root); dpkg, not being root here, needs it writable again.
+program_folder=/usr/lib/$pkg
+app=""
+stop_program() {
+  [ -n "$app" ] || return 0
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  app=""
+  chmod -R u+w "$sysroot$program_folder"
+}
+run_program() {
+  chmod -R a-w "$sysroot$program_folder"
+  mkdir -p "$home" "$work/run"
+  chmod 700 "$work/run"
+  env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
+    SDL_AUDIODRIVER=dummy "$sysroot/usr/bin/$pkg" >"$work/program.log" 2>&1 &
+  app=$!
+  local deadline=$((SECONDS + 60))
+  until ls -l "/proc/$app/fd" 2>/dev/null | grep -qF -- "-> $library"; do
+    if ! kill -0 "$app" 2>/dev/null; then
+      cat "$work/program.log" >&2
+      fail "the installed program ended before it opened the user's library"
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || { cat "$work/program.log" >&2; fail "the installed program did not open $library within 60 s"; }
+    sleep 0.1
+  done
+  stop_program
+}
+packaged_intact() { # DEB: the packaged library is still that package's
+  cmp -s "$sysroot$packaged" "$work/$1$packaged" \
+    || fail "the program wrote into the packaged library $packaged"
+}
+
 # What a package holds, one path a line (folders end in /), and each file's digest.
 listing() { dpkg-deb -c "$1" | awk '{ print substr($6, 2) }' | sort; }
 unpacked() { # DEB FOLDER
@@ -56,11 +94,13 @@ unpacked() { # DEB FOLDER
 # Every path under the program's own folders in the root, and a digest of each file.
 program_dirs() { listing "$1" | grep '/$' | grep -x '/usr/lib/[^/]*/' || true; }
 digests() { # FOLDER PATH...: each path's kind, mode and link target, and each file's digest
-  local base=$1
+  local base=$1 p files=()
   shift
-  (cd "$base" && printf '.%s\0' "$@" | xargs -0 stat -c '%F %a %N' 2>&1 | sort
-    printf '.%s\0' "$@" | xargs -0 -r find 2>/dev/null -maxdepth 0 -type f -print0 \
-      | xargs -0 -r sha256sum | sort -k 2) || true
+  (cd "$base" && for p in "$@"; do
+    [ -f ".$p" ] && [ ! -L ".$p" ] && files+=(".$p")
+  done
+  printf '.%s\0' "$@" | xargs -0 stat -c '%F %a %N' 2>&1 | sort
+  [ ${#files[@]} -eq 0 ] || sha256sum "${files[@]}") || true
 }
 
 unpacked "$old" "$work/old"
@@ -81,12 +121,14 @@ dpkg_ --install "$old" >"$work/dpkg-old.log" 2>&1 \
 
 # A user who has used the old version: a library of their own with a scale of their own, and
 # their settings. The packaged library is where the program copies it from.
-home="$sysroot/home/guitarist"
-library="$home/.local/share/Gamutor/GamutorDB97.mdb"
-settings="$home/.config/Gamutor/Gamutor.conf"
 packaged=$(listing "$old" | grep -m1 '/GamutorDB97\.mdb$') || fail "no library in $(basename "$old")"
-mkdir -p "$(dirname "$library")" "$(dirname "$settings")"
-cp "$sysroot$packaged" "$library"
+run_program
+packaged_intact old
+scales() { sqlite3 "$1" "SELECT COUNT(*) FROM Scales"; }
+[ "$(scales "$library")" = "$(scales "$sysroot$packaged")" ] \
+  || fail "the first start did not copy the packaged library to $library"
+say "the old program's first start copied the library to the user's data folder and left the packaged one as it was"
+mkdir -p "$(dirname "$settings")"
 sqlite3 "$library" "INSERT INTO Scales (ScaleName, ScaleTypeID, StartNote, ScaleIntervals, Chord)
   SELECT 'My Own Scale', ScaleTypeID, 'C', '2212221', 0 FROM ScaleTypes LIMIT 1"
 printf '[General]\nKey=7\nTuning=Drop D\n' >"$settings"
@@ -132,7 +174,11 @@ user_after=$(cd "$home" && find . -print0 | sort -z | xargs -0 sha256sum 2>/dev/
 [ "$user_after" = "$user_before" ] || fail "the upgrade changed the user's library or settings in $home"
 [ "$(sqlite3 "$library" "SELECT COUNT(*) FROM Scales WHERE ScaleName = 'My Own Scale'")" = 1 ] \
   || fail "the user's scale is gone after the upgrade"
-say "the user's library and settings untouched"
+run_program
+packaged_intact new
+[ "$(sqlite3 "$library" "SELECT COUNT(*) FROM Scales WHERE ScaleName = 'My Own Scale'")" = 1 ] \
+  || fail "the user's scale is gone after the new program started"
+say "the user's library and settings untouched by the upgrade; the new program opened the user's library and left the packaged one as it was"
 
 # The maintainer scripts (today the package has none) ran without error, and dpkg's records
 # need no repair.
