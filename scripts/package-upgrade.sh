@@ -132,7 +132,15 @@ mkdir -p "$(dirname "$settings")"
 sqlite3 "$library" "INSERT INTO Scales (ScaleName, ScaleTypeID, StartNote, ScaleIntervals, Chord)
   SELECT 'My Own Scale', ScaleTypeID, 'C', '2212221', 0 FROM ScaleTypes LIMIT 1"
 printf '[General]\nKey=7\nTuning=Drop D\n' >"$settings"
-user_before=$(cd "$home" && find . -print0 | sort -z | xargs -0 sha256sum 2>/dev/null; find "$home" -printf '%P %m\n' | sort)
+# Every file in the user's home, its digest and mode.
+home_state() {
+  (cd "$home" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum)
+  find "$home" -printf '%P %m\n' | sort
+}
+user_before=$(home_state)
+own_scale_kept() {
+  [ "$(sqlite3 "$library" "SELECT COUNT(*) FROM Scales WHERE ScaleName = 'My Own Scale'")" = 1 ]
+}
 
 # An old program still running holds its files open: keep a second link to each of them.
 mkdir -p "$work/held"
@@ -170,13 +178,13 @@ for i in "${!held[@]}"; do
 done
 say "$(dpkg-deb -f "$old" Version) -> $(dpkg-deb -f "$new" Version): ${#new_paths[@]} paths as the new package has them, none of the old left, ${#held[@]} files replaced, not written over"
 
-user_after=$(cd "$home" && find . -print0 | sort -z | xargs -0 sha256sum 2>/dev/null; find "$home" -printf '%P %m\n' | sort)
+user_after=$(home_state)
 [ "$user_after" = "$user_before" ] || fail "the upgrade changed the user's library or settings in $home"
-[ "$(sqlite3 "$library" "SELECT COUNT(*) FROM Scales WHERE ScaleName = 'My Own Scale'")" = 1 ] \
+own_scale_kept \
   || fail "the user's scale is gone after the upgrade"
 run_program
 packaged_intact new
-[ "$(sqlite3 "$library" "SELECT COUNT(*) FROM Scales WHERE ScaleName = 'My Own Scale'")" = 1 ] \
+own_scale_kept \
   || fail "the user's scale is gone after the new program started"
 say "the user's library and settings untouched by the upgrade; the new program opened the user's library and left the packaged one as it was"
 
@@ -190,7 +198,7 @@ gone=$(for p in "${new_paths[@]}"; do
   [ -f "$sysroot$p" ] || [ -L "$sysroot$p" ] && echo "$p"
 done || true)
 [ -z "$gone" ] || fail "files left after removing the package: $gone"
-user_removed=$(cd "$home" && find . -print0 | sort -z | xargs -0 sha256sum 2>/dev/null; find "$home" -printf '%P %m\n' | sort)
+user_removed=$(home_state)
 [ "$user_removed" = "$user_before" ] || fail "removing the package changed the user's library or settings"
 say "maintainer scripts: old ${old_scripts:-none}, new ${new_scripts:-none}; dpkg's records clean; removal took the package's files and left the user's"
 say "passed"
