@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "library/librarylocation.h"
-#include "platform/programstate.h"
 #include "platform/messageservice.h"
+#include "platform/programstate.h"
 #include "platform/userdialogs.h"
 
 namespace gamutor {

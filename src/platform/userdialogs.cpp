@@ -36,7 +36,8 @@ public:
                 request.suggestedPath, request.filters.join(QStringLiteral(";;")), &selected);
             if (path.isEmpty())
                 return std::nullopt;
-            return SaveAnswer { path, int(std::max<qsizetype>(0, request.filters.indexOf(selected))) };
+            return SaveAnswer { path,
+                int(std::max<qsizetype>(0, request.filters.indexOf(selected))) };
         }
         QFileDialog dialog(parent, request.caption);
         dialog.setAcceptMode(QFileDialog::AcceptSave);

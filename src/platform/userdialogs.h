@@ -43,8 +43,7 @@ public:
     // The files chosen; empty when the user cancels.
     virtual QStringList chooseFilesToOpen(QWidget* parent, const OpenRequest& request) = 0;
     // nullopt when the user cancels.
-    virtual std::optional<SaveAnswer> chooseFileToSave(
-        QWidget* parent, const SaveRequest& request)
+    virtual std::optional<SaveAnswer> chooseFileToSave(QWidget* parent, const SaveRequest& request)
         = 0;
     // A PNG's size as a multiple of the window's, 1 to 3; nullopt when the user cancels.
     virtual std::optional<int> chooseImageScale(QWidget* parent, int suggested) = 0;

@@ -333,9 +333,10 @@ void ExportCommandTest::pdfIsThePrintedPageWithTextAndLinesKept()
     QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join('\n')));
     QCOMPARE(dialogs->saveRequests.size(), 1);
     QCOMPARE(dialogs->saveRequests[0].caption, QStringLiteral("Export PDF"));
+    QCOMPARE(QFileInfo(dialogs->saveRequests[0].suggestedPath).fileName(),
+        QStringLiteral("Major in C.pdf"));
     QCOMPARE(
-        QFileInfo(dialogs->saveRequests[0].suggestedPath).fileName(), QStringLiteral("Major in C.pdf"));
-    QCOMPARE(dialogs->saveRequests[0].filters, QStringList { QStringLiteral("PDF document (*.pdf)") });
+        dialogs->saveRequests[0].filters, QStringList { QStringLiteral("PDF document (*.pdf)") });
 
     // The window was not touched: no page view over it, every control as it was.
     QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("printPic"))->isHidden());
@@ -445,8 +446,8 @@ void ExportCommandTest::pngIsTheWindowAtTwiceItsSize()
     QCOMPARE(dialogs->saveRequests[0].caption, QStringLiteral("Export Image"));
     QCOMPARE(dialogs->saveRequests[0].filters,
         (QStringList { QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)") }));
-    QCOMPARE(
-        QFileInfo(dialogs->saveRequests[0].suggestedPath).fileName(), QStringLiteral("Major in C.png"));
+    QCOMPARE(QFileInfo(dialogs->saveRequests[0].suggestedPath).fileName(),
+        QStringLiteral("Major in C.png"));
     // Asked, suggesting twice the window's size, and answered with the suggestion.
     QCOMPARE(dialogs->suggestedScales, QVector<int> { 2 });
 

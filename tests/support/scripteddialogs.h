@@ -18,7 +18,8 @@ namespace gamutor::testing {
 class ScriptedDialogs : public UserDialogs {
 public:
     QStringList chooseFilesToOpen(QWidget* parent, const OpenRequest& request) override;
-    std::optional<SaveAnswer> chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
+    std::optional<SaveAnswer> chooseFileToSave(
+        QWidget* parent, const SaveRequest& request) override;
     std::optional<int> chooseImageScale(QWidget* parent, int suggested) override;
     bool setUpPrinter(QPrinter& printer, QWidget* parent) override;
     bool openUrl(const QUrl& url) override;
