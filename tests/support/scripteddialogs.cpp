@@ -33,10 +33,14 @@ bool ScriptedDialogs::openUrl(const QUrl& url)
 }
 
 ScopedDialogs::ScopedDialogs()
+    : ScopedDialogs(std::make_unique<ScriptedDialogs>())
 {
-    auto script = std::make_unique<ScriptedDialogs>();
-    m_script = script.get();
-    m_previous = setUserDialogs(std::move(script));
+}
+
+ScopedDialogs::ScopedDialogs(std::unique_ptr<ScriptedDialogs> script)
+    : m_script(script.get())
+    , m_previous(setUserDialogs(std::move(script)))
+{
 }
 
 ScopedDialogs::~ScopedDialogs()

@@ -45,12 +45,16 @@ public:
 class ScopedDialogs {
 public:
     ScopedDialogs();
+    // A script of a test's own kind.
+    explicit ScopedDialogs(std::unique_ptr<ScriptedDialogs> script);
     ~ScopedDialogs();
     ScopedDialogs(const ScopedDialogs&) = delete;
     ScopedDialogs& operator=(const ScopedDialogs&) = delete;
 
     ScriptedDialogs* operator->() { return m_script; }
     ScriptedDialogs& operator*() { return *m_script; }
+    // The dialogs in force before, for a script that passes some questions on.
+    UserDialogs& replaced() { return *m_previous; }
 
     // Shorthands for the next answer of each kind.
     void answerOpen(const QStringList& paths) { m_script->filesToOpen.enqueue(paths); }
