@@ -12,7 +12,7 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
-#include "printing/exportdialogs.h"
+#include "platform/userdialogs.h"
 #include "printing/exportsettings.h"
 #include "printing/musicxml.h"
 #include "printing/pageexport.h"
@@ -33,9 +33,10 @@ std::optional<SaveAnswer> askWhere(QWidget* parent, const QString& caption, cons
     SaveRequest request;
     request.caption = caption;
     request.filters = filters;
+    request.addFilterSuffix = true;
     request.suggestedPath
         = QDir(ExportSettings::folder()).filePath(SuggestedFileName(title, extensions.first()));
-    std::optional<SaveAnswer> answer = exportDialogs().chooseFile(parent, request);
+    std::optional<SaveAnswer> answer = userDialogs().chooseFileToSave(parent, request);
     if (!answer || answer->path.isEmpty())
         return std::nullopt;
     // The file's own type wins over the filter; a name without one takes the filter's.
@@ -120,7 +121,7 @@ void frmGamutor::mExportImage_Click()
     const auto type = ImageType(answer->filter);
     int scale = 1;
     if (type == ImageType::Png) {
-        const std::optional<int> chosen = exportDialogs().chooseScale(this, 2);
+        const std::optional<int> chosen = userDialogs().chooseImageScale(this, 2);
         if (!chosen)
             return;
         scale = std::clamp(*chosen, 1, 3);

@@ -189,8 +189,6 @@ public:
 
     // ---- scales from other programs' files (File > Import Scales...) -------------------
     void mImportScales_Click();
-    // Replaces the file dialog of Import Scales; tests choose their files through it.
-    void setScaleFileChooser(std::function<QStringList(QWidget*)> chooser);
 
     // ---- help -------------------------------------------------------------------------
     void mHelpFile_Click();
@@ -226,12 +224,9 @@ public:
     void showMarkerAt(int string, int fret);
     void hideMarker();
     void setStatusText(const QString& text);
-    // A file name from the save dialog ("" when cancelled); tests install their own chooser.
-    using SaveFileChooser
-        = std::function<QString(const QString& title, const QString& name, const QString& filter)>;
+    // A file name from the save dialog ("" when cancelled), in the folder last used.
     QString chooseSaveFile(
         const QString& title, const QString& suggestedName, const QString& filter);
-    void setSaveFileChooser(SaveFileChooser chooser);
 
     // ---- DrawingSurface: the window's own drawing (the staff), replayed on every paint --
     void cls() override;

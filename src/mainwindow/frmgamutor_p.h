@@ -88,9 +88,6 @@ struct frmGamutor::Private {
 
     bool helpShortcutInstalled = false;
 
-    // The file choice of Import Scales; empty for the file dialog.
-    std::function<QStringList(QWidget*)> chooseScaleFiles;
-
     theory::FretboardView view;
     theory::LabelKind lastLabels = theory::LabelKind::NoteNames;
     // What is written on the positions when labels show.
@@ -116,7 +113,6 @@ struct frmGamutor::Private {
     // The practice window, made at its first opening, and the scale and key it last saw.
     QPointer<frmPractice> practice;
     QString practiceScale;
-    SaveFileChooser saveFileChooser;
 
     // The scale finder and the chords and scales windows, made on first use; the rows they
     // search.

@@ -1,7 +1,6 @@
 // File > Import Scales...: scale lists and Scala files merged into the library after a
 // preview.
 #include <QAction>
-#include <QFileDialog>
 #include <QMenu>
 
 #include "frmgamutor.h"
@@ -13,6 +12,7 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "platform/userdialogs.h"
 #include "viewsettings.h"
 
 namespace gamutor {
@@ -21,8 +21,9 @@ namespace {
 
 QStringList askForScaleFiles(QWidget* parent)
 {
-    const QStringList files = QFileDialog::getOpenFileNames(parent, QStringLiteral("Import Scales"),
-        StartFolder(FileKind::ScaleFiles), QStringLiteral("Scale files (*.xml *.scl)"));
+    const QStringList files = userDialogs().chooseFilesToOpen(parent,
+        { QStringLiteral("Import Scales"), StartFolder(FileKind::ScaleFiles),
+            QStringLiteral("Scale files (*.xml *.scl)") });
     if (!files.isEmpty())
         RememberFolderOf(FileKind::ScaleFiles, files.constFirst());
     return files;
@@ -60,15 +61,9 @@ void frmGamutor::buildImportScalesMenu()
     connect(action, &QAction::triggered, this, [this] { mImportScales_Click(); });
 }
 
-void frmGamutor::setScaleFileChooser(std::function<QStringList(QWidget*)> chooser)
-{
-    d->chooseScaleFiles = std::move(chooser);
-}
-
 void frmGamutor::mImportScales_Click()
 {
-    const QStringList paths
-        = d->chooseScaleFiles ? d->chooseScaleFiles(this) : askForScaleFiles(this);
+    const QStringList paths = askForScaleFiles(this);
     if (paths.isEmpty())
         return;
     scaleimport::Preview preview;

@@ -1,6 +1,5 @@
 // Tools > Practice: the practice window and what the main window offers it.
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 
 #include "frmgamutor.h"
@@ -11,6 +10,7 @@
 #include "platform/picturebox.h"
 #include "platform/recordset.h"
 #include "platform/toolwindow.h"
+#include "platform/userdialogs.h"
 #include "viewsettings.h"
 
 namespace gamutor {
@@ -95,17 +95,12 @@ void frmGamutor::setStatusText(const QString& text)
 QString frmGamutor::chooseSaveFile(
     const QString& title, const QString& suggestedName, const QString& filter)
 {
-    if (d->saveFileChooser)
-        return d->saveFileChooser(title, suggestedName, filter);
-    const QString path = QFileDialog::getSaveFileName(
-        this, title, QDir(StartFolder(FileKind::Midi)).filePath(suggestedName), filter);
-    RememberFolderOf(FileKind::Midi, path);
-    return path;
-}
-
-void frmGamutor::setSaveFileChooser(SaveFileChooser chooser)
-{
-    d->saveFileChooser = std::move(chooser);
+    const std::optional<SaveAnswer> answer = userDialogs().chooseFileToSave(
+        this, { title, QDir(StartFolder(FileKind::Midi)).filePath(suggestedName), { filter } });
+    if (!answer)
+        return QString();
+    RememberFolderOf(FileKind::Midi, answer->path);
+    return answer->path;
 }
 
 } // namespace gamutor

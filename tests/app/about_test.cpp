@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "app/mmain.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
+#include "scripteddialogs.h"
 
 using namespace gamutor;
 
@@ -37,11 +39,8 @@ private slots:
         mMain::ProgramFolder = QStringLiteral("/usr/lib/gamutor");
         mMain::DatabasePath = QStringLiteral("/home/u/.local/share/Gamutor/GamutorDB97.mdb");
         ScopedMessageRecorder recorder;
-        QList<QUrl> opened;
-        const AboutDialog::UrlOpener previous = AboutDialog::setUrlOpener([&](const QUrl& url) {
-            opened << url;
-            return opens;
-        });
+        testing::ScopedDialogs dialogs;
+        dialogs->urlsOpen = opens;
 
         frmGamutor window;
         auto* help = window.findChild<QMenu*>(QStringLiteral("mHelp"));
@@ -73,10 +72,9 @@ private slots:
                 QStringLiteral("Gamutor " GAMUTOR_VERSION), QStringLiteral("/usr/lib/gamutor"),
                 QStringLiteral("/home/u/.local/share/Gamutor/GamutorDB97.mdb"),
                 QStringLiteral("Open Library Folder") }));
-        QCOMPARE(opened,
+        QCOMPARE(dialogs->openedUrls,
             QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/home/u/.local/share/Gamutor")) });
         QCOMPARE(recorder->texts(), messages);
-        AboutDialog::setUrlOpener(previous);
     }
 };
 
