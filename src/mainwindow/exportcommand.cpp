@@ -140,7 +140,7 @@ void frmGamutor::mExportMusicXml_Click()
     const QString pattern = row ? row->value(5).toString().trimmed() : QString();
     const QString name = row ? row->value(1).toString().trimmed() : QString();
     const auto score = theory::ScoreOfScale(CNoteToNumber(KeyName()), pattern.toStdString(),
-        theory::Spelling::ByKey, 4, rowKind(), enharmonicKey(), name.toStdString());
+        theory::Spelling::ByKey, 4, rowKind(), spellingChoice().enharmonicKey, name.toStdString());
     if (!score) {
         showMessage(QStringLiteral("The scale has no step pattern to write as notes."),
             MessageIcon::Exclamation);

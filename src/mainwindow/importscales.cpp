@@ -13,7 +13,7 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
-#include "viewsettings.h"
+#include "filefolders.h"
 
 namespace gamutor {
 

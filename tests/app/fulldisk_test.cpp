@@ -19,7 +19,7 @@
 #include "library/librarylocation.h"
 #include "library/scaleimportdialog.h"
 #include "mainwindow/frmgamutor.h"
-#include "mainwindow/frmpractice.h"
+#include "practice/frmpractice.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/libraryconnection.h"

@@ -61,6 +61,7 @@ public:
     QString status;
     QString audio;
     QString savePath; // what chooseSaveFile answers
+    QString suggestedName; // what chooseSaveFile was last offered
     QVector<QPair<int, int>> shownRows; // ShowRowInKey's bookmark and key, in order
 
 private:
