@@ -16,6 +16,8 @@
 #include "printing/musicxml.h"
 #include "printing/pageexport.h"
 #include "theory/notation.h"
+#include "theory/practice.h"
+#include "theory/scale.h"
 
 namespace gamutor {
 
@@ -150,6 +152,13 @@ void frmGamutor::mExportMusicXml_Click()
     content.title = ExportTitle(Label1->text(), KeyName());
     content.description = lblScaleDescription->text();
     content.score = *score;
+    // The tablature shows where Practice plays the octave; the notes move to its octave.
+    if (const auto steps = theory::StepList(pattern.toStdString())) {
+        const std::array<int, 6> open = fretboardView().tuning.open;
+        if (const auto places
+            = theory::PlaceScoreAsPractised(content.score, CNoteToNumber(KeyName()), *steps, open))
+            content.tablature = MusicXmlTablature { open, *places };
+    }
 
     const auto answer = askWhere(this, QStringLiteral("Export MusicXML"), content.title,
         { QStringLiteral("MusicXML score (*.musicxml)") }, { QStringLiteral("musicxml") });

@@ -150,6 +150,8 @@ public:
     void img_Click(int index); // img0_Click ... img95_Click
     // Says in the status line that a sample file is missing (never a message box).
     void ReportMissingSample(const QString& file);
+    // One line in the status bar when the settings file could not be read as a whole.
+    void ReportUnreadableSettings();
     static int OctaveOfPosition(int index);
 
     // ---- printing ---------------------------------------------------------------------
@@ -213,8 +215,8 @@ public:
     void setStatusText(const QString& text) override;
     QString audioFolder() const override { return AudioFolder; }
     // A file name from the save dialog ("" when cancelled); tests install their own chooser.
-    QString chooseSaveFile(const QString& title, const QString& suggestedName,
-        const QString& filter) override;
+    QString chooseSaveFile(
+        const QString& title, const QString& suggestedName, const QString& filter) override;
     using SaveFileChooser
         = std::function<QString(const QString& title, const QString& name, const QString& filter)>;
     void setSaveFileChooser(SaveFileChooser chooser);

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMenu>
 
+#include "filefolders.h"
 #include "frmgamutor.h"
 #include "frmgamutor_p.h"
 #include "library/scaleimport.h"
@@ -13,7 +14,6 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
-#include "filefolders.h"
 
 namespace gamutor {
 

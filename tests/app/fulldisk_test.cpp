@@ -19,11 +19,11 @@
 #include "library/librarylocation.h"
 #include "library/scaleimportdialog.h"
 #include "mainwindow/frmgamutor.h"
-#include "practice/frmpractice.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/libraryconnection.h"
 #include "platform/usersettings.h"
+#include "practice/frmpractice.h"
 #include "smallfilesystem.h"
 
 using namespace gamutor;

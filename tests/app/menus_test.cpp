@@ -7,30 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "windowfixture.h"
+#include "menulisting.h"
 #include "messagerecorder.h"
 #include "platform/usersettings.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
-
-namespace {
-
-// "name: caption" for each item, "-" for a separator, a submenu's items indented below it.
-void listItems(const QMenu* menu, const QString& indent, QStringList& out)
-{
-    for (const QAction* action : menu->actions()) {
-        if (action->isSeparator())
-            out << indent + QStringLiteral("-");
-        else
-            out << indent + (action->menu() ? static_cast<const QObject*>(action->menu()) : action)->objectName()
-                    + QStringLiteral(": ") + action->text();
-        if (action->menu())
-            listItems(action->menu(), indent + QStringLiteral("  "), out);
-    }
-}
-
-} // namespace
 
 class MenusTest : public QObject {
     Q_OBJECT
@@ -105,7 +88,7 @@ private slots:
                                      "mTuning: Tuning",
                                      "  mTuning_standard: Standard (E A D G B E)",
                                      "  mTuning_dropD: Drop D (D A D G B E)",
-                                     "  mTuning_halfStepDown: Half step down (D# G# C# F# A# D#)",
+                                     "  mTuning_halfStepDown: Half step down (Eb Ab Db Gb Bb Eb)",
                                      "  mTuning_wholeStepDown: Whole step down (D G C F A D)",
                                      "  mTuning_dropC: Drop C (C G C F A D)",
                                      "  mTuning_dadgad: DADGAD (D A D G A D)",
@@ -113,6 +96,10 @@ private slots:
                                      "  mTuning_openG: Open G (D G D G B D)",
                                      "  mTuning_openE: Open E (E B E G# B E)",
                                      "  mTuning_openC: Open C (C G C G C E)",
+                                     "  mTuning_dropB: Drop B (B F# B E G# C#)",
+                                     "  mTuning_bStandard: B Standard (B E A D F# B)",
+                                     "  mTuning_openA: Open A (E A E A C# E)",
+                                     "  mTuning_doubleDropD: Double Drop D (D A D G B D)",
                                      "  mTuningCustom: Custom...",
                                      "  -",
                                      "  mTuneDown: Tune Down a Semitone",
@@ -156,8 +143,7 @@ private slots:
         QFETCH(QStringList, items);
         const auto* found = w->findChild<QMenu*>(menu);
         QVERIFY(found);
-        QStringList listed;
-        listItems(found, QString(), listed);
+        const QStringList listed = MenuItems(found);
         if (listed != items)
             qInfo().noquote() << listed.join(QLatin1Char('\n'));
         QCOMPARE(listed, items);

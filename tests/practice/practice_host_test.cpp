@@ -25,8 +25,7 @@ class PracticeHostTest : public QObject {
 
     void press(const char* name)
     {
-        QTest::mouseClick(
-            m_practice->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+        QTest::mouseClick(m_practice->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
     }
 
 private slots:
@@ -67,9 +66,9 @@ private slots:
         QVERIFY(player && player->running);
         QCOMPARE(m_host->status, QStringLiteral("Practising Major at 80 BPM"));
         QVERIFY(player->first.sounds.front().file == QStringLiteral("/program/Audio/Click.wav"));
-        // C major from C3: the fourth note, F3, is fingered on string 5 at fret 8.
+        // C major from C3: the fourth note, F3, is fingered on string 4 at fret 3.
         player->hear(3);
-        QCOMPARE(m_host->marker, std::optional<QPoint>(QPoint(5, 8)));
+        QCOMPARE(m_host->marker, std::optional<QPoint>(QPoint(4, 3)));
         player->end();
         QCOMPARE(m_host->status, QStringLiteral("Stopped"));
         QVERIFY(!m_host->marker);
