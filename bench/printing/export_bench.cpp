@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
-#include "libraryfixture.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "printing/pageexport.h"
 #include "scripteddialogs.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 

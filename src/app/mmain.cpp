@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "features.h"
 #include "library/librarylocation.h"
 #include "library/scalelibrary.h"
 #include "mainwindow/frmgamutor.h"
@@ -78,6 +79,7 @@ void StartApplication()
 
     theWindow() = std::make_unique<frmGamutor>();
     frmGamutor* window = theWindow().get();
+    InstallFeatures(*window);
     window->Form_Load();
     window->ScalesData()->setConnectionString(library::FullConnectionText(DatabasePath));
     window->ScalesData()->setConnectionString(SharedConnection->connectionString());

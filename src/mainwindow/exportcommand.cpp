@@ -145,7 +145,7 @@ void frmGamutor::mExportMusicXml_Click()
         = row ? row->value(library::kColScaleIntervals).toString().trimmed() : QString();
     const QString name = row ? row->value(library::kColScaleName).toString().trimmed() : QString();
     const auto score = theory::ScoreOfScale(CNoteToNumber(KeyName()), pattern.toStdString(),
-        theory::Spelling::ByKey, 4, rowKind(), enharmonicKey(), name.toStdString());
+        theory::Spelling::ByKey, 4, rowKind(), spellingChoice().enharmonicKey, name.toStdString());
     if (!score) {
         showMessage(QStringLiteral("The scale has no step pattern to write as notes."),
             MessageIcon::Exclamation);

@@ -40,7 +40,6 @@
 #include "theory/pitchmask.h"
 #include "theory/scale.h"
 #include "uifonts.h"
-#include "viewmenu.h"
 
 namespace gamutor {
 
@@ -99,6 +98,11 @@ frmGamutor::frmGamutor(QWidget* parent)
     buildWindow();
     buildFretboard();
     buildMenus();
+    d->events = new HostEvents(this);
+    connect(this, &frmGamutor::formUpdated, d->events, &HostEvents::changed);
+    connect(this, &frmGamutor::fretboardViewChanged, d->events, &HostEvents::fretboardViewChanged);
+    connect(this, &frmGamutor::fretNoteClicked, d->events, &HostEvents::fretNoteClicked);
+    connect(this, &frmGamutor::listenPressed, d->events, &HostEvents::listenPressed);
     // Nothing reacts to a change of size: the layout is fixed.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -290,7 +294,8 @@ void frmGamutor::buildScaleCursor()
 void frmGamutor::buildMenus()
 {
     // File, Tools, View, Help. Tools and Help keep their own items first, in their order;
-    // features add theirs after them, and their choices of view go in View.
+    // the features installed at start-up add theirs after them (addMenuItem), and their
+    // choices of view go in View.
     mFileMenu = menuBar()->addMenu(QStringLiteral("File"));
     mFileMenu->setObjectName(QStringLiteral("mFileMenu"));
     buildImportScalesMenu();
@@ -320,14 +325,9 @@ void frmGamutor::buildMenus()
     mFile->addSeparator()->setObjectName(QStringLiteral("separator3"));
     mViewNotes = add(mFile, QStringLiteral("mViewNotes"), QStringLiteral("Hide/View &Names"),
         &frmGamutor::mViewNotes_Click);
-    buildFinderMenus();
-    add(mFile, QStringLiteral("mPractice"), QStringLiteral("Practice..."),
-        &frmGamutor::mPractice_Click);
 
     mView = menuBar()->addMenu(QStringLiteral("View"));
     mView->setObjectName(QStringLiteral("mView"));
-    new ViewMenu(this, mView); // Tuning, Left-Handed, Labels, Frets
-    buildSpellingMenu();
 
     mHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mHelp->setObjectName(QStringLiteral("mHelp"));

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
-#include <QPointer>
 #include <QStaticText>
 #include <QString>
 #include <array>
@@ -14,11 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "frmchordsinscale.h"
 #include "frmgamutor.h"
-#include "frmpractice.h"
-#include "frmscalefinder.h"
-#include "libraryindex.h"
 #include "sound/sampleplayer.h"
 
 class QEventLoop;
@@ -110,19 +105,10 @@ struct frmGamutor::Private {
 
     int installProgressDelayMs = 500;
 
-    // The practice window, made at its first opening, and the scale and key it last saw.
-    QPointer<frmPractice> practice;
-    QString practiceScale;
-
-    // The scale finder and the chords and scales windows, made on first use; the rows they
-    // search.
-    QPointer<frmScaleFinder> finder;
-    QPointer<frmChordsInScale> chords;
-    QPointer<frmChordsInScale> scalesForChord;
-    std::shared_ptr<const LibraryIndex> scaleIndex;
-    theory::Spelling spelling = theory::Spelling::Sharps;
+    // What the features hear of the window (its own signals, passed on).
+    HostEvents* events = nullptr;
+    SpellingChoice spelling;
     SamplePlayer fretNotePlayer;
-    bool enharmonicKey = false;
     // The fretboard's names for the row and key they were last spelled for.
     struct SpelledNames {
         bool valid = false;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "filefolders.h"
 #include "frmgamutor.h"
 #include "frmgamutor_p.h"
 #include "library/scaleimport.h"
@@ -13,7 +14,6 @@
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
 #include "platform/userdialogs.h"
-#include "viewsettings.h"
 
 namespace gamutor {
 

@@ -18,11 +18,11 @@
 #include "library/librarylocation.h"
 #include "library/scaleimportdialog.h"
 #include "mainwindow/frmgamutor.h"
-#include "mainwindow/frmpractice.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/libraryconnection.h"
 #include "platform/usersettings.h"
+#include "practice/frmpractice.h"
 #include "scripteddialogs.h"
 #include "smallfilesystem.h"
 

@@ -243,7 +243,9 @@ void ExportCommandTest::cleanupTestCase()
 void ExportCommandTest::init()
 {
     m_window->findChild<QAction*>(QStringLiteral("mSpellingSharps"))->trigger();
-    m_window->setEnharmonicKey(false);
+    auto* enharmonic = m_window->findChild<QAction*>(QStringLiteral("mSpellingEnharmonicKey"));
+    if (enharmonic->isChecked())
+        enharmonic->trigger();
     moveTo(QStringLiteral("Major"), QStringLiteral("C"));
 }
 

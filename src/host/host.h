@@ -1,0 +1,106 @@
+#pragma once
+
+// What a feature may ask of the main window. A feature (practice, the finder, the View
+// menu, ...) is handed a Host when the program starts and sees nothing else of the window.
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "theory/fretboardview.h"
+#include "theory/spelling.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace gamutor {
+
+class Recordset;
+
+// The window's news, for features to follow. The host emits them; features connect.
+class HostEvents : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    // The window has been drawn again: the row, its pattern, the key or the spelling may
+    // have changed.
+    void changed();
+    // The fretboard view changed, through a feature or "Hide/View Names".
+    void fretboardViewChanged();
+    // A fretboard position was clicked: its note name as the program writes it.
+    void fretNoteClicked(const QString& note);
+    // Listen was pressed (before the scale plays).
+    void listenPressed();
+};
+
+// The menus of the menu bar, in their order.
+enum class HostMenu { File, Tools, View, Help };
+
+// View ▸ Spelling: the program's sharp names or names spelled by the key; with "Enharmonic
+// Key", a black-key tonic takes its other name (C# major, D# minor).
+struct SpellingChoice {
+    theory::Spelling spelling = theory::Spelling::Sharps;
+    bool enharmonicKey = false;
+    friend bool operator==(const SpellingChoice&, const SpellingChoice&) = default;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // ---- where a feature puts itself ----------------------------------------------------
+    // The main window, as the parent and neighbour of a feature's own windows.
+    virtual QWidget* hostWindow() = 0;
+    virtual HostEvents* events() = 0;
+    virtual QMenu* menu(HostMenu which) = 0;
+    // Puts an item (an action, or a submenu's menuAction()) after the items already added
+    // to the menu by the window and the features installed before; in File, above Exit.
+    virtual void addMenuItem(HostMenu which, QAction* item) = 0;
+
+    // ---- the row and the key shown --------------------------------------------------------
+    // The scale's name and step pattern as the window shows them now ("" with no row).
+    virtual QString currentScaleName() const = 0;
+    virtual QString currentPattern() const = 0;
+    // The library's rows the window steps through, and the current one's bookmark (-1 with
+    // no current row).
+    virtual const Recordset* scaleRows() const = 0;
+    virtual int CurrentBookmark() const = 0;
+    // The key the fretboard uses, by name ("C" .. "B", sharps) and by pitch number 0 .. 11.
+    virtual QString KeyName() const = 0;
+    virtual int KeyNumber() const = 0;
+    // Moves to the row, sets the key (0 .. 11) and redraws.
+    virtual void ShowRowInKey(int bookmark, int key) = 0;
+
+    // ---- how the fretboard shows it -------------------------------------------------------
+    virtual SpellingChoice spellingChoice() const = 0;
+    virtual void setSpellingChoice(SpellingChoice choice) = 0;
+    virtual const theory::FretboardView& fretboardView() const = 0;
+    // Lays the neck out for the view and redraws; lastShown is what "Hide/View Names"
+    // brings back while the view's labels are off (kept when not given).
+    virtual void setFretboardView(const theory::FretboardView& view,
+        std::optional<theory::LabelKind> lastShown = std::nullopt)
+        = 0;
+    virtual theory::LabelKind lastShownLabels() const = 0;
+
+    // ---- the marker, the status line, sound and files -----------------------------------
+    // The marker on string 1..6 at fret 0..15; anything else hides it.
+    virtual void showMarkerAt(int string, int fret) = 0;
+    virtual void hideMarker() = 0;
+    virtual void setStatusText(const QString& text) = 0;
+    // The folder of the note samples.
+    virtual QString audioFolder() const = 0;
+    // A file name from the save dialog ("" when cancelled).
+    virtual QString chooseSaveFile(
+        const QString& title, const QString& suggestedName, const QString& filter)
+        = 0;
+};
+
+// What app calls once per feature at start-up, in the order the menus show their items.
+using InstallFeature = void (*)(Host& host);
+
+} // namespace gamutor

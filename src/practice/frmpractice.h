@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "theory/practice.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace gamutor {
+
+class Host;
+class ScheduledPlayer;
+
+// The choices of the practice window, kept between runs of the program.
+struct PracticeChoices {
+    int bpm = 80;
+    int notesPerBeat = 2;
+    theory::PracticeDirection direction = theory::PracticeDirection::UpAndDown;
+    theory::PracticeSequence sequence = theory::PracticeSequence::Straight;
+    using Range = theory::PracticeRange;
+    Range range = Range::OneOctave;
+    int position = 0; // 0 for the lowest place, else the first of five frets
+    bool threePerString = false;
+    bool countIn = true;
+    bool metronome = false;
+    bool loop = false;
+
+    static PracticeChoices Load();
+    void Save() const;
+};
+
+// What one press of Start plays: the notes in order, their places on the neck and the plan.
+struct PracticeRun {
+    std::vector<int> pitches;
+    std::vector<theory::FretPlace> places;
+    bool placed = true; // every note has a place
+    QString unplacedMessage; // what the status line says when not
+    theory::PracticePlan plan;
+    theory::PracticePlan repeatPlan; // the same without the count-in, for a loop
+};
+
+// The practice window: the host's scale played in time, in sequences, with the marker
+// on the neck following the notes as they are heard.
+class frmPractice : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmPractice(Host& host);
+    ~frmPractice() override;
+
+    PracticeChoices choices() const;
+    void setChoices(const PracticeChoices& choices);
+    // What Start would play for the main window's scale, key, tuning and fret window now.
+    PracticeRun currentRun() const;
+
+    void cmdStart_Click();
+    void cmdStop_Click();
+    void cmdSaveMidi_Click();
+    bool isRunning() const;
+    // Ends a run without touching the status line's last words (the window is going).
+    void stopSilently();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    void soundStarted(int tag);
+    void runFinished();
+    void finish(bool announce);
+
+    Host& m_host;
+    QSpinBox* m_tempo = nullptr;
+    QComboBox* m_notesPerBeat = nullptr;
+    QComboBox* m_direction = nullptr;
+    QComboBox* m_sequence = nullptr;
+    QComboBox* m_range = nullptr;
+    QComboBox* m_position = nullptr;
+    QCheckBox* m_threePerString = nullptr;
+    QCheckBox* m_countIn = nullptr;
+    QCheckBox* m_metronome = nullptr;
+    QCheckBox* m_loop = nullptr;
+    QPushButton* m_start = nullptr;
+    QPushButton* m_stop = nullptr;
+    QPushButton* m_saveMidi = nullptr;
+    QLabel* m_message = nullptr;
+
+    std::unique_ptr<ScheduledPlayer> m_player;
+    PracticeRun m_run;
+};
+
+} // namespace gamutor

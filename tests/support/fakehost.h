@@ -1,0 +1,73 @@
+#pragma once
+
+// The main window as features see it, without the window: a bare main window with the four
+// menus, a status line and a fretboard view that only remembers what it is told.
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QVector>
+
+#include "host/host.h"
+
+namespace gamutor {
+
+class FakeHost : public Host {
+public:
+    FakeHost();
+    ~FakeHost() override;
+
+    QWidget* hostWindow() override { return &m_window; }
+    HostEvents* events() override { return &m_events; }
+    QMenu* menu(HostMenu which) override;
+    void addMenuItem(HostMenu which, QAction* item) override;
+
+    QString currentScaleName() const override { return scaleName; }
+    QString currentPattern() const override { return pattern; }
+    const Recordset* scaleRows() const override { return rows; }
+    int CurrentBookmark() const override { return bookmark; }
+    QString KeyName() const override;
+    int KeyNumber() const override { return key; }
+    // Records the call, takes the bookmark and key, and says the window changed.
+    void ShowRowInKey(int bookmark, int key) override;
+
+    SpellingChoice spellingChoice() const override { return spelling; }
+    void setSpellingChoice(SpellingChoice choice) override;
+    const theory::FretboardView& fretboardView() const override { return view; }
+    void setFretboardView(const theory::FretboardView& view,
+        std::optional<theory::LabelKind> lastShown = std::nullopt) override;
+    theory::LabelKind lastShownLabels() const override { return lastLabels; }
+
+    void showMarkerAt(int string, int fret) override;
+    void hideMarker() override { marker.reset(); }
+    void setStatusText(const QString& text) override { status = text; }
+    QString audioFolder() const override { return audio; }
+    QString chooseSaveFile(
+        const QString& title, const QString& suggestedName, const QString& filter) override;
+
+    // A menu's items in order, as menulisting.h writes them.
+    QStringList menuItems(HostMenu which) const;
+
+    // What the host shows and was told; tests set and read them directly.
+    QString scaleName;
+    QString pattern;
+    const Recordset* rows = nullptr;
+    int bookmark = -1;
+    int key = 0;
+    SpellingChoice spelling;
+    theory::FretboardView view;
+    theory::LabelKind lastLabels = theory::LabelKind::NoteNames;
+    std::optional<QPoint> marker; // string, fret
+    QString status;
+    QString audio;
+    QString savePath; // what chooseSaveFile answers
+    QString suggestedName; // what chooseSaveFile was last offered
+    QVector<QPair<int, int>> shownRows; // ShowRowInKey's bookmark and key, in order
+
+private:
+    QMainWindow m_window;
+    HostEvents m_events;
+    QMenu* m_menus[4] {};
+    QAction* m_exitSeparator = nullptr;
+};
+
+} // namespace gamutor
