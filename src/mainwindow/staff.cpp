@@ -443,7 +443,7 @@ void frmGamutor::ScoreHandler()
     QString names;
     for (const theory::SpelledNote& note : notes)
         names += QLatin1Char(' ')
-            + (d->spelling == theory::Spelling::Sharps
+            + (d->spelling.spelling == theory::Spelling::Sharps
                     ? CNumberToScore((note.semitones() % 12 + 12) % 12)
                     : QString::fromStdString(note.name()));
     if (glyphs == StaffGlyphs::Maestro) {
