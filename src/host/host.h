@@ -91,6 +91,8 @@ public:
     // The marker on string 1..6 at fret 0..15; anything else hides it.
     virtual void showMarkerAt(int string, int fret) = 0;
     virtual void hideMarker() = 0;
+    // The note sounding now (MIDI pitch), shown highlighted on the staff; -1 for none.
+    virtual void setSoundingPitch(int pitch) = 0;
     virtual void setStatusText(const QString& text) = 0;
     // The folder of the note samples.
     virtual QString audioFolder() const = 0;

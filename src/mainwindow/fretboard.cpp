@@ -57,7 +57,7 @@ QPixmap makeArrow()
     arrow.lineTo(11, 15);
     arrow.closeSubpath();
     p.setPen(QPen(QColor(0, 90, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(0, 170, 0));
+    p.setBrush(kSoundingNoteColor);
     p.drawPath(arrow);
     p.end();
     return QPixmap::fromImage(image);

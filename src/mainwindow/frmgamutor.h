@@ -213,6 +213,7 @@ public:
     // The marker on string 1..6 at fret 0..15; anything else hides it.
     void showMarkerAt(int string, int fret) override;
     void hideMarker() override;
+    void setSoundingPitch(int pitch) override;
     void setStatusText(const QString& text) override;
     QString audioFolder() const override { return AudioFolder; }
     // A file name from the save dialog ("" when cancelled); tests install their own chooser.
@@ -265,6 +266,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The staff note of the sounding pitch's class; -1 for none.
+    int SoundingStaffNote(const std::vector<theory::SpelledNote>& notes) const;
     // ---- controls; other parts find them by their object names, which are these names
     QWidget* client = nullptr; // the 1069 x 585 client area below the menu bar
     QComboBox* cmbTranspose = nullptr;

@@ -2,6 +2,7 @@
 
 // State of the main window shared by its source files (window, fretboard, staff).
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -19,6 +20,9 @@
 class QEventLoop;
 
 namespace gamutor {
+
+// The note sounding now: the marker on the neck and its head on the staff.
+inline const QColor kSoundingNoteColor(0, 170, 0);
 
 // Twips, 15 to a pixel: the window's layout is fixed in these units.
 inline QRect TwipsRect(int left, int top, int width, int height)
@@ -61,6 +65,7 @@ struct frmGamutor::Private {
     bool staffPending = false;
     // The drawing on the window is older than the scale and key it should show.
     bool staffStale = true;
+    int soundingPitch = -1; // the note a practice run sounds now (MIDI), -1 for none
     StaffGlyphs glyphs = StaffGlyphs::Shapes;
 
     // The accepted key: one of the twelve names.

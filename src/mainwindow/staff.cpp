@@ -123,14 +123,15 @@ QPoint cellFor(const Glyph& g, double cx, double cy)
     return { qRound(cx - g.box.center().x()), qRound(cy - g.box.center().y() - g.ascent) };
 }
 
-void drawEllipse(DrawingSurface& target, double cx, double cy, double rx, double ry)
+void drawEllipse(
+    DrawingSurface& target, double cx, double cy, double rx, double ry, const QColor& color)
 {
     constexpr int kSegments = 20;
     QPoint previous(qRound(cx + rx), qRound(cy));
     for (int k = 1; k <= kSegments; ++k) {
         const double a = 2 * M_PI * k / kSegments;
         const QPoint next(qRound(cx + rx * std::cos(a)), qRound(cy - ry * std::sin(a)));
-        target.drawLine(previous, next, Qt::black, 2);
+        target.drawLine(previous, next, color, 2);
         previous = next;
     }
 }
@@ -376,14 +377,15 @@ PlacedStaff placeNotes(const std::vector<theory::SpelledNote>& notes, StaffGlyph
     return staff;
 }
 
-void drawPlacedNote(DrawingSurface& target, StaffGlyphs glyphs, const PlacedNote& p)
+void drawPlacedNote(
+    DrawingSurface& target, StaffGlyphs glyphs, const PlacedNote& p, const QColor& color)
 {
     drawLedgerLines(target, p.cx, p.position);
     if (glyphs == StaffGlyphs::Unicode) {
         const Glyph& note = unicodeStaff().note;
-        target.drawText(cellFor(note, p.cx, p.cy), note.text, note.font);
+        target.drawText(cellFor(note, p.cx, p.cy), note.text, note.font, color);
     } else {
-        drawEllipse(target, p.cx, p.cy, kShapeHeadRx, kShapeHeadRy);
+        drawEllipse(target, p.cx, p.cy, kShapeHeadRx, kShapeHeadRy, color);
     }
     if (p.sign.isEmpty())
         return;
@@ -392,15 +394,17 @@ void drawPlacedNote(DrawingSurface& target, StaffGlyphs glyphs, const PlacedNote
     const QRectF ink = metrics.tightBoundingRect(p.sign);
     target.drawText({ qRound(p.signBox.left() - ink.left()),
                         qRound(p.signBox.top() - ink.top() - metrics.ascent()) },
-        p.sign, p.signFont);
+        p.sign, p.signFont, color);
 }
 
 // The music font's notes keep their fixed columns, the sign printed after the head.
-void drawMaestroNote(DrawingSurface& target, int x, int position, int alteration, int maestroOffset)
+void drawMaestroNote(DrawingSurface& target, int x, int position, int alteration,
+    int maestroOffset, const QColor& color)
 {
     drawLedgerLines(target, x + kHeadCentreFromX, position);
     target.drawText({ x, Px(kBottomLine - kStep * position + maestroOffset) },
-        QStringLiteral("w") + accidentalText(StaffGlyphs::Maestro, alteration), maestroFont());
+        QStringLiteral("w") + accidentalText(StaffGlyphs::Maestro, alteration), maestroFont(),
+        color);
 }
 
 } // namespace
@@ -446,18 +450,45 @@ void frmGamutor::ScoreHandler()
             + (d->spelling.spelling == theory::Spelling::Sharps
                     ? CNumberToScore((note.semitones() % 12 + 12) % 12)
                     : QString::fromStdString(note.name()));
+    // The note a practice run sounds now, in the colour of the marker on the neck; the
+    // staff's first note of its pitch class. Never on a printed page.
+    const int sounding = ScoreTarget == this ? SoundingStaffNote(notes) : -1;
+    const auto colourOf = [sounding](std::size_t n) {
+        return int(n) == sounding ? kSoundingNoteColor : QColor(Qt::black);
+    };
     if (glyphs == StaffGlyphs::Maestro) {
         for (std::size_t n = 0; n < notes.size(); ++n) {
             const theory::SpelledNote& note = notes[n];
             const int position = note.letterIndex() - 2 + 7 * note.octave;
             drawMaestroNote(target, Px(kFirstNoteX + kNotePitch * int(n)), position,
-                note.alteration, maestroOffset);
+                note.alteration, maestroOffset, colourOf(n));
         }
     } else {
-        for (const PlacedNote& placed : placeNotes(notes, glyphs).notes)
-            drawPlacedNote(target, glyphs, placed);
+        const std::vector<PlacedNote> placed = placeNotes(notes, glyphs).notes;
+        for (std::size_t n = 0; n < placed.size(); ++n)
+            drawPlacedNote(target, glyphs, placed[n], colourOf(n));
     }
     lblScaleNotes->setText(names);
+}
+
+void frmGamutor::setSoundingPitch(int pitch)
+{
+    if (d->soundingPitch == pitch)
+        return;
+    d->soundingPitch = pitch;
+    scheduleStaff();
+    update();
+}
+
+int frmGamutor::SoundingStaffNote(const std::vector<theory::SpelledNote>& notes) const
+{
+    if (d->soundingPitch < 0)
+        return -1;
+    for (std::size_t n = 0; n < notes.size(); ++n) {
+        if (((notes[n].semitones() - d->soundingPitch) % 12 + 12) % 12 == 0)
+            return int(n);
+    }
+    return -1;
 }
 
 StaffGeometry LayOutStaff(const std::vector<theory::SpelledNote>& notes, StaffGlyphs glyphs)

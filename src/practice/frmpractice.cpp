@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -156,10 +158,13 @@ void frmPractice::buildWindow()
     m_message = new QLabel(this);
     named(m_message, "lblPracticeMessage");
     m_message->setWordWrap(true);
+    m_progress = new QLabel(this);
+    named(m_progress, "lblProgress");
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
     column->addLayout(checks);
+    column->addWidget(m_progress);
     column->addWidget(m_message);
     column->addLayout(buttons);
 
@@ -175,6 +180,27 @@ void frmPractice::buildWindow()
     connect(m_start, &QPushButton::clicked, this, &frmPractice::cmdStart_Click);
     connect(m_stop, &QPushButton::clicked, this, &frmPractice::cmdStop_Click);
     connect(m_saveMidi, &QPushButton::clicked, this, &frmPractice::cmdSaveMidi_Click);
+    // Space starts and stops a run whichever control has the keyboard.
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    space->setObjectName(QStringLiteral("startStopOnSpace"));
+    space->setContext(Qt::WindowShortcut);
+    connect(space, &QShortcut::activated, this, [this] {
+        if (isRunning())
+            cmdStop_Click();
+        else
+            cmdStart_Click();
+    });
+    // The tempo box would take the Space as typing, which it refuses anyway.
+    m_tempo->installEventFilter(this);
+}
+
+bool frmPractice::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tempo && event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier)
+        return true; // left unaccepted: the window's Space shortcut runs
+    return QWidget::eventFilter(watched, event);
 }
 
 PracticeChoices frmPractice::choices() const
@@ -246,8 +272,19 @@ PracticeRun frmPractice::currentRun() const
 
 namespace {
 
+// Notes are tagged by their place in the run, count-in clicks below kUntagged by their beat.
+constexpr int countInTag(int beat)
+{
+    return kUntagged - 1 - beat;
+}
+constexpr int countInBeat(int tag)
+{
+    return kUntagged - 1 - tag;
+}
+
 TimedPass passOf(const theory::PracticePlan& plan, const QString& audioFolder)
 {
+    int countedIn = 0;
     TimedPass pass;
     pass.length = theory::TickSeconds(plan, plan.endTick);
     const QString click = QDir::cleanPath(audioFolder + QStringLiteral("/Click.wav"));
@@ -260,6 +297,8 @@ TimedPass passOf(const theory::PracticePlan& plan, const QString& audioFolder)
             s.tag = e.noteIndex;
         } else {
             s.file = click;
+            if (e.kind == theory::PracticeEvent::Kind::CountInClick)
+                s.tag = countInTag(countedIn++);
         }
         pass.sounds.push_back(s);
     }
@@ -274,6 +313,16 @@ void frmPractice::cmdStart_Click()
     m_message->clear();
     choices().Save();
     m_run = currentRun();
+    m_countedIn.clear();
+    m_noteBeat.assign(m_run.pitches.size(), 1);
+    for (const theory::PracticeEvent& e : m_run.plan.events) {
+        if (e.kind == theory::PracticeEvent::Kind::Note && e.noteIndex >= 0
+            && e.noteIndex < int(m_noteBeat.size())) {
+            // The beat of the bar (four to the bar, as the count-in counts).
+            m_noteBeat[std::size_t(e.noteIndex)]
+                = (e.tick - m_run.plan.firstNoteTick) / theory::kTicksPerBeat % 4 + 1;
+        }
+    }
     if (m_run.pitches.empty()) {
         m_message->setText(QStringLiteral("This scale has no notes to practise."));
         return;
@@ -316,6 +365,8 @@ void frmPractice::stopSilently()
 {
     if (m_player)
         m_player->stop();
+    showProgress(QString());
+    m_host.setSoundingPitch(-1);
     m_start->setEnabled(true);
     m_stop->setEnabled(false);
 }
@@ -333,16 +384,37 @@ void frmPractice::finish(bool announce)
 
 void frmPractice::soundStarted(int tag)
 {
+    if (tag < kUntagged) {
+        m_countedIn += (m_countedIn.isEmpty() ? QString() : QStringLiteral(" "))
+            + QString::number(countInBeat(tag) + 1);
+        showProgress(m_countedIn);
+        return;
+    }
     if (tag < 0 || tag >= int(m_run.places.size()))
         return;
     const theory::FretPlace& place = m_run.places[std::size_t(tag)];
     m_host.showMarkerAt(place.string, place.fret);
+    m_host.setSoundingPitch(m_run.pitches[std::size_t(tag)]);
+    showProgress(QStringLiteral("Note %1 of %2 \u00b7 Beat %3")
+                     .arg(tag + 1)
+                     .arg(m_run.pitches.size())
+                     .arg(m_noteBeat[std::size_t(tag)]));
+}
+
+void frmPractice::showProgress(const QString& text)
+{
+    if (m_progress->text() == text)
+        return;
+    m_progress->setText(text);
+    emit progressChanged(text);
 }
 
 void frmPractice::runFinished()
 {
     m_start->setEnabled(true);
     m_stop->setEnabled(false);
+    showProgress(QString());
+    m_host.setSoundingPitch(-1);
     m_host.hideMarker();
     m_host.setStatusText(QStringLiteral("Stopped"));
 }

@@ -66,13 +66,20 @@ public:
     // Ends a run without touching the status line's last words (the window is going).
     void stopSilently();
 
+signals:
+    // Where the run is, as the window shows it: the count-in's beats so far ("1 2 3"), then
+    // "Note 5 of 15 · Beat 3"; empty when no run plays.
+    void progressChanged(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
     void soundStarted(int tag);
     void runFinished();
+    void showProgress(const QString& text);
     void finish(bool announce);
 
     Host& m_host;
@@ -90,9 +97,12 @@ private:
     QPushButton* m_stop = nullptr;
     QPushButton* m_saveMidi = nullptr;
     QLabel* m_message = nullptr;
+    QLabel* m_progress = nullptr; // where the run is: the count-in's beats, then the note
 
     std::unique_ptr<ScheduledPlayer> m_player;
     PracticeRun m_run;
+    std::vector<int> m_noteBeat; // each note's beat of the bar, 1..4
+    QString m_countedIn;
 };
 
 } // namespace gamutor

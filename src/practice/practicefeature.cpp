@@ -40,6 +40,7 @@ private:
             m_practice = new frmPractice(m_host);
             KeepAbove(m_practice);
             KeepBeside(m_practice, main, QStringLiteral("Practice"));
+            CloseOnEscape(m_practice);
             connect(m_host.events(), &HostEvents::listenPressed, m_practice, [this] {
                 if (m_practice->isRunning())
                     m_practice->cmdStop_Click();

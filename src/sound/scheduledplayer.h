@@ -9,12 +9,14 @@
 namespace gamutor {
 
 // One sound of a timed run: a sample file, when it starts and how long it sounds (seconds
-// from the start of its pass). A sound cut short fades out; `tag` names it in soundStarted.
+// from the start of its pass). A sound cut short fades out; `tag` names it in soundStarted
+// (an untagged sound raises none).
+inline constexpr int kUntagged = -1;
 struct TimedSound {
     QString file;
     double at = 0.0;
     double length = 0.0;
-    int tag = -1;
+    int tag = kUntagged;
 };
 
 // A pass of a run: its sounds and its length (the next pass starts that long after it).

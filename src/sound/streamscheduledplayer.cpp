@@ -145,7 +145,7 @@ private:
                 if (each.device.get() != raw || !m_running)
                     continue;
                 m_maxLate = std::max<qint64>(m_maxLate, qint64(frame) - qint64(each.at));
-                if (each.tag >= 0)
+                if (each.tag != kUntagged)
                     emit soundStarted(each.tag);
             }
         });

@@ -295,6 +295,8 @@ private slots:
                                 << "frmChordsInScale";
         QTest::newRow("help") << "mHelpFile"
                               << "HelpWindow";
+        QTest::newRow("practice") << "mPractice"
+                                  << "frmPractice";
     }
 
     void escapeClosesTheFinderChordsAndHelp()

@@ -1,5 +1,6 @@
 // The practice window on the real main window, with the timed player stood in for.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include "fakescheduledplayer.h"
+#include "mainwindow/staff.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
@@ -133,6 +135,29 @@ class PracticeTest : public QObject {
                 out << s.at;
         return out;
     }
+    QString progress() { return child<QLabel>(m_practice, "lblProgress")->text(); }
+    // The staff note (as the staff lays C major out) whose head is drawn in the marker's
+    // green, once the staff has been drawn again; -1 for none, -2 for more than one.
+    int highlightedStaffNote()
+    {
+        QCoreApplication::processEvents();
+        const StaffGeometry laidOut
+            = LayOutStaff(theory::SpellScale(0, "2212221", theory::Spelling::Sharps),
+                StaffGlyphs::Shapes);
+        int found = -1;
+        for (const SurfaceItem& item : w->SurfaceItems()) {
+            if (item.color != QColor(0, 170, 0))
+                continue;
+            int note = -2;
+            for (std::size_t n = 0; n < laidOut.notes.size(); ++n)
+                if (laidOut.notes[n].head.adjusted(-2, -2, 2, 2).contains(item.from))
+                    note = int(n);
+            if (note < 0 || (found >= 0 && found != note))
+                return -2;
+            found = note;
+        }
+        return found;
+    }
     void press(const char* name)
     {
         QTest::mouseClick(child<QPushButton>(m_practice, name), Qt::LeftButton);
@@ -231,6 +256,78 @@ private slots:
         QCOMPARE(status()->text(), QStringLiteral("Stopped"));
         QVERIFY(!marker->isVisible());
         QVERIFY(child<QPushButton>(m_practice, "cmdStart")->isEnabled());
+    }
+
+    // The window counts the count-in's beats as they are heard, then names each note and
+    // its beat of the bar, and the staff shows that note in the marker's colour.
+    void progressCountsInThenNamesTheNoteAndItsBeat_data()
+    {
+        QTest::addColumn<int>("heard");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("staffNote");
+        // C major up and down, one octave at two notes to the beat: C D E F G A B C B ... C.
+        QTest::newRow("first") << 0 << QStringLiteral("Note 1 of 15 \u00b7 Beat 1") << 0;
+        QTest::newRow("second, same beat") << 1 << QStringLiteral("Note 2 of 15 \u00b7 Beat 1") << 1;
+        QTest::newRow("G") << 4 << QStringLiteral("Note 5 of 15 \u00b7 Beat 3") << 4;
+        QTest::newRow("top C, first on the staff")
+            << 7 << QStringLiteral("Note 8 of 15 \u00b7 Beat 4") << 0;
+        QTest::newRow("B down, next bar") << 8 << QStringLiteral("Note 9 of 15 \u00b7 Beat 1") << 6;
+        QTest::newRow("last") << 14 << QStringLiteral("Note 15 of 15 \u00b7 Beat 4") << 0;
+    }
+
+    void progressCountsInThenNamesTheNoteAndItsBeat()
+    {
+        QFETCH(int, heard);
+        QFETCH(QString, shown);
+        QFETCH(int, staffNote);
+        w->setStaffGlyphs(StaffGlyphs::Shapes);
+        QCOMPARE(progress(), QString());
+        press("cmdStart");
+        FakeScheduledPlayer* player = m_players->last;
+        QVERIFY(player && player->running);
+        QStringList counted;
+        for (const TimedSound& s : player->first.sounds) {
+            if (s.tag >= 0 || s.tag == kUntagged)
+                continue;
+            player->hear(s.tag);
+            counted << progress();
+            QCOMPARE(highlightedStaffNote(), -1);
+        }
+        QCOMPARE(counted, (QStringList { "1", "1 2", "1 2 3", "1 2 3 4" }));
+        player->hear(heard);
+        QCOMPARE(progress(), shown);
+        QCOMPARE(highlightedStaffNote(), staffNote);
+        player->end();
+        QCOMPARE(progress(), QString());
+        QCOMPARE(highlightedStaffNote(), -1);
+    }
+
+    // Space starts and stops a run from whichever control has the keyboard (a check box
+    // keeps its state); Escape closes the window and ends the run.
+    void spaceStartsAndStopsEscapeCloses()
+    {
+        m_practice->show();
+        QApplication::setActiveWindow(m_practice);
+        auto* loop = child<QCheckBox>(m_practice, "chkLoop");
+        loop->setFocus();
+        QTest::keyClick(loop, Qt::Key_Space);
+        FakeScheduledPlayer* player = m_players->last;
+        QVERIFY(player && player->running);
+        QVERIFY(!loop->isChecked());
+        QTest::keyClick(child<QSpinBox>(m_practice, "spnTempo"), Qt::Key_Space);
+        QVERIFY(!player->running);
+        QCOMPARE(status()->text(), QStringLiteral("Stopped"));
+        QTest::keyClick(child<QComboBox>(m_practice, "cmbDirection"), Qt::Key_Space);
+        QVERIFY(player->running);
+        QCOMPARE(player->starts, 2);
+        player->hear(2);
+        QVERIFY(!progress().isEmpty());
+
+        QTest::keyClick(loop, Qt::Key_Escape);
+        QVERIFY(!m_practice->isVisible());
+        QVERIFY(!player->running);
+        QCOMPARE(progress(), QString());
+        QVERIFY(w->isVisible());
     }
 
     void loopRepeatsWithoutTheCountIn()
@@ -574,16 +671,15 @@ private slots:
         QCOMPARE(clickTimes, (QList<double> { 0.0, 0.6, 1.2, 1.8, 2.4, 3.0, 3.6, 4.2 }));
     }
 
-    void theMarkerFollowsARealRun()
+    // The production player on the program's own output stream (SDL's dummy output here),
+    // with the samples the build writes, over a program started in folder.
+    void startOverTheRealPlayer(const QTemporaryDir& folder)
     {
-        // The production player on the program's own output stream (SDL's dummy output here),
-        // with the samples the build writes.
         m_players.reset();
         const QString program = qEnvironmentVariable("GAMUTOR_PROGRAM_DIR");
         QVERIFY2(QFile::exists(program + QStringLiteral("/Octaves/12.wav")),
             "the build writes the samples");
         stopProgram();
-        QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QCOMPARE(createLibrary(folder.path(), standardScales()), QString());
         for (const char* sub : { "Audio", "Octaves" })
@@ -595,8 +691,39 @@ private slots:
         m_practice = child<frmPractice>(w, "frmPractice");
         QVERIFY(m_practice);
         child<QSpinBox>(m_practice, "spnTempo")->setValue(240);
-        child<QCheckBox>(m_practice, "chkCountIn")->setChecked(false);
         choose("cmbDirection", QStringLiteral("Up"));
+    }
+
+    void theProgressFollowsARealRun()
+    {
+        QTemporaryDir folder;
+        startOverTheRealPlayer(folder);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(child<QCheckBox>(m_practice, "chkCountIn")->isChecked());
+        QStringList shown;
+        connect(m_practice, &frmPractice::progressChanged, this,
+            [&shown](const QString& text) { shown << text; });
+        press("cmdStart");
+        QVERIFY2(m_practice->isRunning(),
+            qPrintable(child<QLabel>(m_practice, "lblPracticeMessage")->text()));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_practice->isRunning(), 20000);
+        // Four clicks, then C major up at two notes to the beat, then nothing.
+        QStringList expected { "1", "1 2", "1 2 3", "1 2 3 4" };
+        for (int n = 0; n < 8; ++n)
+            expected << QStringLiteral("Note %1 of 8 \u00b7 Beat %2").arg(n + 1).arg(n / 2 + 1);
+        expected << QString();
+        QCOMPARE(shown, expected);
+        QCOMPARE(progress(), QString());
+    }
+
+    void theMarkerFollowsARealRun()
+    {
+        QTemporaryDir folder;
+        startOverTheRealPlayer(folder);
+        if (QTest::currentTestFailed())
+            return;
+        child<QCheckBox>(m_practice, "chkCountIn")->setChecked(false);
 
         MarkerTrail trail(child<PictureBox>(w, "Picture1"));
         press("cmdStart");

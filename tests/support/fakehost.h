@@ -39,6 +39,7 @@ public:
 
     void showMarkerAt(int string, int fret) override;
     void hideMarker() override { marker.reset(); }
+    void setSoundingPitch(int pitch) override { soundingPitch = pitch; }
     void setStatusText(const QString& text) override { status = text; }
     QString audioFolder() const override { return audio; }
     QString chooseSaveFile(
@@ -59,6 +60,7 @@ public:
     std::optional<QPoint> marker; // string, fret
     QString status;
     QString audio;
+    int soundingPitch = -1; // the last pitch setSoundingPitch was given
     QString savePath; // what chooseSaveFile answers
     QString suggestedName; // what chooseSaveFile was last offered
     QVector<QPair<int, int>> shownRows; // ShowRowInKey's bookmark and key, in order
