@@ -1,6 +1,7 @@
 # The product's targets depend one way, from the executable down to the music rules:
 #
-#   app -> mainwindow -> editor -> library, sound, printing, help, host -> platform -> theory
+#   app -> mainwindow, the features (editor, search, datapacks, scaleimport, export, help)
+#       -> library, sound, printing, host -> platform -> theory
 #
 # gamutor_check_layers() runs once every folder has made its target. For each folder of src/
 # it reads the sources' includes of other folders ("library/scalelibrary.h") and refuses a
@@ -14,12 +15,18 @@ set(GAMUTOR_LAYER_platform 1)
 set(GAMUTOR_LAYER_library 2)
 set(GAMUTOR_LAYER_sound 2)
 set(GAMUTOR_LAYER_printing 2)
-set(GAMUTOR_LAYER_help 2)
 set(GAMUTOR_LAYER_host 2)
+# The features: each sees the host and the subsystems, never another feature.
 set(GAMUTOR_LAYER_editor 3)
+set(GAMUTOR_LAYER_search 3)
+set(GAMUTOR_LAYER_datapacks 3)
+set(GAMUTOR_LAYER_scaleimport 3)
+set(GAMUTOR_LAYER_export 3)
+set(GAMUTOR_LAYER_help 3)
 set(GAMUTOR_LAYER_mainwindow 4)
 set(GAMUTOR_LAYER_app 5)
-set(GAMUTOR_FOLDERS theory platform host library sound printing help editor mainwindow app)
+set(GAMUTOR_FOLDERS theory platform host library sound printing
+  editor search datapacks scaleimport export help mainwindow app)
 
 # The folders of src/ that the files include, other than their own.
 function(_gamutor_included_folders out folder)

@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "library/frmsearch.h"
+#include "search/frmsearch.h"
 #include "library/moddatapackimport.h"
 #include "library/scalelibrary.h"
 #include "mergesupport.h"

@@ -3,12 +3,19 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "datapacks/datapacksfeature.h"
+#include "editor/editorfeature.h"
+#include "export/exportfeature.h"
+#include "help/helpfeature.h"
+#include "host/host.h"
 #include "library/librarylocation.h"
 #include "library/scalelibrary.h"
 #include "mainwindow/frmgamutor.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "scaleimport/scaleimportfeature.h"
+#include "search/searchfeature.h"
 
 namespace gamutor::mMain {
 
@@ -20,6 +27,18 @@ std::unique_ptr<frmGamutor>& theWindow()
 {
     static auto* holder = new std::unique_ptr<frmGamutor>;
     return *holder;
+}
+
+// Each feature adds its menu items and windows to the main window, in the order the menus
+// list them.
+void InstallFeatures(Host& host)
+{
+    installEditor(host);
+    installSearch(host);
+    installDataPacks(host);
+    installScaleImport(host);
+    installExport(host);
+    installHelp(host);
 }
 } // namespace
 
@@ -75,6 +94,7 @@ void StartApplication()
 
     theWindow() = std::make_unique<frmGamutor>();
     frmGamutor* window = theWindow().get();
+    InstallFeatures(*window);
     window->Form_Load();
     window->ScalesData()->setConnectionString(library::FullConnectionText(DatabasePath));
     window->ScalesData()->setConnectionString(SharedConnection->connectionString());

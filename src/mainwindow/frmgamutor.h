@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "host/host.h"
 #include "platform/drawingsurface.h"
 #include "platform/runerror.h"
 #include "sound/soundmanagernotifier.h"
@@ -59,7 +60,10 @@ struct SurfaceItem {
 enum class StaffGlyphs { Maestro, Unicode, Shapes };
 
 // The main window: fretboard, staff, key chooser and the commands. One instance.
-class frmGamutor : public QMainWindow, public DrawingSurface, public SoundManagerNotifier {
+class frmGamutor : public QMainWindow,
+                   public DrawingSurface,
+                   public SoundManagerNotifier,
+                   public Host {
     Q_OBJECT
 public:
     explicit frmGamutor(QWidget* parent = nullptr);
@@ -95,10 +99,6 @@ public:
     void cmdUpdate_Click();
     void mUpdate_Click() { cmdUpdate_Click(); }
     void EditUpdates();
-    void cmdEdit_Click();
-    void mEditor_Click() { cmdEdit_Click(); }
-    // The editor has closed: show what it stored and come to the front.
-    void EditorUnloaded();
     void Label1_Change();
     void cmbTranspose_Click();
     void cmbTranspose_KeyUp();
@@ -169,27 +169,6 @@ public:
     void ComposePage(PageCanvas& canvas, CaptionStyle captions = CaptionStyle::Printed,
         PageEvents events = PageEvents::Held);
 
-    // ---- export: the window as a PDF page or an image, the scale as MusicXML ----------
-    void mExportPdf_Click();
-    void mExportImage_Click();
-    void mExportMusicXml_Click();
-
-    // ---- data packs and search -------------------------------------------------------
-    void cmdInstall_Click();
-    void mInstall_Click() { cmdInstall_Click(); }
-    QStringList GetAvailableDataPacks();
-    // How long a pack's merge runs before Install shows its progress (500 ms unless set).
-    void setInstallProgressDelay(int milliseconds);
-    void mSearch_Click();
-
-    // ---- scales from other programs' files (File > Import Scales...) -------------------
-    void mImportScales_Click();
-    // Replaces the file dialog of Import Scales; tests choose their files through it.
-    void setScaleFileChooser(std::function<QStringList(QWidget*)> chooser);
-
-    // ---- help -------------------------------------------------------------------------
-    void mHelpFile_Click();
-
     // ---- scale finder, chords of a scale, spelling -------------------------------------
     void mScaleFinder_Click();
     void mChordsInScale_Click();
@@ -228,6 +207,19 @@ public:
         const QString& title, const QString& suggestedName, const QString& filter);
     void setSaveFileChooser(SaveFileChooser chooser);
 
+    // ---- Host: what the features ask of the window ----------------------------------------
+    QWidget* hostWindow() override { return this; }
+    HostEvents* events() override;
+    QMenu* menu(HostMenu which) override;
+    void addMenuItem(HostMenu which, QAction* item) override;
+    const Recordset* scaleRows() const override;
+    SpellingChoice spellingChoice() const override;
+    void setSpellingChoice(SpellingChoice choice) override;
+    QString audioFolder() const override { return AudioFolder; }
+    QString scaleDescription() const override;
+    void composePage(PageCanvas& canvas, bool asOnScreen) override;
+    const QWidget* pageArea() const override { return client; }
+
     // ---- DrawingSurface: the window's own drawing (the staff), replayed on every paint --
     void cls() override;
     void drawLine(QPoint from, QPoint to, const QColor& color = Qt::black, int width = 1) override;
@@ -238,7 +230,7 @@ public:
 
     // ---- what other parts use of the window ---------------------------------------------
     // The cursor over the library (the control Data1): start-up connects and refreshes it.
-    DataControl* ScalesData() const { return Data1; }
+    DataControl* ScalesData() const override { return Data1; }
     // The fretboard's line controls: the strings and nut Line1..Line7, the frets fret1..fret15.
     const std::array<LineControl, 7>& StringLines() const { return Line; }
     const std::array<LineControl, 15>& FretLines() const { return fret; }
@@ -300,16 +292,12 @@ private:
     QMenu* mFileMenu = nullptr; // "File"; the Tools menu keeps the name mFile
     QAction* mExit = nullptr;
     QMenu* mFile = nullptr;
-    QAction* mEditor = nullptr;
     QAction* mUpdate = nullptr;
-    QAction* mSearch = nullptr;
     QAction* mListen = nullptr;
     QAction* mPrint = nullptr;
-    QAction* mInstall = nullptr;
     QAction* mViewNotes = nullptr;
     QMenu* mView = nullptr;
     QMenu* mHelp = nullptr;
-    QAction* mHelpFile = nullptr;
 
     void buildWindow();
     void buildClientArea();
@@ -323,7 +311,6 @@ private:
     // arrow at the first showing: the window opens without it.
     void showMarkerOver(QWidget* target);
     void buildMenus();
-    void buildExportMenu();
     // The print's steps: the page view shown, the page image composed and printed, the
     // window restored.
     QList<QWidget*> LeftOffThePage() const;
@@ -331,7 +318,6 @@ private:
     void ComposePrintPic();
     RunError PrintComposedPage(QPrinter& printer);
     void RestoreAfterPrint();
-    void buildImportScalesMenu();
     void buildFinderMenus();
     void buildSpellingMenu();
     void paintClient(QPainter& painter, const QRect& area);

@@ -55,6 +55,9 @@ inline constexpr int kPerString = 16;
 } // namespace fretboard
 
 struct frmGamutor::Private {
+    // What the features hear of the window.
+    HostEvents* events = nullptr;
+
     // The window's own drawing, replayed by every paint of the client area.
     QVector<SurfaceItem> surface;
     QRect surfaceBounds;
@@ -85,11 +88,6 @@ struct frmGamutor::Private {
     // text layout, and a redraw with names on writes 96 of them.
     QHash<QString, QImage> namedDots;
 
-    bool helpShortcutInstalled = false;
-
-    // The file choice of Import Scales; empty for the file dialog.
-    std::function<QStringList(QWidget*)> chooseScaleFiles;
-
     theory::FretboardView view;
     theory::LabelKind lastLabels = theory::LabelKind::NoteNames;
     // What is written on the positions when labels show.
@@ -109,8 +107,6 @@ struct frmGamutor::Private {
     // The waits for a sound running now, innermost last (a second Listen runs inside the
     // first one's wait).
     std::vector<QEventLoop*> soundWaits;
-
-    int installProgressDelayMs = 500;
 
     // The practice window, made at its first opening, and the scale and key it last saw.
     QPointer<frmPractice> practice;

@@ -21,7 +21,7 @@ const QString kEnharmonicKey = QStringLiteral("View/EnharmonicKey");
 
 } // namespace
 
-SpellingChoice SpellingChoice::load()
+SpellingChoice LoadSpellingChoice()
 {
     const UserSettings settings;
     SpellingChoice choice;
@@ -31,16 +31,16 @@ SpellingChoice SpellingChoice::load()
     return choice;
 }
 
-void SpellingChoice::save() const
+void SaveSpellingChoice(const SpellingChoice& choice)
 {
     UserSettings settings;
-    settings.write(kSpellingKey, spelling == theory::Spelling::ByKey ? kByKey : kSharps);
-    settings.write(kEnharmonicKey, enharmonicKey);
+    settings.write(kSpellingKey, choice.spelling == theory::Spelling::ByKey ? kByKey : kSharps);
+    settings.write(kEnharmonicKey, choice.enharmonicKey);
 }
 
 void frmGamutor::buildSpellingMenu()
 {
-    const SpellingChoice saved = SpellingChoice::load();
+    const SpellingChoice saved = LoadSpellingChoice();
     d->spelling = saved.spelling;
     d->enharmonicKey = saved.enharmonicKey;
     QMenu* menu = mView->addMenu(QStringLiteral("Spelling"));
@@ -78,7 +78,7 @@ void frmGamutor::setEnharmonicKey(bool on)
         return;
     d->enharmonicKey = on;
     d->spelledNames.valid = false;
-    SpellingChoice { d->spelling, on }.save();
+    SaveSpellingChoice({ d->spelling, on });
     UpdateForm();
 }
 
@@ -104,7 +104,7 @@ void frmGamutor::setSpelling(theory::Spelling spelling)
         return;
     d->spelling = spelling;
     d->spelledNames.valid = false;
-    SpellingChoice { spelling, d->enharmonicKey }.save();
+    SaveSpellingChoice({ spelling, d->enharmonicKey });
     UpdateForm();
 }
 

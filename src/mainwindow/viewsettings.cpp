@@ -20,8 +20,6 @@ const QString kFirstFretKey = QStringLiteral("Fretboard/FirstFret");
 QString folderKey(FileKind kind)
 {
     switch (kind) {
-    case FileKind::ScaleFiles:
-        return QStringLiteral("Folders/ScaleFiles");
     case FileKind::Midi:
         return QStringLiteral("Folders/Midi");
     }

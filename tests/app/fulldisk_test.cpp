@@ -13,17 +13,19 @@
 #include <QtTest>
 
 #include "app/mmain.h"
+#include "datapacks/datapacksfeature.h"
 #include "editor/frmscales.h"
 #include "exportdialogsscript.h"
 #include "fakescheduledplayer.h"
 #include "library/librarylocation.h"
-#include "library/scaleimportdialog.h"
 #include "mainwindow/frmgamutor.h"
 #include "mainwindow/frmpractice.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/libraryconnection.h"
 #include "platform/usersettings.h"
+#include "scaleimport/scaleimportdialog.h"
+#include "scaleimport/scaleimportfeature.h"
 #include "smallfilesystem.h"
 
 using namespace gamutor;
@@ -170,7 +172,7 @@ private slots:
     {
         QFETCH(QString, how);
         start(how);
-        w->cmdInstall_Click();
+        w->findChild<DataPacks*>()->cmdInstall_Click();
         checkOneMessage(seen(mMain::kLibraryFileName), how);
         QCOMPARE((**m_messages).recorded().first().icon, MessageIcon::Critical);
         checkLibraryUnchanged();
@@ -222,7 +224,7 @@ private slots:
             file.write("! fifths.scl\nFourth and fifth\n3\n4/3\n3/2\n2/1\n");
         }
         start(how);
-        w->setScaleFileChooser([scl](QWidget*) { return QStringList { scl }; });
+        w->findChild<ScaleImport*>()->setScaleFileChooser([scl](QWidget*) { return QStringList { scl }; });
         bool shown = false;
         QTimer poll;
         poll.setInterval(10);

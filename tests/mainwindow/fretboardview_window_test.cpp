@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "../printing/pdfpage.h"
+#include "pdfpage.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"

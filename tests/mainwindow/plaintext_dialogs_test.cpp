@@ -14,8 +14,8 @@
 #include <QUrl>
 
 #include "library/scaleimport.h"
-#include "library/scaleimportdialog.h"
-#include "mainwindow/aboutdialog.h"
+#include "scaleimport/scaleimportdialog.h"
+#include "help/aboutdialog.h"
 #include "platform/messageservice.h"
 #include "platform/programstate.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "printing/exportdialogs.h"
+#include "export/exportdialogs.h"
 
 namespace gamutor::testing {
 

@@ -44,6 +44,15 @@ public:
     QString chooseSaveFile(const QString& title, const QString& suggestedName,
         const QString& filter) override;
 
+    DataControl* ScalesData() const override { return data; }
+    // Both say the window changed, as the window's redraw does.
+    void UpdateForm() override { emit m_events.changed(); }
+    void EditUpdates() override { emit m_events.changed(); }
+    theory::RowKind rowKind() const override { return kind; }
+    QString scaleDescription() const override { return description; }
+    void composePage(PageCanvas&, bool) override { }
+    const QWidget* pageArea() const override { return &m_window; }
+
     // The captions of a menu's items in order, submenus as "Caption >" followed by their
     // items indented, separators as "-".
     QStringList menuItems(HostMenu which) const;
@@ -61,6 +70,9 @@ public:
     QString status;
     QString audio;
     QString savePath; // what chooseSaveFile answers
+    DataControl* data = nullptr;
+    theory::RowKind kind = theory::RowKind::Scale;
+    QString description;
     QVector<QPair<int, int>> shownRows; // ShowRowInKey's bookmark and key, in order
 
 private:

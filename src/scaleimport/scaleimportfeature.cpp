@@ -1,30 +1,36 @@
 // File > Import Scales...: scale lists and Scala files merged into the library after a
 // preview.
+#include "scaleimportfeature.h"
+
 #include <QAction>
 #include <QFileDialog>
 #include <QMenu>
 
-#include "frmgamutor.h"
-#include "frmgamutor_p.h"
+#include "host/host.h"
 #include "library/scaleimport.h"
-#include "library/scaleimportdialog.h"
 #include "library/scalelibrary.h"
-#include "offthread.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
+#include "platform/offthread.h"
 #include "platform/recordset.h"
-#include "viewsettings.h"
+#include "platform/startfolder.h"
+#include "platform/usersettings.h"
+#include "scaleimportdialog.h"
 
 namespace gamutor {
 
 namespace {
 
+const QString kFolderKey = QStringLiteral("Folders/ScaleFiles");
+
 QStringList askForScaleFiles(QWidget* parent)
 {
     const QStringList files = QFileDialog::getOpenFileNames(parent, QStringLiteral("Import Scales"),
-        StartFolder(FileKind::ScaleFiles), QStringLiteral("Scale files (*.xml *.scl)"));
-    if (!files.isEmpty())
-        RememberFolderOf(FileKind::ScaleFiles, files.constFirst());
+        StartFolder(UserSettings(), kFolderKey), QStringLiteral("Scale files (*.xml *.scl)"));
+    if (!files.isEmpty()) {
+        UserSettings settings;
+        RememberFolderOf(settings, kFolderKey, files.constFirst());
+    }
     return files;
 }
 
@@ -53,22 +59,23 @@ void standOnScale(DataControl* data, qint64 scaleId)
 
 } // namespace
 
-void frmGamutor::buildImportScalesMenu()
+ScaleImport::ScaleImport(Host& host)
+    : QObject(host.hostWindow())
+    , m_host(host)
 {
-    QAction* action = mFileMenu->addAction(QStringLiteral("Import Scales..."));
-    action->setObjectName(QStringLiteral("mImportScales"));
-    connect(action, &QAction::triggered, this, [this] { mImportScales_Click(); });
+    setObjectName(QStringLiteral("scaleImport"));
 }
 
-void frmGamutor::setScaleFileChooser(std::function<QStringList(QWidget*)> chooser)
+void ScaleImport::setScaleFileChooser(std::function<QStringList(QWidget*)> chooser)
 {
-    d->chooseScaleFiles = std::move(chooser);
+    m_chooseScaleFiles = std::move(chooser);
 }
 
-void frmGamutor::mImportScales_Click()
+void ScaleImport::mImportScales_Click()
 {
+    QWidget* window = m_host.hostWindow();
     const QStringList paths
-        = d->chooseScaleFiles ? d->chooseScaleFiles(this) : askForScaleFiles(this);
+        = m_chooseScaleFiles ? m_chooseScaleFiles(window) : askForScaleFiles(window);
     if (paths.isEmpty())
         return;
     scaleimport::Preview preview;
@@ -98,7 +105,7 @@ void frmGamutor::mImportScales_Click()
         return;
     }
 
-    ScaleImportDialog dialog(preview, this);
+    ScaleImportDialog dialog(preview, window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QVector<scalefiles::FileScale> chosen;
@@ -106,6 +113,7 @@ void frmGamutor::mImportScales_Click()
         chosen << preview.rows[row].scale;
 
     // As Install does, the window lets go of the library while the rows are written.
+    DataControl* Data1 = m_host.ScalesData();
     Data1->closeRecordset();
     Data1->setConnectionString(QString());
     scaleimport::WriteResult result;
@@ -117,7 +125,7 @@ void frmGamutor::mImportScales_Click()
     const RunError refreshError = Data1->refresh();
     if (!error && !refreshError && result.firstScaleId >= 0)
         standOnScale(Data1, result.firstScaleId);
-    UpdateForm();
+    m_host.UpdateForm();
 
     if (error) {
         showMessage(QStringLiteral("Error importing scales; the library is unchanged.\r\n")
@@ -133,6 +141,15 @@ void frmGamutor::mImportScales_Click()
     }
     if (refreshError)
         showMessage(refreshError.description, MessageIcon::Critical);
+}
+
+void installScaleImport(Host& host)
+{
+    auto* import = new ScaleImport(host);
+    auto* action = new QAction(QStringLiteral("Import Scales..."), host.menu(HostMenu::File));
+    action->setObjectName(QStringLiteral("mImportScales"));
+    host.addMenuItem(HostMenu::File, action);
+    QObject::connect(action, &QAction::triggered, import, &ScaleImport::mImportScales_Click);
 }
 
 } // namespace gamutor

@@ -14,7 +14,8 @@
 #include <functional>
 
 #include "app/mmain.h"
-#include "library/scaleimportdialog.h"
+#include "scaleimport/scaleimportdialog.h"
+#include "scaleimport/scaleimportfeature.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
@@ -65,7 +66,7 @@ private:
         QStringList paths;
         for (const QString& name : chosen)
             paths << path(name);
-        w->setScaleFileChooser([paths](QWidget*) { return paths; });
+        w->findChild<ScaleImport*>()->setScaleFileChooser([paths](QWidget*) { return paths; });
         (**m_messages).clear();
     }
 

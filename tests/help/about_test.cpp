@@ -1,5 +1,5 @@
 // Help > "About Gamutor": where the program and its library are, and the button that opens
-// the library's folder, on the real window and dialog.
+// the library's folder: the feature on the stand-in of the main window, the real dialog.
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -7,11 +7,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/mmain.h"
-#include "mainwindow/aboutdialog.h"
-#include "mainwindow/frmgamutor.h"
+#include "fakehost.h"
+#include "help/aboutdialog.h"
+#include "help/helpfeature.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
+#include "platform/programstate.h"
 
 using namespace gamutor;
 
@@ -43,9 +44,9 @@ private slots:
             return opens;
         });
 
-        frmGamutor window;
-        auto* help = window.findChild<QMenu*>(QStringLiteral("mHelp"));
-        QVERIFY(help);
+        FakeHost host;
+        installHelp(host);
+        QMenu* help = host.menu(HostMenu::Help);
         QStringList items;
         for (QAction* action : help->actions())
             items << action->objectName() + QLatin1Char('=') + action->text();

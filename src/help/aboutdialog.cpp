@@ -88,7 +88,7 @@ void AboutDialog::openLibraryFolder()
 
 QAction* AddAboutItem(QWidget* window, QMenu* help)
 {
-    QAction* action = help->addAction(QStringLiteral("About Gamutor"));
+    auto* action = new QAction(QStringLiteral("About Gamutor"), help);
     action->setObjectName(QStringLiteral("mAbout"));
     QObject::connect(action, &QAction::triggered, window, [window] {
         AboutDialog dialog(window);

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "library/frmsearch.h"
+#include "search/frmsearch.h"
 #include "library/scalelibrary.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
