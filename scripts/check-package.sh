@@ -24,6 +24,7 @@ for want in \
   "./usr/lib/gamutor/Audio/0.wav" \
   "./usr/lib/gamutor/Audio/47.wav" \
   "./usr/lib/gamutor/Audio/Click.wav" \
+  "./usr/lib/gamutor/Octaves/-3.wav" \
   "./usr/lib/gamutor/Octaves/0.wav" \
   "./usr/lib/gamutor/Octaves/46.wav" \
   "./usr/lib/gamutor/DataPacks/" \
@@ -33,7 +34,7 @@ for want in \
   grep -qxF -- "$want" <<<"$contents" || fail "the package lacks $want"
 done
 [ "$(grep -c '^./usr/lib/gamutor/Audio/[0-9]*\.wav$' <<<"$contents")" = 48 ] || fail "Audio samples"
-[ "$(grep -c '^./usr/lib/gamutor/Octaves/.*\.wav$' <<<"$contents")" = 47 ] || fail "Octaves samples"
+[ "$(grep -c '^./usr/lib/gamutor/Octaves/.*\.wav$' <<<"$contents")" = 50 ] || fail "Octaves samples"
 [ "$(dpkg-deb -f "$deb" Section)" = sound ] || fail "section"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "dependencies from dpkg-shlibdeps"
 dpkg-deb -f "$deb" Depends | grep -q libsdl2-2.0-0 || fail "a dependency on SDL, which the sound loads at run time"

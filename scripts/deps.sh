@@ -12,6 +12,8 @@ BUILD_PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libchm-dev fp-utils
   libsdl2-dev # the sound output stream (SDL's audio only)
+  # the close test sends its click and close request through the X server (Xlib, XTest)
+  libx11-dev libxtst-dev
   fonts-dejavu-core fonts-noto-core
   # the library cursor reads rows through the engine's own interface
   libsqlite3-dev

@@ -22,10 +22,15 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 77
 fi
 
-# The mounts below live in a mount namespace of this script's own: they go with it.
+# The mounts below live in a mount namespace of this script's own where one can be had: they
+# go with it. In a chroot or a container whose / is not a mount point there is none; the
+# mounts are then made in the system's own table and the clean-up removes them.
 if [ -z "${GAMUTOR_E2E_INSIDE:-}" ]; then
   export GAMUTOR_E2E_INSIDE=1
-  exec unshare --mount --propagation private "$0" "$@"
+  if unshare --mount --propagation private true 2>/dev/null; then
+    exec unshare --mount --propagation private "$0" "$@"
+  fi
+  echo "package-e2e: no mount namespace here; a plain chroot, its mounts removed afterwards"
 fi
 
 say() { echo "package-e2e: $*"; }
@@ -52,17 +57,25 @@ cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
-  umount -R "$sysroot/proc" "$sysroot/dev" "$sysroot/tmp/.X11-unix" 2>/dev/null || true
+  local m
+  for m in "$sysroot/tmp/.X11-unix" "$sysroot/dev" "$sysroot/proc"; do
+    if mountpoint -q "$m" 2>/dev/null; then
+      umount -R "$m" 2>/dev/null || umount -R -l "$m" 2>/dev/null || true
+    fi
+  done
   rm -rf --one-file-system "$sysroot"
 }
 trap cleanup EXIT
 
 in_root() { chroot "$sysroot" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
+# The binds are slaves: their removal never travels back to the system's own /dev.
 mount_all() {
   mount -t proc proc "$sysroot/proc"
   mount --rbind /dev "$sysroot/dev"
+  mount --make-rslave "$sysroot/dev"
   mkdir -p "$sysroot/tmp/.X11-unix"
   mount --bind /tmp/.X11-unix "$sysroot/tmp/.X11-unix"
+  mount --make-slave "$sysroot/tmp/.X11-unix"
   cp -L /etc/resolv.conf "$sysroot/etc/resolv.conf" 2>/dev/null || true
 }
 unmount_all() { umount -R "$sysroot/proc" "$sysroot/dev" "$sysroot/tmp/.X11-unix"; }

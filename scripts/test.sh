@@ -19,7 +19,9 @@ cmake --build "$build"
 
 work=$(mktemp -d /tmp/gamutor-test.XXXXXX)
 pids=()
+queue=""
 cleanup() {
+  [ -n "$queue" ] && lpadmin -x "$queue" >/dev/null 2>&1 || true
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   [ -n "${PULSE_STARTED:-}" ] && pulseaudio --kill >/dev/null 2>&1 || true
   wait 2>/dev/null || true
@@ -50,6 +52,13 @@ if pulseaudio -n --daemonize=yes --exit-idle-time=-1 --disallow-exit \
   export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
   for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
   pactl set-default-sink ci_null >/dev/null 2>&1 || true
+  # A desktop's sound server gets a real-time class from the desktop's real-time service;
+  # this one, which gives up root's rights, gets it here, so that a busy machine starves
+  # neither the program's audio thread nor the server that plays and records it.
+  if [ "$(id -u)" -eq 0 ] && [ -f "$XDG_RUNTIME_DIR/pulse/pid" ]; then
+    chrt -a -f -p 5 "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" >/dev/null 2>&1 \
+      || echo "warning: the test sound server has no real-time class" >&2
+  fi
   export GAMUTOR_TEST_PULSE=1
 else
   echo "warning: PulseAudio did not start; the real-sound tests will be skipped" >&2
@@ -62,11 +71,17 @@ if [ "$(id -u)" -eq 0 ] && command -v cupsd >/dev/null; then
     pids+=($!)
     for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.1; done
   fi
-  if lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd >"$work/lpadmin.log" 2>&1; then
-    export GAMUTOR_TEST_PRINTER=PDF
+  # A queue of this run's own, removed again when the run ends.
+  if lpadmin -p "GamutorTest$$" -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd >"$work/lpadmin.log" 2>&1; then
+    queue="GamutorTest$$"
+    export GAMUTOR_TEST_PRINTER=$queue
+    # cups-pdf's output folder; of its placeholders only ${HOME} and ${USER} are filled in,
+    # as text: the configured value is never run.
     pdfdir=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | head -n 1)
-    pdfdir=${pdfdir:-\$\{HOME\}/PDF}
-    export GAMUTOR_TEST_PDF_DIR=$(eval echo "${pdfdir//\$\{HOME\}/$HOME}")
+    pdfdir=${pdfdir:-'${HOME}/PDF'}
+    pdfdir=${pdfdir//'${HOME}'/$HOME}
+    pdfdir=${pdfdir//'${USER}'/$(id -un)}
+    export GAMUTOR_TEST_PDF_DIR=$pdfdir
   else
     echo "warning: no CUPS queue; the queue print test will be skipped" >&2
   fi
@@ -110,11 +125,8 @@ if [ -n "${GAMUTOR_TEST_PULSE:-}" ]; then
     load+=($!)
     pids+=($!)
   done
-  # A test that fails here runs once more, and ctest says so. On a shared virtual machine
-  # whose host is busy too, the output now and then runs dry for a buffer even at the
-  # priority SDL gives its audio thread, and every underrun shifts the notes after it: the
-  # same build failed one run in a few at such times and passed the next.
-  ctest --output-on-failure -L realsound --timeout 600 --repeat until-pass:2 \
+  # Each runs once: the audio thread asks for a real-time scheduling class, which root has.
+  ctest --output-on-failure -L realsound --timeout 600 \
     --output-junit "$work/ctest-load.xml" || status=$?
   kill "${load[@]}" 2>/dev/null || true
   wait "${load[@]}" 2>/dev/null || true

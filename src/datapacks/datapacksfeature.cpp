@@ -2,6 +2,7 @@
 #include "datapacksfeature.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>

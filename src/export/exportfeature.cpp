@@ -17,6 +17,8 @@
 #include "printing/musicxml.h"
 #include "printing/pageexport.h"
 #include "theory/notation.h"
+#include "theory/practice.h"
+#include "theory/scale.h"
 
 namespace gamutor {
 
@@ -128,6 +130,13 @@ void mExportMusicXml_Click(Host& host)
     content.title = ExportTitle(host.currentScaleName(), host.KeyName());
     content.description = host.scaleDescription();
     content.score = *score;
+    // The tablature shows where Practice plays the octave; the notes move to its octave.
+    if (const auto steps = theory::StepList(pattern.toStdString())) {
+        const std::array<int, 6> open = host.fretboardView().tuning.open;
+        if (const auto places
+            = theory::PlaceScoreAsPractised(content.score, host.KeyNumber(), *steps, open))
+            content.tablature = MusicXmlTablature { open, *places };
+    }
 
     const auto answer = askWhere(host.hostWindow(), QStringLiteral("Export MusicXML"), content.title,
         { QStringLiteral("MusicXML score (*.musicxml)") }, { QStringLiteral("musicxml") });

@@ -389,6 +389,7 @@ void frmGamutor::Form_Load()
     }
     // Selecting a list position raises the chooser's click, as a user's choice does.
     cmbTranspose_Click();
+    ReportUnreadableSettings();
 }
 
 void frmGamutor::Form_Paint()

@@ -152,6 +152,8 @@ public:
     void img_Click(int index); // img0_Click ... img95_Click
     // Says in the status line that a sample file is missing (never a message box).
     void ReportMissingSample(const QString& file);
+    // One line in the status bar when the settings file could not be read as a whole.
+    void ReportUnreadableSettings();
     static int OctaveOfPosition(int index);
 
     // ---- printing ---------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "frmgamutor.h"
 #include "platform/messageservice.h"
@@ -33,8 +34,6 @@ const QStringList kSequences { QStringLiteral("Straight"), QStringLiteral("In 3r
 const QStringList kRanges { QStringLiteral("One Octave"), QStringLiteral("Two Octaves"),
     QStringLiteral("Fret Window") };
 
-// Listen's octave: the key's note from C3 (MIDI 48) up.
-constexpr int kC3 = 48;
 // The single-note samples: Octaves/m.wav sounds MIDI 36 + m.
 constexpr int kOctavesBase = 36;
 
@@ -58,6 +57,8 @@ PracticeChoices PracticeChoices::load()
         QStringLiteral("Practice/Sequence"), kSequences[int(c.sequence)], kSequences)));
     c.range = Range(kRanges.indexOf(
         s.readChoice(QStringLiteral("Practice/Range"), kRanges[int(c.range)], kRanges)));
+    c.position = s.readInt(QStringLiteral("Practice/Position"), c.position, 0, 12);
+    c.threePerString = s.readBool(QStringLiteral("Practice/ThreePerString"), c.threePerString);
     c.countIn = s.readBool(QStringLiteral("Practice/CountIn"), c.countIn);
     c.metronome = s.readBool(QStringLiteral("Practice/Metronome"), c.metronome);
     c.loop = s.readBool(QStringLiteral("Practice/Loop"), c.loop);
@@ -72,6 +73,8 @@ void PracticeChoices::save() const
     s.write(QStringLiteral("Practice/Direction"), kDirections[int(direction)]);
     s.write(QStringLiteral("Practice/Sequence"), kSequences[int(sequence)]);
     s.write(QStringLiteral("Practice/Range"), kRanges[int(range)]);
+    s.write(QStringLiteral("Practice/Position"), position);
+    s.write(QStringLiteral("Practice/ThreePerString"), threePerString);
     s.write(QStringLiteral("Practice/CountIn"), countIn);
     s.write(QStringLiteral("Practice/Metronome"), metronome);
     s.write(QStringLiteral("Practice/Loop"), loop);
@@ -120,6 +123,15 @@ void frmPractice::buildWindow()
     named(m_range, "cmbRange");
     m_range->addItems(kRanges);
     form->addRow(QStringLiteral("Range:"), m_range);
+    m_position = new QComboBox(this);
+    named(m_position, "cmbPosition");
+    m_position->addItem(QStringLiteral("Lowest"));
+    for (int fret = 1; fret <= 12; ++fret)
+        m_position->addItem(QStringLiteral("Fret %1").arg(fret));
+    form->addRow(QStringLiteral("Position:"), m_position);
+    m_threePerString = new QCheckBox(QStringLiteral("Three Notes per String"), this);
+    named(m_threePerString, "chkThreePerString");
+    form->addRow(QString(), m_threePerString);
 
     m_countIn = new QCheckBox(QStringLiteral("Count-in"), this);
     named(m_countIn, "chkCountIn");
@@ -155,6 +167,15 @@ void frmPractice::buildWindow()
     column->addWidget(m_message);
     column->addLayout(buttons);
 
+    // The fret window's range plays the frets the neck shows; a position is for octaves.
+    auto octavesOnly = [this] {
+        const bool octaves = m_range->currentIndex() != int(PracticeChoices::Range::FretWindow);
+        m_position->setEnabled(octaves);
+        m_threePerString->setEnabled(octaves);
+    };
+    connect(m_range, &QComboBox::currentIndexChanged, this, octavesOnly);
+    octavesOnly();
+
     connect(m_start, &QPushButton::clicked, this, &frmPractice::cmdStart_Click);
     connect(m_stop, &QPushButton::clicked, this, &frmPractice::cmdStop_Click);
     connect(m_saveMidi, &QPushButton::clicked, this, &frmPractice::cmdSaveMidi_Click);
@@ -168,6 +189,8 @@ PracticeChoices frmPractice::choices() const
     c.direction = theory::PracticeDirection(m_direction->currentIndex());
     c.sequence = theory::PracticeSequence(m_sequence->currentIndex());
     c.range = PracticeChoices::Range(m_range->currentIndex());
+    c.position = m_position->currentIndex();
+    c.threePerString = m_threePerString->isChecked();
     c.countIn = m_countIn->isChecked();
     c.metronome = m_metronome->isChecked();
     c.loop = m_loop->isChecked();
@@ -181,6 +204,8 @@ void frmPractice::setChoices(const PracticeChoices& c)
     m_direction->setCurrentIndex(int(c.direction));
     m_sequence->setCurrentIndex(int(c.sequence));
     m_range->setCurrentIndex(int(c.range));
+    m_position->setCurrentIndex(c.position);
+    m_threePerString->setChecked(c.threePerString);
     m_countIn->setChecked(c.countIn);
     m_metronome->setChecked(c.metronome);
     m_loop->setChecked(c.loop);
@@ -193,26 +218,29 @@ PracticeRun frmPractice::currentRun() const
     const auto steps = theory::StepList(m_owner->currentPattern().toStdString());
     if (!steps)
         return run;
-    const int key = theory::CNoteToNumber(m_owner->KeyName().toStdString());
-    const std::array<int, 6> tuning = m_owner->openStringPitches();
-    const auto [lowFret, highFret] = m_owner->fretWindowRange();
-    std::vector<int> notes;
-    switch (c.range) {
-    case PracticeChoices::Range::OneOctave:
-    case PracticeChoices::Range::TwoOctaves:
-        notes = theory::ScalePitchesOverOctaves(
-            kC3 + key, *steps, c.range == PracticeChoices::Range::OneOctave ? 1 : 2);
-        break;
-    case PracticeChoices::Range::FretWindow:
-        notes = theory::ScalePitchesOnFrets(key, *steps, tuning, lowFret, highFret);
-        break;
+    theory::PracticeRunRequest request;
+    request.key = theory::CNoteToNumber(m_owner->KeyName().toStdString());
+    request.steps = *steps;
+    request.range = c.range;
+    request.sequence = c.sequence;
+    request.direction = c.direction;
+    request.openPitch = m_owner->openStringPitches();
+    request.position = c.position;
+    request.threePerString = c.threePerString;
+    std::tie(request.windowLow, request.windowHigh) = m_owner->fretWindowRange();
+    const theory::PracticeNotes notes = theory::PracticeRunNotes(request);
+    run.pitches = notes.pitches;
+    run.places = notes.places;
+    run.placed = notes.placed;
+    if (!run.placed) {
+        const bool wholeNeck = notes.lowFret <= 0 && notes.highFret >= 15;
+        const QString where = wholeNeck
+            ? QStringLiteral("on the neck")
+            : QStringLiteral("inside frets %1\u2013%2").arg(notes.lowFret).arg(notes.highFret);
+        run.unplacedMessage = c.threePerString && c.range != PracticeChoices::Range::FretWindow
+            ? QStringLiteral("This run cannot be played three notes to a string %1.").arg(where)
+            : QStringLiteral("This run cannot be placed %1.").arg(where);
     }
-    for (int i : theory::PracticeOrder(int(notes.size()), c.sequence, c.direction))
-        run.pitches.push_back(notes[std::size_t(i)]);
-    // Octave ranges may climb past the window's frets; they are fingered on the whole neck.
-    const bool inWindow = c.range == PracticeChoices::Range::FretWindow;
-    run.places = theory::FingerNotes(
-        run.pitches, tuning, inWindow ? lowFret : 0, inWindow ? highFret : 15);
     run.plan = theory::PlanPractice(run.pitches, c.bpm, c.notesPerBeat, c.countIn, c.metronome);
     run.repeatPlan = theory::PlanPractice(run.pitches, c.bpm, c.notesPerBeat, false, c.metronome);
     return run;
@@ -250,6 +278,11 @@ void frmPractice::cmdStart_Click()
     m_run = currentRun();
     if (m_run.pitches.empty()) {
         m_message->setText(QStringLiteral("This scale has no notes to practise."));
+        return;
+    }
+    if (!m_run.placed) {
+        m_message->setText(m_run.unplacedMessage);
+        m_owner->setStatusText(m_run.unplacedMessage);
         return;
     }
     if (!m_player) {

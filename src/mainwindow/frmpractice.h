@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -23,7 +24,10 @@ struct PracticeChoices {
     int notesPerBeat = 2;
     theory::PracticeDirection direction = theory::PracticeDirection::UpAndDown;
     theory::PracticeSequence sequence = theory::PracticeSequence::Straight;
-    enum class Range { OneOctave, TwoOctaves, FretWindow } range = Range::OneOctave;
+    using Range = theory::PracticeRange;
+    Range range = Range::OneOctave;
+    int position = 0; // 0 for the lowest place, else the first of five frets
+    bool threePerString = false;
     bool countIn = true;
     bool metronome = false;
     bool loop = false;
@@ -36,6 +40,8 @@ struct PracticeChoices {
 struct PracticeRun {
     std::vector<int> pitches;
     std::vector<theory::FretPlace> places;
+    bool placed = true; // every note has a place
+    QString unplacedMessage; // what the status line says when not
     theory::PracticePlan plan;
     theory::PracticePlan repeatPlan; // the same without the count-in, for a loop
 };
@@ -75,6 +81,8 @@ private:
     QComboBox* m_direction = nullptr;
     QComboBox* m_sequence = nullptr;
     QComboBox* m_range = nullptr;
+    QComboBox* m_position = nullptr;
+    QCheckBox* m_threePerString = nullptr;
     QCheckBox* m_countIn = nullptr;
     QCheckBox* m_metronome = nullptr;
     QCheckBox* m_loop = nullptr;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QStatusBar>
 #include <array>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/picturebox.h"
 #include "platform/programstate.h"
 #include "platform/recordset.h"
+#include "platform/usersettings.h"
 #include "sound/msoundmanager.h"
 #include "sound/playfretnote.h"
 #include "theory/notes.h"
@@ -284,6 +286,27 @@ void frmGamutor::ReportMissingSample(const QString& file)
     setStatus(lblStatus,
         QStringLiteral("Sample missing: ") + QDir(mMain::ProgramFolder).relativeFilePath(file),
         kStatusMissing);
+}
+
+void frmGamutor::ReportUnreadableSettings()
+{
+    const UserSettings settings;
+    const QString file = QDir::toNativeSeparators(settings.fileName());
+    switch (settings.state()) {
+    case UserSettings::State::Readable:
+        return;
+    case UserSettings::State::Unreadable:
+        statusBar()->showMessage(QStringLiteral(
+            "The settings file %1 could not be read: every choice is at its default.")
+                                     .arg(file));
+        return;
+    case UserSettings::State::Damaged:
+        statusBar()->showMessage(
+            QStringLiteral("The settings file %1 is damaged: what could not be "
+                           "read of it is at its default.")
+                .arg(file));
+        return;
+    }
 }
 
 void frmGamutor::PlayMultiSounds(int pIndex, const QString& txtSoundFile)

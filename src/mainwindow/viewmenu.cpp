@@ -55,7 +55,7 @@ int TitleBarWidth(const QWidget* window)
 
 QString TuningRefusal(const theory::TuningProblem& problem)
 {
-    return QStringLiteral("String %1 cannot be tuned to %2: an open string stays between C2 "
+    return QStringLiteral("String %1 cannot be tuned to %2: an open string stays between A1 "
                           "and G4. The tuning is unchanged.")
         .arg(problem.string)
         .arg(QString::fromStdString(theory::PitchName(problem.pitch)));

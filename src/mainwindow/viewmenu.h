@@ -26,7 +26,7 @@ public:
     ViewMenu(frmGamutor* window, QMenu* menu);
 
     // The tuning in use moved by semitones on every string; refused with a message naming
-    // the string when one would leave C2 to G4.
+    // the string when one would leave A1 to G4.
     void tuneBy(int semitones);
     // Asks for six open strings; the tuning in use stays unless a valid one is accepted.
     void chooseCustomTuning();
@@ -55,7 +55,7 @@ class CustomTuningDialog : public QDialog {
 public:
     CustomTuningDialog(const theory::Tuning& start, QWidget* parent);
     theory::Tuning tuning() const;
-    // Accepts only a tuning inside C2 to G4; otherwise says which string is not and stays.
+    // Accepts only a tuning inside A1 to G4; otherwise says which string is not and stays.
     void accept() override;
 
 private:

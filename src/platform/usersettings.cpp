@@ -1,7 +1,10 @@
 #include "usersettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include "messageservice.h"
 #include "writefailure.h"
@@ -50,6 +53,41 @@ QString UserSettings::readText(const QString& key, const QString& def) const
     if (!value.isValid() || value.typeId() == QMetaType::QStringList)
         return def;
     return value.canConvert<QString>() ? value.toString() : def;
+}
+
+UserSettings::State UserSettings::state() const
+{
+    if (m_store.status() == QSettings::AccessError)
+        return State::Unreadable;
+    // The settings object of a file read before in this process keeps the first reading
+    // and forgets its errors: a copy of the file's bytes is read afresh.
+    QFile file(m_store.fileName());
+    if (!file.exists())
+        return State::Readable;
+    if (!file.open(QIODevice::ReadOnly))
+        return State::Unreadable;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return State::Readable;
+    const QByteArray bytes = file.readAll();
+    // The store is UTF-8 text: a zero byte or a broken sequence is damage the reader skips.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString text = utf8.decode(bytes);
+    if (bytes.contains('\0') || utf8.hasError())
+        return State::Damaged;
+    const QString copy = dir.filePath(QStringLiteral("settings.conf"));
+    {
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0)
+            return State::Readable;
+    }
+    const QSettings reading(copy, QSettings::IniFormat);
+    return reading.status() == QSettings::NoError ? State::Readable : State::Damaged;
+}
+
+QString UserSettings::fileName() const
+{
+    return m_store.fileName();
 }
 
 void UserSettings::write(const QString& key, const QVariant& value)

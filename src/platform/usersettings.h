@@ -25,6 +25,12 @@ public:
     // Any text; a missing or non-text value gives def.
     QString readText(const QString& key, const QString& def) const;
 
+    // Whether the store could be read: a file that cannot be opened gives every choice its
+    // default, one with lines that are not settings keeps only the values it could read.
+    enum class State { Readable, Unreadable, Damaged };
+    State state() const;
+    QString fileName() const;
+
     void write(const QString& key, const QVariant& value);
     void remove(const QString& key);
     // Writes pending changes to the store now (they are also written on destruction). A

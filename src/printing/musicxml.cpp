@@ -117,6 +117,85 @@ void writeNote(QXmlStreamWriter& xml, const theory::ScoreNote& note)
     xml.writeEndElement();
 }
 
+// The tablature staff's attributes, apart from the notes' own: two staves, the second a TAB
+// clef over six lines tuned as the neck, line 1 the lowest string.
+void writeTablatureAttributes(QXmlStreamWriter& xml, const MusicXmlTablature& tab)
+{
+    static const char* const kSteps[12]
+        = { "C", "C", "D", "D", "E", "F", "F", "G", "G", "A", "A", "B" };
+    static const int kAlters[12] = { 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0 };
+    xml.writeStartElement(QStringLiteral("attributes"));
+    xml.writeTextElement(QStringLiteral("staves"), QStringLiteral("2"));
+    xml.writeStartElement(QStringLiteral("clef"));
+    xml.writeAttribute(QStringLiteral("number"), QStringLiteral("2"));
+    xml.writeTextElement(QStringLiteral("sign"), QStringLiteral("TAB"));
+    xml.writeTextElement(QStringLiteral("line"), QStringLiteral("5"));
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("staff-details"));
+    xml.writeAttribute(QStringLiteral("number"), QStringLiteral("2"));
+    xml.writeTextElement(QStringLiteral("staff-lines"), number(int(tab.openPitch.size())));
+    for (std::size_t line = 1; line <= tab.openPitch.size(); ++line) {
+        const int pitch = tab.openPitch[tab.openPitch.size() - line];
+        const int pc = ((pitch % 12) + 12) % 12;
+        xml.writeStartElement(QStringLiteral("staff-tuning"));
+        xml.writeAttribute(QStringLiteral("line"), number(int(line)));
+        xml.writeTextElement(QStringLiteral("tuning-step"), QLatin1String(kSteps[pc]));
+        if (kAlters[pc] != 0)
+            xml.writeTextElement(QStringLiteral("tuning-alter"), number(kAlters[pc]));
+        xml.writeTextElement(QStringLiteral("tuning-octave"), number(pitch / 12 - 1));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+// The same note on the tablature staff: its pitch, and its string and fret.
+void writeTablatureNote(
+    QXmlStreamWriter& xml, const theory::ScoreNote& note, const theory::FretPlace& place)
+{
+    xml.writeStartElement(QStringLiteral("note"));
+    xml.writeStartElement(QStringLiteral("pitch"));
+    xml.writeTextElement(QStringLiteral("step"), QString(QLatin1Char(note.letter)));
+    if (note.alteration != 0)
+        xml.writeTextElement(QStringLiteral("alter"), number(note.alteration));
+    xml.writeTextElement(QStringLiteral("octave"), number(note.octave));
+    xml.writeEndElement();
+    xml.writeTextElement(QStringLiteral("duration"), QStringLiteral("1"));
+    xml.writeTextElement(QStringLiteral("voice"), QStringLiteral("5"));
+    xml.writeTextElement(QStringLiteral("type"), QStringLiteral("quarter"));
+    xml.writeTextElement(QStringLiteral("staff"), QStringLiteral("2"));
+    xml.writeStartElement(QStringLiteral("notations"));
+    xml.writeStartElement(QStringLiteral("technical"));
+    xml.writeTextElement(QStringLiteral("string"), number(place.string));
+    xml.writeTextElement(QStringLiteral("fret"), number(place.fret));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+// One measure of the tablature staff, after the notes' staff: back to the bar's start, the
+// places, and the closing rest in the last bar.
+void writeTablatureMeasure(QXmlStreamWriter& xml, const theory::ScaleScore& score,
+    const MusicXmlTablature& tab, int measure, int restBeats)
+{
+    int beats = restBeats;
+    for (const theory::ScoreNote& note : score.notes)
+        beats += note.measure == measure;
+    xml.writeStartElement(QStringLiteral("backup"));
+    xml.writeTextElement(QStringLiteral("duration"), number(beats));
+    xml.writeEndElement();
+    for (std::size_t i = 0; i < score.notes.size() && i < tab.places.size(); ++i)
+        if (score.notes[i].measure == measure)
+            writeTablatureNote(xml, score.notes[i], tab.places[i]);
+    if (restBeats > 0) {
+        xml.writeStartElement(QStringLiteral("forward"));
+        xml.writeTextElement(QStringLiteral("duration"), number(restBeats));
+        xml.writeTextElement(QStringLiteral("voice"), QStringLiteral("5"));
+        xml.writeTextElement(QStringLiteral("staff"), QStringLiteral("2"));
+        xml.writeEndElement();
+    }
+}
+
 } // namespace
 
 QByteArray MusicXmlDocument(const MusicXmlScore& content)
@@ -189,11 +268,16 @@ QByteArray MusicXmlDocument(const MusicXmlScore& content)
         xml.writeAttribute(QStringLiteral("number"), number(m));
         if (m == 1)
             writeAttributes(xml, score);
+        if (m == 1 && content.tablature)
+            writeTablatureAttributes(xml, *content.tablature);
         for (; note != score.notes.end() && note->measure == m; ++note)
             writeNote(xml, *note);
+        if (m == measures && score.closingRestBeats > 0)
+            writeRest(xml, score.closingRestBeats);
+        if (content.tablature)
+            writeTablatureMeasure(
+                xml, score, *content.tablature, m, m == measures ? score.closingRestBeats : 0);
         if (m == measures) {
-            if (score.closingRestBeats > 0)
-                writeRest(xml, score.closingRestBeats);
             xml.writeStartElement(QStringLiteral("barline"));
             xml.writeAttribute(QStringLiteral("location"), QStringLiteral("right"));
             xml.writeTextElement(QStringLiteral("bar-style"), QStringLiteral("light-heavy"));

@@ -5,7 +5,12 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
+#include <sched.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace gamutor::audio {
@@ -33,6 +38,48 @@ SDL_AudioFormat sdlFormatOf(const wav::WaveFormat& f)
     if (f.formatTag == wav::kFormatIeeeFloat && f.bitsPerSample == 32)
         return AUDIO_F32LSB;
     return 0;
+}
+
+// Closing a device joins SDL's audio thread. Its PulseAudio output can sit in the server's
+// poll for as long as the server sends nothing, and then the join waits with it: the window
+// that closes the stream, and the program's end, would wait too, idle. The close runs on a
+// thread of its own; one that has not ended within the bound is left to end by itself (no
+// callback runs after it has begun, and the process may end meanwhile).
+constexpr auto kCloseBound = std::chrono::milliseconds(500);
+
+void closeDevice(std::uint32_t device, bool quitAudio)
+{
+    auto close = [device, quitAudio] {
+        if (device)
+            Sdl()->CloseAudioDevice(device);
+        if (quitAudio)
+            Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
+    };
+    struct Done {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool done = false;
+    };
+    auto done = std::make_shared<Done>();
+    std::thread closer;
+    try {
+        closer = std::thread([close, done] {
+            close();
+            const std::lock_guard lock(done->mutex);
+            done->done = true;
+            done->changed.notify_all();
+        });
+    } catch (const std::system_error&) {
+        close();
+        return;
+    }
+    std::unique_lock lock(done->mutex);
+    const bool ended = done->changed.wait_for(lock, kCloseBound, [&done] { return done->done; });
+    lock.unlock();
+    if (ended)
+        closer.join();
+    else
+        closer.detach();
 }
 
 } // namespace
@@ -71,6 +118,9 @@ std::shared_ptr<OutputStream> OutputStream::open()
     if (QCoreApplication::instance() && !QCoreApplication::applicationName().isEmpty())
         sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME,
             QCoreApplication::applicationName().toUtf8().constData());
+    // SDL asks the desktop's real-time service (over D-Bus) to make its audio thread
+    // real-time; the first callback asks the kernel itself where that did not happen.
+    sdl->SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
     if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     stream->m_sdlUp = true;
@@ -122,13 +172,10 @@ OutputStream::~OutputStream()
 
 void OutputStream::close()
 {
-    if (m_device) {
-        // Joins SDL's audio thread: no callback runs after this.
-        Sdl()->CloseAudioDevice(m_device);
+    if (m_device || m_sdlUp) {
+        // No callback runs after this: the device is closed, or its close has begun.
+        closeDevice(m_device, m_sdlUp);
         m_device = 0;
-    }
-    if (m_sdlUp) {
-        Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
         m_sdlUp = false;
     }
     if (m_wake)
@@ -197,9 +244,26 @@ void OutputStream::drop(int voice)
     m_mixer.cancel(voice);
 }
 
+OutputStream::Scheduling OutputStream::enterRealTime()
+{
+    const int policy = ::sched_getscheduler(0) & ~SCHED_RESET_ON_FORK;
+    if (policy == SCHED_FIFO || policy == SCHED_RR)
+        return Scheduling::RealTime;
+    // Allowed to root and to a user with a real-time limit; a child started from this thread
+    // would not inherit the class.
+    sched_param param {};
+    param.sched_priority = kRealTimePriority;
+    return ::sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &param) == 0
+        ? Scheduling::RealTime
+        : Scheduling::Normal;
+}
+
 void OutputStream::callback(void* self, std::uint8_t* stream, int length)
 {
     auto* s = static_cast<OutputStream*>(self);
+    // Once, on SDL's audio thread, before its first buffer.
+    if (s->m_scheduling.load(std::memory_order_relaxed) == Scheduling::Unknown)
+        s->m_scheduling.store(enterRealTime(), std::memory_order_release);
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     const int frames = length / int(sizeof(float) * kChannels);
     if (s->m_mixer.render(reinterpret_cast<float*>(stream), frames,

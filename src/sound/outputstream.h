@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -40,10 +41,12 @@ public:
     // 512 frames per callback: 11.6 ms at 44.1 kHz. SDL's PulseAudio output asks the server
     // for a target of one such buffer, so a note starts 6 ms after the click on average
     // (12 ms at most), and its end is reported within a buffer of its last frame being
-    // heard. SDL runs its audio thread at the highest priority it may; even so, 256 frames
-    // ran dry now and then on a machine with more busy processes than cores, and every
-    // underrun shifts all that follows, which scheduled notes cannot afford.
+    // heard. 256 frames ran dry now and then on a machine with more busy processes than
+    // cores, and every underrun shifts all that follows, which scheduled notes cannot afford.
     static constexpr int kBufferFrames = 512;
+    // The audio thread's real-time priority (SCHED_FIFO), below the sound server's own
+    // threads' and well under what the desktop's real-time service grants.
+    static constexpr int kRealTimePriority = 10;
     // A stop fades out over 3 ms: short enough to be heard as a stop, long enough not to click.
     static constexpr int kFadeFrames = kRate * 3 / 1000;
 
@@ -57,6 +60,10 @@ public:
     bool isPlaying() const;
     Frame frameClock() const { return m_mixer.frameClock(); }
     Frame latencyFrames() const { return m_mixer.latencyFrames(); }
+    // Whether the audio thread runs in a real-time scheduling class; known once the first
+    // buffer has been rendered.
+    enum class Scheduling { Unknown, RealTime, Normal };
+    Scheduling scheduling() const { return m_scheduling.load(std::memory_order_acquire); }
 
     // A voice for the sample, reported to `listener` (which must remove the voice before it
     // goes); -1 when the mixer is full or the sample has the wrong format.
@@ -76,11 +83,13 @@ public:
 private:
     OutputStream();
     static void callback(void* self, std::uint8_t* stream, int length);
+    static Scheduling enterRealTime();
     void collect();
     struct Lock;
 
     Mixer m_mixer;
     std::uint32_t m_device = 0;
+    std::atomic<Scheduling> m_scheduling { Scheduling::Unknown };
     bool m_sdlUp = false;
     int m_wakeRead = -1;
     int m_wakeWrite = -1;

@@ -11,11 +11,12 @@ namespace gamutor::theory {
 
 namespace {
 
-// Pitches string 1 first; the captions name them the low string first.
-constexpr std::array<TuningPreset, 10> kPresets = { {
+// Pitches string 1 first; the captions name them the low string first, as guitarists do: a
+// tuning lowered by a half step is written in flats.
+constexpr std::array<TuningPreset, 14> kPresets = { {
     { "standard", "Standard (E A D G B E)", { { 64, 59, 55, 50, 45, 40 } } },
     { "dropD", "Drop D (D A D G B E)", { { 64, 59, 55, 50, 45, 38 } } },
-    { "halfStepDown", "Half step down (D# G# C# F# A# D#)", { { 63, 58, 54, 49, 44, 39 } } },
+    { "halfStepDown", "Half step down (Eb Ab Db Gb Bb Eb)", { { 63, 58, 54, 49, 44, 39 } } },
     { "wholeStepDown", "Whole step down (D G C F A D)", { { 62, 57, 53, 48, 43, 38 } } },
     { "dropC", "Drop C (C G C F A D)", { { 62, 57, 53, 48, 43, 36 } } },
     { "dadgad", "DADGAD (D A D G A D)", { { 62, 57, 55, 50, 45, 38 } } },
@@ -23,6 +24,10 @@ constexpr std::array<TuningPreset, 10> kPresets = { {
     { "openG", "Open G (D G D G B D)", { { 62, 59, 55, 50, 43, 38 } } },
     { "openE", "Open E (E B E G# B E)", { { 64, 59, 56, 52, 47, 40 } } },
     { "openC", "Open C (C G C G C E)", { { 64, 60, 55, 48, 43, 36 } } },
+    { "dropB", "Drop B (B F# B E G# C#)", { { 61, 56, 52, 47, 42, 35 } } },
+    { "bStandard", "B Standard (B E A D F# B)", { { 59, 54, 50, 45, 40, 35 } } },
+    { "openA", "Open A (E A E A C# E)", { { 64, 61, 57, 52, 45, 40 } } },
+    { "doubleDropD", "Double Drop D (D A D G B D)", { { 62, 59, 55, 50, 45, 38 } } },
 } };
 
 constexpr std::array<std::string_view, 12> kIntervalNames
@@ -63,7 +68,7 @@ std::optional<int> ParsePitch(std::string_view text)
     return (octave + 1) * 12 + CNoteToNumber(name);
 }
 
-const std::array<TuningPreset, 10>& TuningPresets()
+const std::array<TuningPreset, 14>& TuningPresets()
 {
     return kPresets;
 }

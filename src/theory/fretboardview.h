@@ -25,8 +25,9 @@ inline constexpr int kFretsPerString = 16; // the open string and frets 1 to 15
 inline constexpr int kPlaces = kStrings * kFretsPerString;
 inline constexpr int kHighestFret = kFretsPerString - 1;
 
-// An open string may sound from C2 to G4 (MIDI pitches; C4 = 60).
-inline constexpr int kLowestOpenPitch = 36;
+// An open string may sound from A1 to G4 (MIDI pitches; C4 = 60): low enough for a B or A
+// tuning.
+inline constexpr int kLowestOpenPitch = 33;
 inline constexpr int kHighestOpenPitch = 67;
 
 constexpr int StringOfPlace(int place)
@@ -60,11 +61,11 @@ struct TuningPreset {
 };
 
 // Standard first; the menu lists them in this order.
-const std::array<TuningPreset, 10>& TuningPresets();
+const std::array<TuningPreset, 14>& TuningPresets();
 // The preset with exactly these pitches.
 std::optional<std::size_t> FindPreset(const Tuning& tuning);
 
-// The first string, counted from string 6 up, whose open pitch is outside C2 to G4.
+// The first string, counted from string 6 up, whose open pitch is outside A1 to G4.
 struct TuningProblem {
     int string = 0;
     int pitch = 0;

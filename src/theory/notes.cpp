@@ -3,7 +3,7 @@
 namespace gamutor::theory {
 
 namespace {
-constexpr std::array<std::int16_t, 12> kNaturalIndex = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
+constexpr std::array<std::int16_t, 12> kNaturalIndex = { 0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6 };
 }
 
 std::int16_t CNoteToNumber(std::string_view strNoteToConvert)
@@ -19,8 +19,8 @@ std::int16_t CNoteToNumber(std::string_view strNoteToConvert)
 NoteResult CNumberToNote(int intNumberToConvert)
 {
     if (intNumberToConvert < 0 || intNumberToConvert > 11)
-        return {std::string(), subscriptOutOfRange()};
-    return {std::string(kNoteNames[static_cast<std::size_t>(intNumberToConvert)]), std::nullopt};
+        return { std::string(), subscriptOutOfRange() };
+    return { std::string(kNoteNames[static_cast<std::size_t>(intNumberToConvert)]), std::nullopt };
 }
 
 std::string CNumberToScore(int n)
@@ -46,4 +46,4 @@ bool IsNoteName(std::string_view text)
     return false;
 }
 
-}  // namespace gamutor::theory
+} // namespace gamutor::theory

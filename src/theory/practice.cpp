@@ -24,28 +24,35 @@ unsigned scaleMask(int rootPitchClass, const std::vector<std::int16_t>& steps)
     return mask;
 }
 
+std::vector<int> figureOffsets(PracticeSequence sequence)
+{
+    switch (sequence) {
+    case PracticeSequence::Straight:
+        return { 0 };
+    case PracticeSequence::Thirds:
+        return { 0, 2 };
+    case PracticeSequence::Fourths:
+        return { 0, 3 };
+    case PracticeSequence::GroupsOf3:
+        return { 0, 1, 2 };
+    case PracticeSequence::GroupsOf4:
+        return { 0, 1, 2, 3 };
+    }
+    return { 0 };
+}
+
+// Notes in one figure of the sequence; one where the notes are too few for it.
+std::size_t figureSize(int n, PracticeSequence sequence)
+{
+    const std::vector<int> offsets = figureOffsets(sequence);
+    return n <= offsets.back() ? 1 : offsets.size();
+}
+
 // Sequences as windows over the notes: a window's offsets are played from each start in
 // turn. Going down plays the mirror image from the top.
 std::vector<int> ascendingOrder(int n, PracticeSequence sequence)
 {
-    std::vector<int> offsets;
-    switch (sequence) {
-    case PracticeSequence::Straight:
-        offsets = { 0 };
-        break;
-    case PracticeSequence::Thirds:
-        offsets = { 0, 2 };
-        break;
-    case PracticeSequence::Fourths:
-        offsets = { 0, 3 };
-        break;
-    case PracticeSequence::GroupsOf3:
-        offsets = { 0, 1, 2 };
-        break;
-    case PracticeSequence::GroupsOf4:
-        offsets = { 0, 1, 2, 3 };
-        break;
-    }
+    const std::vector<int> offsets = figureOffsets(sequence);
     const int span = offsets.back();
     std::vector<int> order;
     if (n <= span) {
@@ -112,76 +119,14 @@ std::vector<int> PracticeOrder(
     }
     std::vector<int> both = up;
     auto from = down.begin();
-    if (!both.empty() && *from == both.back())
-        ++from; // the top note once
+    if (!both.empty() && *from == both.back()) {
+        // The top note once; a figure that starts on it goes whole, so the figures of the
+        // way down stay on the beat.
+        const std::size_t figure = figureSize(noteCount, sequence);
+        from += static_cast<std::ptrdiff_t>(std::min(figure, down.size()));
+    }
     both.insert(both.end(), from, down.end());
     return both;
-}
-
-std::vector<FretPlace> FingerNotes(
-    const std::vector<int>& pitches, const std::array<int, 6>& openPitch, int lowFret, int highFret)
-{
-    constexpr int kReach = 4;
-    auto fretOn = [&](int string, int pitch) {
-        const int fret = pitch - openPitch[static_cast<std::size_t>(string - 1)];
-        return fret >= lowFret && fret <= highFret ? fret : -1;
-    };
-    // The lowest-sounding string that holds the pitch; strings sorted by open pitch, so an
-    // open tuning with a re-entrant string still starts low.
-    auto lowestStringFor = [&](int pitch) {
-        int best = 0;
-        for (int s = 6; s >= 1; --s)
-            if (fretOn(s, pitch) >= 0
-                && (best == 0
-                    || openPitch[static_cast<std::size_t>(s - 1)]
-                        < openPitch[static_cast<std::size_t>(best - 1)]))
-                best = s;
-        return best;
-    };
-
-    std::vector<FretPlace> places;
-    places.reserve(pitches.size());
-    int string = 0;
-    int anchor = 0; // the fret where the hand came onto the current string
-    for (std::size_t i = 0; i < pitches.size(); ++i) {
-        const int pitch = pitches[i];
-        int fret = string ? fretOn(string, pitch) : -1;
-        if (string == 0 || fret < 0 || std::abs(fret - anchor) > kReach) {
-            const bool rising = i > 0 && pitch > pitches[i - 1];
-            const bool falling = i > 0 && pitch < pitches[i - 1];
-            int next = 0;
-            if (string != 0 && (rising || falling)) {
-                const int candidate = rising ? string - 1 : string + 1;
-                if (candidate >= 1 && candidate <= 6 && fretOn(candidate, pitch) >= 0)
-                    next = candidate;
-            }
-            if (next == 0 && string != 0) {
-                // The nearest string that holds it, closest to where the hand is.
-                int bestCost = 1 << 30;
-                for (int s = 1; s <= 6; ++s) {
-                    const int f = fretOn(s, pitch);
-                    if (f < 0)
-                        continue;
-                    const int cost = std::abs(s - string) * 16 + std::abs(f - anchor);
-                    if (cost < bestCost) {
-                        bestCost = cost;
-                        next = s;
-                    }
-                }
-            }
-            if (next == 0)
-                next = lowestStringFor(pitch);
-            if (next == 0) {
-                places.push_back({});
-                continue;
-            }
-            string = next;
-            fret = fretOn(string, pitch);
-            anchor = fret;
-        }
-        places.push_back({ string, fret });
-    }
-    return places;
 }
 
 PracticePlan PlanPractice(
@@ -204,9 +149,82 @@ PracticePlan PlanPractice(
         const int tick = plan.firstNoteTick + i * noteTicks;
         if (metronome && (i % plan.notesPerBeat) == 0)
             plan.events.push_back({ PracticeEvent::Kind::BeatClick, tick, noteTicks, 0, -1 });
-        plan.events.push_back({ PracticeEvent::Kind::Note, tick, noteTicks, pitches[i], i });
+        plan.events.push_back({ PracticeEvent::Kind::Note, tick, noteTicks, pitches[i], i,
+            i % plan.notesPerBeat == 0 });
     }
     return plan;
+}
+
+int LowestTonicPitch(int keyPitchClass, const std::array<int, 6>& openPitch)
+{
+    const int lowest = *std::min_element(openPitch.begin(), openPitch.end());
+    return lowest + pitchClass(keyPitchClass - lowest);
+}
+
+PracticeNotes PracticeRunNotes(const PracticeRunRequest& r)
+{
+    PracticeNotes run;
+    std::vector<int> notes;
+    std::vector<FretPlace> places;
+    FingeringRule rule;
+    if (r.range == PracticeRange::FretWindow) {
+        notes = ScalePitchesOnFrets(r.key, r.steps, r.openPitch, r.windowLow, r.windowHigh);
+        rule = { r.windowLow, r.windowHigh, false, true };
+        places = FingerNotes(notes, r.openPitch, rule);
+    } else {
+        const int octaves = r.range == PracticeRange::OneOctave ? 1 : 2;
+        if (r.position > 0)
+            rule = { r.position, std::min(r.position + 4, 15), r.threePerString, false };
+        else
+            rule = { 0, 15, r.threePerString, false };
+        // The lowest tonic that the run can be fingered from; inside a position that may
+        // be an octave up.
+        const int highest = *std::max_element(r.openPitch.begin(), r.openPitch.end()) + 15;
+        for (int tonic = LowestTonicPitch(r.key, r.openPitch); tonic <= highest; tonic += 12) {
+            std::vector<int> candidate = ScalePitchesOverOctaves(tonic, r.steps, octaves);
+            std::vector<FretPlace> fingered = FingerNotes(candidate, r.openPitch, rule);
+            const bool whole = AllPlaced(fingered);
+            if (notes.empty() || whole) {
+                notes = std::move(candidate);
+                places = std::move(fingered);
+            }
+            if (whole)
+                break;
+        }
+    }
+    run.lowFret = rule.lowFret;
+    run.highFret = rule.highFret;
+    run.placed = AllPlaced(places);
+    for (int i : PracticeOrder(static_cast<int>(notes.size()), r.sequence, r.direction)) {
+        run.pitches.push_back(notes[static_cast<std::size_t>(i)]);
+        run.places.push_back(run.placed ? places[static_cast<std::size_t>(i)] : FretPlace {});
+    }
+    return run;
+}
+
+std::optional<std::vector<FretPlace>> PlaceScoreAsPractised(ScaleScore& score, int keyPitchClass,
+    const std::vector<std::int16_t>& steps, const std::array<int, 6>& openPitch)
+{
+    PracticeRunRequest request;
+    request.key = pitchClass(keyPitchClass);
+    request.steps = steps;
+    request.range = PracticeRange::OneOctave;
+    request.direction = PracticeDirection::Up;
+    request.openPitch = openPitch;
+    const PracticeNotes run = PracticeRunNotes(request);
+    if (!run.placed || run.pitches.size() != score.notes.size() || score.notes.empty())
+        return std::nullopt;
+    const int shift = run.pitches.front() - score.notes.front().midi;
+    if (shift % 12 != 0)
+        return std::nullopt;
+    for (std::size_t i = 0; i < run.pitches.size(); ++i)
+        if (score.notes[i].midi + shift != run.pitches[i])
+            return std::nullopt;
+    for (ScoreNote& note : score.notes) {
+        note.midi += shift;
+        note.octave += shift / 12;
+    }
+    return run.places;
 }
 
 double TickSeconds(const PracticePlan& plan, int tick)
@@ -242,6 +260,7 @@ std::vector<std::uint8_t> PracticeMidiFile(const PracticePlan& plan)
     constexpr std::uint8_t kGuitarProgramme = 24; // General MIDI 25, counted from 1
     constexpr std::uint8_t kSideStick = 37;
     constexpr std::uint8_t kVelocity = 96;
+    constexpr std::uint8_t kAccentVelocity = 112;
 
     struct Message {
         int tick;
@@ -254,8 +273,9 @@ std::vector<std::uint8_t> PracticeMidiFile(const PracticePlan& plan)
         const std::uint8_t channel = note ? kGuitarChannel : kDrumChannel;
         const auto key = static_cast<std::uint8_t>(note ? std::clamp(e.pitch, 0, 127) : kSideStick);
         const int length = note ? e.length : std::max(1, e.length / 2);
-        messages.push_back(
-            { e.tick, 1, { static_cast<std::uint8_t>(0x90 | channel), key, kVelocity } });
+        messages.push_back({ e.tick, 1,
+            { static_cast<std::uint8_t>(0x90 | channel), key,
+                note && e.accent ? kAccentVelocity : kVelocity } });
         messages.push_back(
             { e.tick + length, 0, { static_cast<std::uint8_t>(0x80 | channel), key, 0 } });
     }

@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "fingering.h"
+#include "notation.h"
 
 // Practice runs: which notes of a scale are played in which order, where on the neck each is
 // fingered, and when each note and click sounds. Pitches are MIDI note numbers.
@@ -23,26 +27,52 @@ std::vector<int> ScalePitchesOverOctaves(
 std::vector<int> ScalePitchesOnFrets(int rootPitchClass, const std::vector<std::int16_t>& steps,
     const std::array<int, 6>& openPitch, int lowFret, int highFret);
 
+// The places Practice plays the score's notes at ("One Octave", "Up", "Lowest"), with the
+// score moved to that run's octave so the notes and the places sound alike (E major from E2,
+// C major from C3 in standard tuning). nullopt, and the score as it was, when the run cannot
+// be placed or its notes are not the score's.
+std::optional<std::vector<FretPlace>> PlaceScoreAsPractised(ScaleScore& score, int keyPitchClass,
+    const std::vector<std::int16_t>& steps, const std::array<int, 6>& openPitch);
+
 // The order in which the notes 0 .. noteCount-1 (low to high) are played. A sequence runs
-// over the notes and turns round at the top; going up and down plays the top note once.
+// over the notes and turns round at the top; going up and down plays the top note once, and
+// a figure of two or more notes that would begin on it is left out, so every figure of the
+// way down still starts where a figure starts.
 std::vector<int> PracticeOrder(
     int noteCount, PracticeSequence sequence, PracticeDirection direction);
 
-// A place on the neck: string 1 (high) to 6 (low) and fret 0 (open) to 15; string 0 when a
-// note has no place in the frets allowed.
-struct FretPlace {
-    int string = 0;
-    int fret = 0;
-    bool operator==(const FretPlace&) const = default;
+enum class PracticeRange { OneOctave, TwoOctaves, FretWindow };
+
+// The tonic a run over octaves starts from: the lowest pitch of the key's pitch class at or
+// above the lowest open string (E2 for E major in standard tuning, C3 for C major).
+int LowestTonicPitch(int keyPitchClass, const std::array<int, 6>& openPitch);
+
+struct PracticeRunRequest {
+    int key = 0; // the tonic's pitch class
+    std::vector<std::int16_t> steps;
+    PracticeRange range = PracticeRange::OneOctave;
+    PracticeSequence sequence = PracticeSequence::Straight;
+    PracticeDirection direction = PracticeDirection::UpAndDown;
+    std::array<int, 6> openPitch { 64, 59, 55, 50, 45, 40 };
+    // Octave ranges: 0 starts at the lowest place of the tonic; 1 to 12 keeps the run
+    // inside the five frets from that fret.
+    int position = 0;
+    bool threePerString = false; // octave ranges only
+    int windowLow = 0; // the Fret Window range's frets
+    int windowHigh = 15;
 };
 
-// Fingers the notes in turn inside frets lowFret..highFret. The first note goes on the
-// lowest string that holds it; after that a note stays on the current string while it lies
-// within four frets of where the hand came onto that string, and otherwise moves to the
-// next string in the direction the melody goes (the nearest string that holds it when the
-// next one does not). openPitch[0] is string 1's open pitch, openPitch[5] string 6's.
-std::vector<FretPlace> FingerNotes(const std::vector<int>& pitches,
-    const std::array<int, 6>& openPitch, int lowFret, int highFret);
+// The notes of a run in the order played and the place of each: a note keeps its place
+// wherever it comes in the run. placed is false, and every place string 0, when the run
+// cannot be fingered inside the frets it is given.
+struct PracticeNotes {
+    std::vector<int> pitches;
+    std::vector<FretPlace> places;
+    bool placed = true;
+    int lowFret = 0; // the frets the run was fingered inside
+    int highFret = 15;
+};
+PracticeNotes PracticeRunNotes(const PracticeRunRequest& request);
 
 // One practice run laid out in ticks, kTicksPerBeat to the beat.
 inline constexpr int kTicksPerBeat = 480;
@@ -54,6 +84,7 @@ struct PracticeEvent {
     int length = 0; // ticks; a note sounds until the next one starts
     int pitch = 0; // notes only
     int noteIndex = -1; // notes only: its position in the played sequence
+    bool accent = false; // notes only: the first note of a beat
 };
 
 struct PracticePlan {
@@ -74,7 +105,8 @@ double TickSeconds(const PracticePlan& plan, int tick);
 
 // The plan as a Standard MIDI File: format 0, one track with the tempo, 4/4, the guitar
 // programme (General MIDI programme 25, nylon-string guitar, sent as byte 24) on channel 1
-// and the clicks as side-stick notes on the percussion channel (channel 10).
+// and the clicks as side-stick notes on the percussion channel (channel 10). The first note
+// of each beat is accented: velocity 112, the others 96.
 std::vector<std::uint8_t> PracticeMidiFile(const PracticePlan& plan);
 
 } // namespace gamutor::theory

@@ -14,7 +14,13 @@ struct RunError {
 inline constexpr int kErrSubscriptOutOfRange = 9;
 inline constexpr int kErrTypeMismatch = 13;
 
-inline RunError subscriptOutOfRange() { return {kErrSubscriptOutOfRange, "Subscript out of range"}; }
-inline RunError typeMismatch() { return {kErrTypeMismatch, "Type mismatch"}; }
+inline RunError subscriptOutOfRange()
+{
+    return { kErrSubscriptOutOfRange, "Subscript out of range" };
+}
+inline RunError typeMismatch()
+{
+    return { kErrTypeMismatch, "Type mismatch" };
+}
 
-}  // namespace gamutor::theory
+} // namespace gamutor::theory

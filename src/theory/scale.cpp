@@ -11,16 +11,19 @@ namespace {
 // Three octaves of names: running sums of steps index it directly up to 35.
 constexpr std::size_t kTableSize = 36;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-}  // namespace
+} // namespace
 
 ScaleNote ScaleArray(std::int16_t startValue, std::string_view /*scaleStepType*/,
-                     const std::optional<std::string>& customScaleSteps, std::int16_t npassed)
+    const std::optional<std::string>& customScaleSteps, std::int16_t npassed)
 {
     if (!customScaleSteps) {
         // The step list is never made; its first use is a type mismatch.
-        return {std::nullopt, typeMismatch()};
+        return { std::nullopt, typeMismatch() };
     }
     const std::string& steps = *customScaleSteps;
     if (steps.size() > kMaxScaleSteps)
@@ -34,18 +37,19 @@ ScaleNote ScaleArray(std::int16_t startValue, std::string_view /*scaleStepType*/
     std::int16_t p = startValue;
     for (long j = 0; j < slots; ++j) {
         if (p < 0 || static_cast<std::size_t>(p) >= kTableSize)
-            return {};  // table exhausted: error 9, cleared silently
-        result[static_cast<std::size_t>(j)] = std::string(kNoteNames[static_cast<std::size_t>(p) % 12]);
+            return {}; // table exhausted: error 9, cleared silently
+        result[static_cast<std::size_t>(j)]
+            = std::string(kNoteNames[static_cast<std::size_t>(p) % 12]);
         if (j < length) {
             const char c = steps[static_cast<std::size_t>(j)];
             if (!isDigit(c))
-                return {std::nullopt, typeMismatch()};
+                return { std::nullopt, typeMismatch() };
             p = static_cast<std::int16_t>(p + (c - '0'));
         }
     }
     if (npassed < 0)
         return {};
-    return {result[static_cast<std::size_t>(npassed)], std::nullopt};
+    return { result[static_cast<std::size_t>(npassed)], std::nullopt };
 }
 
 std::string CNotesToTones(std::string_view s, long i, char decimalSeparator)
@@ -84,8 +88,8 @@ std::optional<std::vector<std::int16_t>> StepList(std::string_view pattern)
     return steps;
 }
 
-std::string StepTokensText(std::string_view pattern, std::string_view separator,
-                           char decimalSeparator)
+std::string StepTokensText(
+    std::string_view pattern, std::string_view separator, char decimalSeparator)
 {
     std::string text;
     for (long k = 0; k <= static_cast<long>(pattern.size()); ++k) {
@@ -103,4 +107,4 @@ std::string StepLabelText(std::string_view pattern, char decimalSeparator)
     return "Scale Steps: " + StepTokensText(pattern, "  ", decimalSeparator);
 }
 
-}  // namespace gamutor::theory
+} // namespace gamutor::theory

@@ -28,7 +28,7 @@ inline constexpr std::size_t kMaxScaleSteps = 32;
 // from root startValue. scaleStepType has no effect; it is kept because callers pass it.
 // A pattern of nullopt stands for the null value.
 ScaleNote ScaleArray(std::int16_t startValue, std::string_view scaleStepType,
-                     const std::optional<std::string>& customScaleSteps, std::int16_t npassed);
+    const std::optional<std::string>& customScaleSteps, std::int16_t npassed);
 
 // Step token of the character at 1-based position i: "S" for 1, "T" for 2, otherwise "T"
 // and half the step written with the given decimal separator; "" for no character, a
@@ -39,10 +39,10 @@ std::string CNotesToTones(std::string_view s, long i, char decimalSeparator = '.
 std::optional<std::vector<std::int16_t>> StepList(std::string_view pattern);
 
 // Every step token of the pattern above a space, each written after the separator.
-std::string StepTokensText(std::string_view pattern, std::string_view separator,
-                           char decimalSeparator = '.');
+std::string StepTokensText(
+    std::string_view pattern, std::string_view separator, char decimalSeparator = '.');
 
 // The step label's text: "Scale Steps: " followed by each token after two spaces.
 std::string StepLabelText(std::string_view pattern, char decimalSeparator = '.');
 
-}  // namespace gamutor::theory
+} // namespace gamutor::theory

@@ -528,7 +528,9 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram_data()
 {
     QTest::addColumn<QString>("scale");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QList<int>>("pitches"); // MIDI, as the notation program sounds them
+    // MIDI, as the notation program sounds them: Practice's octave from the lowest tonic at or
+    // above the low E2 (C3 for C, F#2 for F#).
+    QTest::addColumn<QList<int>>("pitches");
     QTest::addColumn<QList<int>>("spellings"); // its tonal pitch classes: C 14, G 15, F# 20 ...
     QTest::addColumn<QString>("fifths"); // the file's key signature; empty for none
     QTest::addColumn<QString>("spelling"); // the View menu's choice
@@ -551,17 +553,17 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram_data()
     // The screen shows sharps; the score is written by key, in Gb major.
     QTest::newRow("major in F# is written in Gb major")
         << QStringLiteral("Major") << QStringLiteral("F#")
-        << QList<int> { 54, 56, 58, 59, 61, 63, 65, 66 }
+        << QList<int> { 42, 44, 46, 47, 49, 51, 53, 54 }
         << QList<int> { 8, 10, 12, 7, 9, 11, 13, 8 } << QStringLiteral("-6")
         << QStringLiteral("mSpellingSharps") << false << QStringLiteral("major")
         << QStringLiteral("major");
     QTest::newRow("pentatonic in A has no key signature")
         << QStringLiteral("Minor Pentatonic") << QStringLiteral("A")
-        << QList<int> { 57, 60, 62, 64, 67, 69 } << QList<int> { 17, 14, 16, 18, 15, 17 }
+        << QList<int> { 45, 48, 50, 52, 55, 57 } << QList<int> { 17, 14, 16, 18, 15, 17 }
         << QString() << QStringLiteral("mSpellingSharps") << false << QString() << QString();
     QTest::newRow("major in F has B flat whatever the screen shows")
         << QStringLiteral("Major") << QStringLiteral("F")
-        << QList<int> { 53, 55, 57, 58, 60, 62, 64, 65 }
+        << QList<int> { 41, 43, 45, 46, 48, 50, 52, 53 }
         << QList<int> { 13, 15, 17, 12, 14, 16, 18, 13 } << QStringLiteral("-1")
         << QStringLiteral("mSpellingSharps") << false << QStringLiteral("major")
         << QStringLiteral("major");
@@ -572,7 +574,7 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram_data()
         << QStringLiteral("mSpellingByKey") << false << QStringLiteral("dorian") << QString();
     QTest::newRow("harmonic minor in A is A minor with G sharp")
         << QStringLiteral("Harmonic Minor") << QStringLiteral("A")
-        << QList<int> { 57, 59, 60, 62, 64, 65, 68, 69 }
+        << QList<int> { 45, 47, 48, 50, 52, 53, 56, 57 }
         << QList<int> { 17, 19, 14, 16, 18, 13, 22, 17 } << QStringLiteral("0")
         << QStringLiteral("mSpellingByKey") << false << QStringLiteral("minor") << QString();
     QTest::newRow("blues in C has no signature and its own flats")
@@ -581,7 +583,7 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram_data()
         << QString() << QStringLiteral("mSpellingSharps") << false << QString() << QString();
     QTest::newRow("minor in G# has five sharps")
         << QStringLiteral("Natural Minor") << QStringLiteral("G#")
-        << QList<int> { 56, 58, 59, 61, 63, 64, 66, 68 }
+        << QList<int> { 44, 46, 47, 49, 51, 52, 54, 56 }
         << QList<int> { 22, 24, 19, 21, 23, 18, 20, 22 } << QStringLiteral("5")
         << QStringLiteral("mSpellingSharps") << false << QStringLiteral("minor")
         << QStringLiteral("minor");
@@ -693,8 +695,9 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
             clefs.append(xml.readElementText());
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QCOMPARE(heard, pitches);
-    QCOMPARE(spelled, spellings);
+    // The staff's notes, then the same notes on the tablature under it.
+    QCOMPARE(heard, pitches + pitches);
+    QCOMPARE(spelled, spellings + spellings);
     // No key signature and C major's both leave the program without one.
     QCOMPARE(keySharps.value_or(0), fifths.toInt());
     QCOMPARE(keyMode, modeRead);

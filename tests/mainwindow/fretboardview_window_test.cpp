@@ -121,7 +121,8 @@ private slots:
                          { QStringLiteral("Minor Pentatonic"), QStringLiteral("32232") } }),
             QString());
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Octaves")));
-        for (int m = 0; m <= 46; ++m)
+        // From A1 (-3), the lowest open string, to G4 at the fifteenth fret (46).
+        for (int m = -3; m <= 46; ++m)
             QVERIFY(writeFile(m_dir.filePath(QStringLiteral("Octaves/%1.wav").arg(m)),
                 pcmWave(taggedSamples(std::uint16_t(kOctavesTag + m)))));
     }
@@ -160,10 +161,12 @@ private slots:
         };
         QCOMPARE(captions(QStringLiteral("mTuning")),
             (QStringList { "Standard (E A D G B E)", "Drop D (D A D G B E)",
-                "Half step down (D# G# C# F# A# D#)", "Whole step down (D G C F A D)",
+                "Half step down (Eb Ab Db Gb Bb Eb)", "Whole step down (D G C F A D)",
                 "Drop C (C G C F A D)", "DADGAD (D A D G A D)", "Open D (D A D F# A D)",
                 "Open G (D G D G B D)", "Open E (E B E G# B E)", "Open C (C G C G C E)",
-                "Custom...", "-", "Tune Down a Semitone", "Tune Up a Semitone" }));
+                "Drop B (B F# B E G# C#)", "B Standard (B E A D F# B)", "Open A (E A E A C# E)",
+                "Double Drop D (D A D G B D)", "Custom...", "-", "Tune Down a Semitone",
+                "Tune Up a Semitone" }));
         QCOMPARE(captions(QStringLiteral("mLabels")),
             (QStringList { "Note Names", "Intervals", "Scale Degrees", "None" }));
         const QStringList frets = captions(QStringLiteral("mFrets"));
@@ -194,6 +197,11 @@ private slots:
         QTest::newRow("openG") << "openG" << QStringList { "D", "G", "D", "G", "B", "D" };
         QTest::newRow("openE") << "openE" << QStringList { "E", "B", "E", "G#", "B", "E" };
         QTest::newRow("openC") << "openC" << QStringList { "C", "G", "C", "G", "C", "E" };
+        QTest::newRow("dropB") << "dropB" << QStringList { "B", "F#", "B", "E", "G#", "C#" };
+        QTest::newRow("bStandard") << "bStandard" << QStringList { "B", "E", "A", "D", "F#", "B" };
+        QTest::newRow("openA") << "openA" << QStringList { "E", "A", "E", "A", "C#", "E" };
+        QTest::newRow("doubleDropD")
+            << "doubleDropD" << QStringList { "D", "A", "D", "G", "B", "D" };
     }
 
     void eachPresetChangesTheOpenStrings()
@@ -444,7 +452,8 @@ private slots:
         const double aspectOnPage = double(inkOnPage.width()) / inkOnPage.height();
         const double aspectInPicture = double(inkInPicture.width()) / inkInPicture.height();
         QVERIFY2(qAbs(aspectOnPage / aspectInPicture - 1.0) < 0.02,
-            qPrintable(QStringLiteral("page %1, window %2").arg(aspectOnPage).arg(aspectInPicture)));
+            qPrintable(
+                QStringLiteral("page %1, window %2").arg(aspectOnPage).arg(aspectInPicture)));
         // The page's picture laid over a white sheet of the window's size, ink on ink.
         QImage printed(page.size(), QImage::Format_RGB32);
         printed.fill(Qt::white);
@@ -497,7 +506,8 @@ private slots:
         stopProgram();
         {
             UserSettings settings;
-            settings.write(QStringLiteral("Fretboard/Tuning"), QStringLiteral("B1 A2 D3 G3 B3 E4"));
+            settings.write(
+                QStringLiteral("Fretboard/Tuning"), QStringLiteral("G#1 A2 D3 G3 B3 E4"));
             settings.write(QStringLiteral("Fretboard/LeftHanded"), QStringLiteral("perhaps"));
             settings.write(QStringLiteral("Fretboard/FirstFret"), 12);
         }
@@ -513,12 +523,17 @@ private slots:
 
     void tuningOutsideTheRangeIsRefusedNamingTheString()
     {
-        trigger(QStringLiteral("mTuning_dropC"));
+        // B standard down to A1 on string 6 is still a tuning; one more semitone is not.
+        trigger(QStringLiteral("mTuning_bStandard"));
+        trigger(QStringLiteral("mTuneDown"));
+        trigger(QStringLiteral("mTuneDown"));
+        QVERIFY(msgs().texts().isEmpty());
+        QCOMPARE(w->PitchOfPosition(80), 33);
         trigger(QStringLiteral("mTuneDown"));
         QCOMPARE(msgs().texts(),
-            QStringList { "String 6 cannot be tuned to B1: an open string stays between C2 and "
+            QStringList { "String 6 cannot be tuned to G#1: an open string stays between A1 and "
                           "G4. The tuning is unchanged." });
-        QVERIFY(checked(QStringLiteral("mTuning_dropC")));
+        QCOMPARE(w->PitchOfPosition(80), 33);
         msgs().clear();
 
         trigger(QStringLiteral("mTuning_standard"));
@@ -539,10 +554,14 @@ private slots:
         QTest::newRow("standard") << "mTuning_standard" << -1 << QString();
         QTest::newRow("drop D") << "mTuning_dropD" << -1 << "Tuning: Drop D (D A D G B E)";
         QTest::newRow("half step down")
-            << "mTuning_halfStepDown" << -1 << "Tuning: Half step down (D# G# C# F# A# D#)";
+            << "mTuning_halfStepDown" << -1 << "Tuning: Half step down (Eb Ab Db Gb Bb Eb)";
+        QTest::newRow("B standard")
+            << "mTuning_bStandard" << -1 << "Tuning: B Standard (B E A D F# B)";
         QTest::newRow("open G") << "mTuning_openG" << -1 << "Tuning: Open G (D G D G B D)";
         QTest::newRow("custom C2 low string")
             << "mTuningCustom" << 36 << "Tuning: Custom (C2 A2 D3 G3 B3 E4)";
+        QTest::newRow("custom A1 low string")
+            << "mTuningCustom" << 33 << "Tuning: Custom (A1 A2 D3 G3 B3 E4)";
         QTest::newRow("custom back to standard") << "mTuningCustom" << 40 << QString();
     }
 
@@ -666,7 +685,7 @@ private slots:
         trigger(QStringLiteral("mTuningCustom"));
         QCOMPARE(step, 2);
         QCOMPARE(msgs().texts(),
-            QStringList { "String 1 cannot be tuned to G#4: an open string stays between C2 and "
+            QStringList { "String 1 cannot be tuned to G#4: an open string stays between A1 and "
                           "G4. The tuning is unchanged." });
         QVERIFY(checked(QStringLiteral("mTuning_dropD")));
         QCOMPARE(position(0)->tag(), QStringLiteral("E"));
@@ -690,6 +709,54 @@ private slots:
         QCOMPARE(position(80)->tag(), QStringLiteral("C"));
     }
 
+    void customDialogTakesStringsDownToA1_data()
+    {
+        QTest::addColumn<int>("noteIndex"); // C 0 ... A 9, G# 8
+        QTest::addColumn<int>("octave");
+        QTest::addColumn<int>("pitch"); // MIDI of string 6, or -1 when refused
+        QTest::newRow("A1, the lowest") << 9 << 1 << 33;
+        QTest::newRow("B1, the low string of B standard") << 11 << 1 << 35;
+        QTest::newRow("G#1, a semitone too low") << 8 << 1 << -1;
+    }
+
+    void customDialogTakesStringsDownToA1()
+    {
+        QFETCH(int, noteIndex);
+        QFETCH(int, octave);
+        QFETCH(int, pitch);
+        trigger(QStringLiteral("mTuning_standard"));
+        bool answered = false;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (!answered) {
+                dialog->findChild<QComboBox*>(QStringLiteral("cmbString6"))
+                    ->setCurrentIndex(noteIndex);
+                dialog->findChild<QSpinBox*>(QStringLiteral("spnString6"))->setValue(octave);
+                buttons->button(QDialogButtonBox::Ok)->click();
+                answered = true;
+            } else {
+                buttons->button(QDialogButtonBox::Cancel)->click();
+            }
+        });
+        timer.start();
+        trigger(QStringLiteral("mTuningCustom"));
+        QVERIFY(answered);
+        if (pitch < 0) {
+            QCOMPARE(msgs().texts(),
+                QStringList { "String 6 cannot be tuned to G#1: an open string stays between A1 "
+                              "and G4. The tuning is unchanged." });
+            QCOMPARE(w->PitchOfPosition(80), 40);
+        } else {
+            QVERIFY(msgs().texts().isEmpty());
+            QCOMPARE(w->PitchOfPosition(80), pitch);
+        }
+    }
+
     void clickPlaysThePitchOfTheTuningAndAMissingSampleSaysSo()
     {
         trigger(QStringLiteral("mTuning_dropC"));
@@ -701,6 +768,18 @@ private slots:
         QCOMPARE(status()->text(), QStringLiteral("Sample missing: Octaves/0.wav"));
         QVERIFY(msgs().texts().isEmpty());
         QVERIFY(!SamplePlayer::IsPlaying());
+        mMain::ProgramFolder = m_dir.path();
+
+        // B standard's low B1 (MIDI 35) is one semitone under C2: Octaves/-1.wav.
+        trigger(QStringLiteral("mTuning_bStandard"));
+        QCOMPARE(w->PitchOfPosition(80), 35);
+        w->setStatusText(QString());
+        w->img_Click(80);
+        QVERIFY(msgs().texts().isEmpty());
+        QCOMPARE(status()->text(), QString());
+        mMain::ProgramFolder = m_dir.filePath(QStringLiteral("nowhere"));
+        w->img_Click(80);
+        QCOMPARE(status()->text(), QStringLiteral("Sample missing: Octaves/-1.wav"));
         mMain::ProgramFolder = m_dir.path();
     }
 

@@ -3,8 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -28,6 +32,40 @@ template <typename T> T* child(QObject* parent, const char* name)
     return parent->findChild<T*>(QLatin1String(name));
 }
 
+// The pitch a single-note sample sounds: Octaves/m.wav is MIDI 36 + m.
+int pitchOfSample(const QString& file)
+{
+    const QString name = file.section(QLatin1Char('/'), -1);
+    if (!file.contains(QStringLiteral("/Octaves/")) || !name.endsWith(QStringLiteral(".wav")))
+        return -1;
+    return 36 + name.chopped(4).toInt();
+}
+
+using Places = QList<QPair<int, int>>; // string, fret
+
+// Records where the marker is each time it moves or shows.
+class MarkerTrail : public QObject {
+public:
+    explicit MarkerTrail(QWidget* marker)
+        : m_marker(marker)
+    {
+        marker->installEventFilter(this);
+    }
+    QList<QPoint> points;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_marker && (event->type() == QEvent::Move || event->type() == QEvent::Show)
+            && m_marker->isVisible() && (points.isEmpty() || points.last() != m_marker->pos()))
+            points.append(m_marker->pos());
+        return false;
+    }
+
+private:
+    QWidget* m_marker;
+};
+
 } // namespace
 
 class PracticeTest : public QObject {
@@ -40,6 +78,59 @@ class PracticeTest : public QObject {
     std::unique_ptr<ScopedFakePlayers> m_players;
 
     QLabel* status() { return child<QLabel>(w, "lblStatus"); }
+    // The marker stands over a place, a fixed height above it (480 twips at the test's 96
+    // dots to the inch), and is shown.
+    bool markerOver(PictureBox* place)
+    {
+        PictureBox* marker = child<PictureBox>(w, "Picture1");
+        return marker && place && marker->isVisible() && marker->x() == place->x()
+            && place->y() - marker->y() == 32;
+    }
+    bool markerOver(int string, int fret) { return markerOver(place(string, fret)); }
+    PictureBox* place(int string, int fret)
+    {
+        return child<PictureBox>(
+            w, qPrintable(QStringLiteral("img%1").arg(16 * (string - 1) + fret)));
+    }
+    void choose(const char* chooser, const QString& item)
+    {
+        auto* box = child<QComboBox>(m_practice, chooser);
+        QVERIFY(box);
+        const int index = box->findText(item);
+        QVERIFY2(index >= 0, qPrintable(item));
+        box->setCurrentIndex(index);
+    }
+    void chooseKey(const QString& key)
+    {
+        auto* box = child<QComboBox>(w, "cmbTranspose");
+        box->setCurrentIndex(box->findText(key));
+        QCOMPARE(w->KeyName(), key);
+    }
+    // The notes the player was given, as pitches, and when each starts.
+    static QList<int> notePitches(const TimedPass& pass)
+    {
+        QList<int> out;
+        for (const TimedSound& s : pass.sounds)
+            if (s.tag >= 0)
+                out << pitchOfSample(s.file);
+        return out;
+    }
+    static QList<double> noteTimes(const TimedPass& pass)
+    {
+        QList<double> out;
+        for (const TimedSound& s : pass.sounds)
+            if (s.tag >= 0)
+                out << s.at;
+        return out;
+    }
+    static QList<double> clickTimes(const TimedPass& pass)
+    {
+        QList<double> out;
+        for (const TimedSound& s : pass.sounds)
+            if (s.tag < 0 && s.file.endsWith(QStringLiteral("/Audio/Click.wav")))
+                out << s.at;
+        return out;
+    }
     void press(const char* name)
     {
         QTest::mouseClick(child<QPushButton>(m_practice, name), Qt::LeftButton);
@@ -54,9 +145,10 @@ private slots:
 
     void init()
     {
-        // Each case starts from the window's own defaults.
+        // Each case starts from the window's own defaults, on the standard neck.
         UserSettings settings;
         settings.remove(QStringLiteral("Practice"));
+        settings.remove(QStringLiteral("Fretboard"));
         settings.sync();
         m_messages = std::make_unique<ScopedMessageRecorder>();
         m_players = std::make_unique<ScopedFakePlayers>();
@@ -124,13 +216,14 @@ private slots:
         }
         QVERIFY(!player->repeat);
 
-        // The marker lands on each note's place as it is heard: F3 on string 5, fret 8.
+        // The marker lands on each note's place as it is heard: F3 (D3 50 + 3) on string 4,
+        // fret 3, in the open position of C major; place 16 * (4 - 1) + 3.
         player->hear(3);
         PictureBox* marker = child<PictureBox>(w, "Picture1");
-        PictureBox* place = child<PictureBox>(w, "img72");
+        PictureBox* place = child<PictureBox>(w, "img51");
         QVERIFY(marker && place);
         QVERIFY(marker->isVisible());
-        QCOMPARE(marker->x(), place->x());
+        QVERIFY(markerOver(place));
 
         player->end();
         QCOMPARE(status()->text(), QStringLiteral("Stopped"));
@@ -248,6 +341,278 @@ private slots:
             QVERIFY(place.string >= 1);
             QVERIFY(place.fret >= 0 && place.fret <= 4);
         }
+    }
+
+    void positionAndThreeNotesPerStringStartOff()
+    {
+        QCOMPARE(
+            child<QComboBox>(m_practice, "cmbPosition")->currentText(), QStringLiteral("Lowest"));
+        QCOMPARE(child<QComboBox>(m_practice, "cmbPosition")->count(), 13);
+        QCOMPARE(
+            child<QComboBox>(m_practice, "cmbPosition")->itemText(12), QStringLiteral("Fret 12"));
+        QVERIFY(!child<QCheckBox>(m_practice, "chkThreePerString")->isChecked());
+        QCOMPARE(child<QCheckBox>(m_practice, "chkThreePerString")->text(),
+            QStringLiteral("Three Notes per String"));
+        // A fret window plays the frets the neck shows: no position to choose there.
+        choose("cmbRange", QStringLiteral("Fret Window"));
+        QVERIFY(!child<QComboBox>(m_practice, "cmbPosition")->isEnabled());
+        choose("cmbRange", QStringLiteral("Two Octaves"));
+        QVERIFY(child<QComboBox>(m_practice, "cmbPosition")->isEnabled());
+    }
+
+    void twoOctavesOfGPlayTheOpenPositionAndTheMarkerFollows()
+    {
+        chooseKey(QStringLiteral("G"));
+        choose("cmbRange", QStringLiteral("Two Octaves"));
+        press("cmdStart");
+        FakeScheduledPlayer* player = m_players->last;
+        QVERIFY(player && player->running);
+        // G2 (43) up to G4 (67) and back: MIDI numbers of G major.
+        const QList<int> up { 43, 45, 47, 48, 50, 52, 54, 55, 57, 59, 60, 62, 64, 66, 67 };
+        QList<int> expected = up;
+        for (int i = int(up.size()) - 2; i >= 0; --i)
+            expected << up[i];
+        QCOMPARE(notePitches(player->first), expected);
+        const QList<double> times = noteTimes(player->first);
+        for (int i = 0; i < int(times.size()); ++i)
+            QCOMPARE(times[i], 3.0 + 0.375 * i); // after four beats of 0.75 s, two to a beat
+        // Open-string pitch + fret (E2 40, A2 45, D3 50, G3 55, B3 59, E4 64): the open
+        // position's two-octave G major of a beginner's method, the same places coming down.
+        const Places places { { 6, 3 }, { 5, 0 }, { 5, 2 }, { 5, 3 }, { 4, 0 }, { 4, 2 }, { 4, 4 },
+            { 3, 0 }, { 3, 2 }, { 2, 0 }, { 2, 1 }, { 2, 3 }, { 1, 0 }, { 1, 2 }, { 1, 3 } };
+        for (int i = 0; i < int(expected.size()); ++i) {
+            const int k = i < int(up.size()) ? i : 2 * (int(up.size()) - 1) - i;
+            player->hear(i);
+            QVERIFY2(markerOver(places[k].first, places[k].second),
+                qPrintable(QStringLiteral("note %1").arg(i)));
+        }
+    }
+
+    void everySequenceAndBeatIsPlayedAsChosen_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<int>("perBeat");
+        QTest::addColumn<QList<int>>("pitches");
+        // C major from C3 (48) up, as a sequence book writes each figure.
+        QTest::newRow("Straight, 3 to the beat")
+            << "Straight" << 3 << QList<int> { 48, 50, 52, 53, 55, 57, 59, 60 };
+        QTest::newRow("In 3rds, 4 to the beat")
+            << "In 3rds" << 4 << QList<int> { 48, 52, 50, 53, 52, 55, 53, 57, 55, 59, 57, 60 };
+        QTest::newRow("In 4ths, 3 to the beat")
+            << "In 4ths" << 3 << QList<int> { 48, 53, 50, 55, 52, 57, 53, 59, 55, 60 };
+        QTest::newRow("Groups of 3, 3 to the beat") << "Groups of 3" << 3
+                                                    << QList<int> { 48, 50, 52, 50, 52, 53, 52, 53,
+                                                           55, 53, 55, 57, 55, 57, 59, 57, 59, 60 };
+        QTest::newRow("Groups of 4, 4 to the beat")
+            << "Groups of 4" << 4
+            << QList<int> { 48, 50, 52, 53, 50, 52, 53, 55, 52, 53, 55, 57, 53, 55, 57, 59, 55, 57,
+                   59, 60 };
+        QTest::newRow("Groups of 4, 1 to the beat")
+            << "Groups of 4" << 1
+            << QList<int> { 48, 50, 52, 53, 50, 52, 53, 55, 52, 53, 55, 57, 53, 55, 57, 59, 55, 57,
+                   59, 60 };
+    }
+
+    void everySequenceAndBeatIsPlayedAsChosen()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(int, perBeat);
+        QFETCH(QList<int>, pitches);
+        choose("cmbSequence", sequence);
+        choose("cmbNotesPerBeat", QString::number(perBeat));
+        choose("cmbDirection", QStringLiteral("Up"));
+        press("cmdStart");
+        FakeScheduledPlayer* player = m_players->last;
+        QVERIFY(player && player->running);
+        QCOMPARE(notePitches(player->first), pitches);
+        // At 80 BPM a beat is 0.75 s; the notes share it after the four count-in beats.
+        const QList<double> times = noteTimes(player->first);
+        for (int i = 0; i < int(times.size()); ++i)
+            QCOMPARE(times[i], 3.0 + 0.75 * i / perBeat);
+        for (const TimedSound& s : player->first.sounds)
+            if (s.tag >= 0)
+                QCOMPARE(s.length, 0.75 / perBeat);
+        // A pass lasts whole beats.
+        QCOMPARE(
+            player->first.length, 3.0 + 0.75 * ((int(pitches.size()) + perBeat - 1) / perBeat));
+    }
+
+    void metronomeClicksEveryBeatAfterTheCountIn()
+    {
+        child<QCheckBox>(m_practice, "chkMetronome")->setChecked(true);
+        choose("cmbDirection", QStringLiteral("Up"));
+        press("cmdStart");
+        FakeScheduledPlayer* player = m_players->last;
+        QVERIFY(player && player->running);
+        // Four count-in clicks, then one on each of the four beats of eight notes.
+        QCOMPARE(clickTimes(player->first),
+            (QList<double> { 0.0, 0.75, 1.5, 2.25, 3.0, 3.75, 4.5, 5.25 }));
+        const QList<double> notes = noteTimes(player->first);
+        QCOMPARE(notes.size(), 8);
+        for (int beat = 0; beat < 4; ++beat)
+            QCOMPARE(notes[2 * beat], 3.0 + 0.75 * beat);
+        // A click comes before the note it shares a beat with.
+        int lastClick = -1, firstNote = -1;
+        for (int i = 0; i < int(player->first.sounds.size()); ++i) {
+            const TimedSound& s = player->first.sounds[std::size_t(i)];
+            if (s.tag < 0 && s.at == 3.0)
+                lastClick = i;
+            if (s.tag == 0)
+                firstNote = i;
+        }
+        QVERIFY(lastClick >= 0 && lastClick < firstNote);
+    }
+
+    void fretWindowPlaysEveryPitchOfTheWindowInItsPlace()
+    {
+        theory::FretboardView view = w->fretboardView();
+        view.window = theory::FretWindow::From(5);
+        w->setFretboardView(view);
+        choose("cmbRange", QStringLiteral("Fret Window"));
+        choose("cmbDirection", QStringLiteral("Up"));
+        press("cmdStart");
+        FakeScheduledPlayer* player = m_players->last;
+        QVERIFY(player && player->running);
+        // C major in frets 5-9 of standard tuning, string by string: open pitch + fret (E2 40,
+        // A2 45, D3 50, G3 55, B3 59, E4 64); E4 on the B string's fret 5 rather than a stretch
+        // to the G string's fret 9.
+        const QList<int> pitches { 45, 47, 48, 50, 52, 53, 55, 57, 59, 60, 62, 64, 65, 67, 69, 71,
+            72 };
+        const Places places { { 6, 5 }, { 6, 7 }, { 6, 8 }, { 5, 5 }, { 5, 7 }, { 5, 8 }, { 4, 5 },
+            { 4, 7 }, { 4, 9 }, { 3, 5 }, { 3, 7 }, { 2, 5 }, { 2, 6 }, { 2, 8 }, { 1, 5 },
+            { 1, 7 }, { 1, 8 } };
+        QCOMPARE(notePitches(player->first), pitches);
+        for (int i = 0; i < int(pitches.size()); ++i) {
+            player->hear(i);
+            QVERIFY2(markerOver(places[i].first, places[i].second),
+                qPrintable(QStringLiteral("note %1").arg(i)));
+        }
+    }
+
+    void aRunNoPositionHoldsSaysSoAndDoesNotStart()
+    {
+        chooseKey(QStringLiteral("E"));
+        choose("cmbRange", QStringLiteral("Two Octaves"));
+        choose("cmbPosition", QStringLiteral("Fret 12"));
+        press("cmdStart");
+        // E major over two octaves needs G#3, which frets 12-15 do not hold.
+        const QString why = QStringLiteral("This run cannot be placed inside frets 12\u201315.");
+        QCOMPARE(status()->text(), why);
+        QCOMPARE(child<QLabel>(m_practice, "lblPracticeMessage")->text(), why);
+        QVERIFY(!m_players->last || !m_players->last->running);
+        QVERIFY(child<QPushButton>(m_practice, "cmdStart")->isEnabled());
+
+        // C major over one octave fits there from C4, not from C3 below the frets: A string
+        // 45 + 15, D string 50 + 12, 14, 15, G string 55 + 12, 14, B string 59 + 12, 13.
+        chooseKey(QStringLiteral("C"));
+        choose("cmbRange", QStringLiteral("One Octave"));
+        choose("cmbDirection", QStringLiteral("Up"));
+        QCOMPARE(m_practice->currentRun().places,
+            (std::vector<theory::FretPlace> { { 5, 15 }, { 4, 12 }, { 4, 14 }, { 4, 15 }, { 3, 12 },
+                { 3, 14 }, { 2, 12 }, { 2, 13 } }));
+        press("cmdStart");
+        QVERIFY(m_players->last && m_players->last->running);
+        QCOMPARE(
+            notePitches(m_players->last->first), (QList<int> { 60, 62, 64, 65, 67, 69, 71, 72 }));
+    }
+
+    void threeNotesPerStringThroughTheWindow()
+    {
+        chooseKey(QStringLiteral("G"));
+        choose("cmbRange", QStringLiteral("Two Octaves"));
+        choose("cmbDirection", QStringLiteral("Up"));
+        child<QCheckBox>(m_practice, "chkThreePerString")->setChecked(true);
+        const PracticeRun run = m_practice->currentRun();
+        // The 3-3-3 pattern of G major from the sixth string's third fret.
+        QCOMPARE(run.places,
+            (std::vector<theory::FretPlace> { { 6, 3 }, { 6, 5 }, { 6, 7 }, { 5, 3 }, { 5, 5 },
+                { 5, 7 }, { 4, 4 }, { 4, 5 }, { 4, 7 }, { 3, 4 }, { 3, 5 }, { 3, 7 }, { 2, 5 },
+                { 2, 7 }, { 2, 8 } }));
+        press("cmdStart");
+        QCOMPARE(PracticeChoices::load().threePerString, true);
+    }
+
+    void saveAsMidiReadsBackWithTheTempoNotesAndTimes()
+    {
+        child<QSpinBox>(m_practice, "spnTempo")->setValue(100);
+        child<QCheckBox>(m_practice, "chkMetronome")->setChecked(true);
+        choose("cmbDirection", QStringLiteral("Up"));
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("run.mid"));
+        w->setSaveFileChooser([&](const QString&, const QString&, const QString&) { return path; });
+        press("cmdSaveMidi");
+        QVERIFY((*m_messages)->recorded().isEmpty());
+
+        QProcess reader;
+        reader.start(QStringLiteral(GAMUTOR_PYTHON), { QStringLiteral(GAMUTOR_MIDI_READER), path });
+        QVERIFY2(reader.waitForFinished(60000), "the MIDI reader did not finish");
+        QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
+        const QJsonObject song = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+        QCOMPARE(song.value("type").toInt(), 0);
+        QCOMPARE(song.value("ticksPerBeat").toInt(), 480);
+        QCOMPARE(song.value("tempi").toArray(), QJsonArray { 600000 }); // 100 BPM
+        QCOMPARE(song.value("programs").toArray(), (QJsonArray { QJsonArray { 0, 24 } }));
+        QList<int> guitar, velocities;
+        QList<double> guitarTimes, clickTimes;
+        for (const QJsonValue v : song.value("notes").toArray()) {
+            const QJsonArray n = v.toArray();
+            if (n[1].toInt() == 9) {
+                QCOMPARE(n[2].toInt(), 37); // side stick
+                clickTimes << n[0].toDouble();
+            } else {
+                QCOMPARE(n[1].toInt(), 0);
+                guitarTimes << n[0].toDouble();
+                guitar << n[2].toInt();
+                velocities << n[3].toInt();
+            }
+        }
+        // C3 to C4 of C major, two to the beat of 0.6 s after the four-beat count-in.
+        QCOMPARE(guitar, (QList<int> { 48, 50, 52, 53, 55, 57, 59, 60 }));
+        QCOMPARE(guitarTimes, (QList<double> { 2.4, 2.7, 3.0, 3.3, 3.6, 3.9, 4.2, 4.5 }));
+        QCOMPARE(velocities, (QList<int> { 112, 96, 112, 96, 112, 96, 112, 96 }));
+        QCOMPARE(clickTimes, (QList<double> { 0.0, 0.6, 1.2, 1.8, 2.4, 3.0, 3.6, 4.2 }));
+    }
+
+    void theMarkerFollowsARealRun()
+    {
+        // The production player on the program's own output stream (SDL's dummy output here),
+        // with the samples the build writes.
+        m_players.reset();
+        const QString program = qEnvironmentVariable("GAMUTOR_PROGRAM_DIR");
+        QVERIFY2(QFile::exists(program + QStringLiteral("/Octaves/12.wav")),
+            "the build writes the samples");
+        stopProgram();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QCOMPARE(createLibrary(folder.path(), standardScales()), QString());
+        for (const char* sub : { "Audio", "Octaves" })
+            QVERIFY(QFile::link(program + QLatin1Char('/') + QLatin1String(sub),
+                folder.filePath(QLatin1String(sub))));
+        w = startProgramIn(folder.path());
+        QVERIFY(w);
+        child<QAction>(w, "mPractice")->trigger();
+        m_practice = child<frmPractice>(w, "frmPractice");
+        QVERIFY(m_practice);
+        child<QSpinBox>(m_practice, "spnTempo")->setValue(240);
+        child<QCheckBox>(m_practice, "chkCountIn")->setChecked(false);
+        choose("cmbDirection", QStringLiteral("Up"));
+
+        MarkerTrail trail(child<PictureBox>(w, "Picture1"));
+        press("cmdStart");
+        QVERIFY2(m_practice->isRunning(),
+            qPrintable(child<QLabel>(m_practice, "lblPracticeMessage")->text()));
+        // Eight notes at 0.125 s; the wait is for the end the player reports.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_practice->isRunning(), 20000);
+        QCOMPARE(status()->text(), QStringLiteral("Stopped"));
+        // C major's open position, note by note: C3 on the A string's fret 3 up to C4 on the B
+        // string's fret 1.
+        const Places places { { 5, 3 }, { 4, 0 }, { 4, 2 }, { 4, 3 }, { 3, 0 }, { 3, 2 }, { 2, 0 },
+            { 2, 1 } };
+        QList<QPoint> expected;
+        for (const auto& [string, fret] : places)
+            expected << place(string, fret)->pos() - QPoint(0, 32);
+        QCOMPARE(trail.points, expected);
+        QVERIFY(!child<PictureBox>(w, "Picture1")->isVisible());
     }
 
     void choicesPersist()

@@ -12,6 +12,10 @@
 #include <cmath>
 #include <vector>
 
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QAction>
 
 #include "messagerecorder.h"
@@ -21,6 +25,7 @@
 #include "programfixture.h"
 #include "sound/audiooutput.h"
 #include "sound/msoundmanager.h"
+#include "sound/outputstream.h"
 #include "sound/sampleplayer.h"
 #include "windowcontrols.h"
 
@@ -29,6 +34,20 @@ using namespace gamutor::testing;
 namespace sm = gamutor::mSoundManager;
 
 namespace {
+
+// The threads of this process that the kernel runs in a real-time class.
+int realTimeThreads()
+{
+    int count = 0;
+    const QStringList tasks
+        = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        const int policy = ::sched_getscheduler(pid_t(task.toInt())) & ~SCHED_RESET_ON_FORK;
+        if (policy == SCHED_FIFO || policy == SCHED_RR)
+            ++count;
+    }
+    return count;
+}
 
 // Where notes begin: a 10 ms frame much louder than the 30 ms before it.
 std::vector<std::size_t> onsets(const std::vector<float>& x)
@@ -109,6 +128,32 @@ private slots:
     }
 
     void cleanupTestCase() { m_messages.reset(); }
+
+    // Root, or a user the system lets have a real-time class, gets one for the audio thread;
+    // the stream's report agrees with the kernel's view of its threads either way.
+    void audioThreadRunsRealTimeWhereTheSystemAllows()
+    {
+        QCOMPARE(realTimeThreads(), 0);
+        auto stream = audio::OutputStream::open();
+        QVERIFY2(stream, "no output stream: is the sound server reachable?");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            stream->scheduling() != audio::OutputStream::Scheduling::Unknown, 5000);
+        rlimit rtprio {};
+        ::getrlimit(RLIMIT_RTPRIO, &rtprio);
+        const bool allowed
+            = ::geteuid() == 0 || rtprio.rlim_cur >= rlim_t(audio::OutputStream::kRealTimePriority);
+        const bool realTime = stream->scheduling() == audio::OutputStream::Scheduling::RealTime;
+        qInfo("audio thread: %s", realTime ? "real-time" : "normal scheduling");
+        QCOMPARE(realTimeThreads(), realTime ? 1 : 0);
+        if (allowed)
+            QVERIFY(realTime);
+        // The close may leave SDL's thread to end by itself a little later.
+        QElapsedTimer closing;
+        closing.start();
+        stream->close();
+        QTRY_COMPARE_WITH_TIMEOUT(realTimeThreads(), 0, 10000);
+        qInfo("audio thread gone %lld ms after the close began", closing.elapsed());
+    }
 
     // The end of a slot's sound is reported once it has been heard, not when the output has
     // merely taken the last bytes.

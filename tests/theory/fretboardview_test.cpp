@@ -35,6 +35,7 @@ using Names = std::vector<std::string>;
 struct PresetCase {
     const char* key;
     Names open; // low string first
+    const char* caption;
 };
 
 class PresetTest : public ::testing::TestWithParam<PresetCase> { };
@@ -45,32 +46,41 @@ TEST_P(PresetTest, openStringsSoundTheirPitches)
     const FretboardView view = viewWith(c.key);
     EXPECT_EQ(openStrings(view), c.open);
     EXPECT_FALSE(CheckTuning(view.tuning));
-    // The caption names the same notes, the low string first.
-    std::string notes;
-    for (const std::string& pitch : c.open)
-        notes += (notes.empty() ? "" : " ") + pitch.substr(0, pitch.size() - 1);
+    // The caption names the notes as guitarists write the tuning, the low string first.
     const auto preset = FindPreset(view.tuning);
     ASSERT_TRUE(preset);
-    EXPECT_NE(
-        std::string(TuningPresets()[*preset].caption).find("(" + notes + ")"), std::string::npos);
+    EXPECT_EQ(TuningPresets()[*preset].caption, c.caption);
     // Written and read back as settings keep it.
     EXPECT_EQ(ParseTuning(TuningText(view.tuning)), view.tuning);
 }
 
 // Open strings in scientific pitch notation, low string first, as guitar tuning charts give
 // them (standard E2 A2 D3 G3 B3 E4; drop D lowers the sixth string a tone; DADGAD, open D
-// D A D F# A D, open G D G D G B D, open E E B E G# B E, open C C G C G C E).
+// D A D F# A D, open G D G D G B D, open E E B E G# B E, open C C G C G C E; B standard
+// B1 E2 A2 D3 F#3 B3, a fourth below standard; drop B is C# standard with the sixth string a
+// tone lower, B1 F#2 B2 E3 G#3 C#4; open A E2 A2 E3 A3 C#4 E4; double drop D lowers both E
+// strings a tone).
 INSTANTIATE_TEST_SUITE_P(Presets, PresetTest,
-    ::testing::Values(PresetCase { "standard", { "E2", "A2", "D3", "G3", "B3", "E4" } },
-        PresetCase { "dropD", { "D2", "A2", "D3", "G3", "B3", "E4" } },
-        PresetCase { "halfStepDown", { "D#2", "G#2", "C#3", "F#3", "A#3", "D#4" } },
-        PresetCase { "wholeStepDown", { "D2", "G2", "C3", "F3", "A3", "D4" } },
-        PresetCase { "dropC", { "C2", "G2", "C3", "F3", "A3", "D4" } },
-        PresetCase { "dadgad", { "D2", "A2", "D3", "G3", "A3", "D4" } },
-        PresetCase { "openD", { "D2", "A2", "D3", "F#3", "A3", "D4" } },
-        PresetCase { "openG", { "D2", "G2", "D3", "G3", "B3", "D4" } },
-        PresetCase { "openE", { "E2", "B2", "E3", "G#3", "B3", "E4" } },
-        PresetCase { "openC", { "C2", "G2", "C3", "G3", "C4", "E4" } }),
+    ::testing::Values(
+        PresetCase { "standard", { "E2", "A2", "D3", "G3", "B3", "E4" }, "Standard (E A D G B E)" },
+        PresetCase { "dropD", { "D2", "A2", "D3", "G3", "B3", "E4" }, "Drop D (D A D G B E)" },
+        PresetCase { "halfStepDown", { "D#2", "G#2", "C#3", "F#3", "A#3", "D#4" },
+            "Half step down (Eb Ab Db Gb Bb Eb)" },
+        PresetCase { "wholeStepDown", { "D2", "G2", "C3", "F3", "A3", "D4" },
+            "Whole step down (D G C F A D)" },
+        PresetCase { "dropC", { "C2", "G2", "C3", "F3", "A3", "D4" }, "Drop C (C G C F A D)" },
+        PresetCase { "dadgad", { "D2", "A2", "D3", "G3", "A3", "D4" }, "DADGAD (D A D G A D)" },
+        PresetCase { "openD", { "D2", "A2", "D3", "F#3", "A3", "D4" }, "Open D (D A D F# A D)" },
+        PresetCase { "openG", { "D2", "G2", "D3", "G3", "B3", "D4" }, "Open G (D G D G B D)" },
+        PresetCase { "openE", { "E2", "B2", "E3", "G#3", "B3", "E4" }, "Open E (E B E G# B E)" },
+        PresetCase { "openC", { "C2", "G2", "C3", "G3", "C4", "E4" }, "Open C (C G C G C E)" },
+        PresetCase {
+            "dropB", { "B1", "F#2", "B2", "E3", "G#3", "C#4" }, "Drop B (B F# B E G# C#)" },
+        PresetCase {
+            "bStandard", { "B1", "E2", "A2", "D3", "F#3", "B3" }, "B Standard (B E A D F# B)" },
+        PresetCase { "openA", { "E2", "A2", "E3", "A3", "C#4", "E4" }, "Open A (E A E A C# E)" },
+        PresetCase {
+            "doubleDropD", { "D2", "A2", "D3", "G3", "B3", "D4" }, "Double Drop D (D A D G B D)" }),
     [](const auto& info) { return std::string(info.param.key); });
 
 TEST(FretboardViewTest, defaultViewIsTheStandardNeck)
@@ -125,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Pitches, PitchTextTest,
 
 TEST(TuningTest, storedTextOutsideTheRangeOrMalformedIsRefused)
 {
-    EXPECT_FALSE(ParseTuning("B1 A2 D3 G3 B3 E4"));
+    EXPECT_FALSE(ParseTuning("G#1 A2 D3 G3 B3 E4"));
+    EXPECT_EQ(ParseTuning("A1 E2 A2 D3 F#3 B3"), (Tuning { { 59, 54, 50, 45, 40, 33 } }));
     EXPECT_FALSE(ParseTuning("E2 A2 D3 G3 B3 G#4"));
     EXPECT_FALSE(ParseTuning("E2 A2 D3 G3 B3"));
     EXPECT_FALSE(ParseTuning("E2 A2 D3 G3 B3 E4 E4"));
@@ -138,10 +149,12 @@ TEST(TuningTest, checkNamesTheFirstStringOutsideFromTheLowStringUp)
 {
     Tuning tuning = viewWith("dropC").tuning;
     EXPECT_FALSE(CheckTuning(tuning));
-    const auto down = CheckTuning(Transposed(tuning, -1));
+    // Drop C down to Drop A: A1 is the lowest open string allowed; a semitone more is not.
+    EXPECT_FALSE(CheckTuning(Transposed(tuning, -3)));
+    const auto down = CheckTuning(Transposed(tuning, -4));
     ASSERT_TRUE(down);
     EXPECT_EQ(down->string, 6);
-    EXPECT_EQ(PitchName(down->pitch), "B1");
+    EXPECT_EQ(PitchName(down->pitch), "G#1");
 
     tuning.open = { 68, 59, 55, 50, 45, 40 };
     const auto high = CheckTuning(tuning);

@@ -1,6 +1,6 @@
-// Writes the program's guitar samples: Octaves/m.wav for m = 0..46 sounding MIDI note 36 + m
-// (the numbering of the fretboard's single notes: C2, the lowest open string allowed, up to
-// G4 at the fifteenth fret) and Audio/n.wav for n = 0..47 sounding
+// Writes the program's guitar samples: Octaves/m.wav for m = -3..46 sounding MIDI note 36 + m
+// (the numbering of the fretboard's single notes from C2; A1, the lowest open string allowed,
+// is -3, and G4 at the fifteenth fret 46) and Audio/n.wav for n = 0..47 sounding
 // MIDI note 48 + n (n semitones above C3, for scale playback).
 #include <cstdio>
 #include <filesystem>
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
             ++failures;
         }
     };
-    for (int m = 0; m <= 46; ++m)
+    for (int m = -3; m <= 46; ++m)
         write(root / "Octaves" / (std::to_string(m) + ".wav"), 36 + m);
     for (int n = 0; n <= 47; ++n)
         write(root / "Audio" / (std::to_string(n) + ".wav"), 48 + n);
