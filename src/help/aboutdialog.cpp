@@ -10,9 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "library/librarylocation.h"
-#include "platform/programstate.h"
 #include "platform/messageservice.h"
+#include "platform/programstate.h"
 
 namespace gamutor {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "library/likematch.h"
+#include "library/scalename.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
-#include "library/scalename.h"
 
 namespace gamutor {
 

@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "library/librarylocation.h"
 #include "app/mmain.h"
 #include "datapacks/datapacksfeature.h"
+#include "library/librarylocation.h"
 #include "librarybuilder.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "export/exportsettings.h"
 #include "libraryfixture.h"
 #include "mainwindow/frmpractice.h"
 #include "mainwindow/spellingchoice.h"
 #include "messagerecorder.h"
 #include "platform/usersettings.h"
-#include "export/exportsettings.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;

@@ -14,13 +14,13 @@
 #include <functional>
 
 #include "app/mmain.h"
-#include "scaleimport/scaleimportdialog.h"
-#include "scaleimport/scaleimportfeature.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/libraryconnection.h"
 #include "platform/messageservice.h"
+#include "scaleimport/scaleimportdialog.h"
+#include "scaleimport/scaleimportfeature.h"
 
 using namespace gamutor;
 

@@ -11,13 +11,13 @@
 #include <functional>
 
 #include "app/mmain.h"
-#include "search/frmsearch.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "search/frmsearch.h"
 #include "windowcontrols.h"
 
 using namespace gamutor;

@@ -29,10 +29,10 @@
 #include "app/mmain.h"
 #include "editor/frmscales.h"
 #include "exportdialogsscript.h"
-#include "search/frmsearch.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"
 #include "platform/picturebox.h"
+#include "search/frmsearch.h"
 #include "windowcontrols.h"
 
 using namespace gamutor;
