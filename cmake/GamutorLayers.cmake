@@ -1,14 +1,19 @@
 # The product's targets depend one way, from the executable down to the music rules:
 #
-#   app -> mainwindow, the features (editor, search, datapacks, scaleimport, export, help)
-#       -> library, sound, printing, host -> platform -> theory
+#   app -> mainwindow and the features (editor, search, datapacks, scaleimport, export, view,
+#          finder, practice, help) -> library, sound, printing, host -> platform -> theory
+#
+# The features and the main window share a layer, so none of them sees another: a feature
+# sees the main window only as the interface in host/.
 #
 # gamutor_check_layers() runs once every folder has made its target. For each folder of src/
 # it reads the sources' includes of other folders ("library/scalelibrary.h") and refuses a
 # configuration in which a target
 #   - includes a folder whose target it does not link, or links one it does not include,
 #   - includes a folder in a header without linking it PUBLIC (or links PUBLIC without),
-#   - links a target of its own layer or of a layer above it (so no cycle can form).
+#   - links a target of its own layer or of a layer above it (so no cycle can form);
+# and one in which ARCHITECTURE.md names other folders than src/ holds, or shows another
+# layer table than this one.
 
 set(GAMUTOR_LAYER_theory 0)
 set(GAMUTOR_LAYER_platform 1)
@@ -16,17 +21,19 @@ set(GAMUTOR_LAYER_library 2)
 set(GAMUTOR_LAYER_sound 2)
 set(GAMUTOR_LAYER_printing 2)
 set(GAMUTOR_LAYER_host 2)
-# The features: each sees the host and the subsystems, never another feature.
+set(GAMUTOR_LAYER_mainwindow 3)
 set(GAMUTOR_LAYER_editor 3)
 set(GAMUTOR_LAYER_search 3)
 set(GAMUTOR_LAYER_datapacks 3)
 set(GAMUTOR_LAYER_scaleimport 3)
 set(GAMUTOR_LAYER_export 3)
+set(GAMUTOR_LAYER_view 3)
+set(GAMUTOR_LAYER_finder 3)
+set(GAMUTOR_LAYER_practice 3)
 set(GAMUTOR_LAYER_help 3)
-set(GAMUTOR_LAYER_mainwindow 4)
-set(GAMUTOR_LAYER_app 5)
-set(GAMUTOR_FOLDERS theory platform host library sound printing
-  editor search datapacks scaleimport export help mainwindow app)
+set(GAMUTOR_LAYER_app 4)
+set(GAMUTOR_FOLDERS theory platform host library sound printing mainwindow
+  editor search datapacks scaleimport export view finder practice help app)
 
 # The folders of src/ that the files include, other than their own.
 function(_gamutor_included_folders out folder)
@@ -93,6 +100,65 @@ function(_gamutor_check_folder folder linked public)
   set(problems ${found} PARENT_SCOPE)
 endfunction()
 
+# ARCHITECTURE.md names each folder of src/ in a paragraph that opens with **`src/<folder>`**,
+# and holds the layer table as rows "| <layer> | `folder`, `folder` |". Both must be exactly
+# what CMake builds: the folders of src/ and the layers above.
+function(_gamutor_check_document)
+  set(found ${problems})
+  set(document ${GAMUTOR_SOURCE_DIR}/ARCHITECTURE.md)
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${GAMUTOR_SOURCE_DIR}/src
+    ${GAMUTOR_SOURCE_DIR}/src/*)
+  set(on_disk)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${GAMUTOR_SOURCE_DIR}/src/${entry})
+      list(APPEND on_disk ${entry})
+    endif()
+  endforeach()
+  list(SORT on_disk)
+  set(built ${GAMUTOR_FOLDERS})
+  list(SORT built)
+  if(NOT on_disk STREQUAL built)
+    list(APPEND found "src/ holds [${on_disk}] but GAMUTOR_FOLDERS is [${built}]")
+  endif()
+
+  file(STRINGS ${document} paragraphs REGEX "^\\*\\*`src/[a-z]+`\\*\\*")
+  set(named)
+  foreach(line IN LISTS paragraphs)
+    if(line MATCHES "^\\*\\*`src/([a-z]+)`\\*\\*")
+      list(APPEND named ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  list(SORT named)
+  if(NOT named STREQUAL on_disk)
+    list(APPEND found "ARCHITECTURE.md describes the folders [${named}] but src/ holds [${on_disk}]")
+  endif()
+
+  file(STRINGS ${document} rows REGEX "^\\| [0-9]+ \\| `")
+  set(documented)
+  foreach(row IN LISTS rows)
+    if(NOT row MATCHES "^\\| ([0-9]+) \\|([^|]*)\\|")
+      continue()
+    endif()
+    set(layer ${CMAKE_MATCH_1})
+    string(REGEX MATCHALL "`[a-z]+`" folders "${CMAKE_MATCH_2}")
+    foreach(folder IN LISTS folders)
+      string(REPLACE "`" "" folder "${folder}")
+      list(APPEND documented "${folder}=${layer}")
+    endforeach()
+  endforeach()
+  set(expected)
+  foreach(folder IN LISTS GAMUTOR_FOLDERS)
+    list(APPEND expected "${folder}=${GAMUTOR_LAYER_${folder}}")
+  endforeach()
+  list(SORT documented)
+  list(SORT expected)
+  if(NOT documented STREQUAL expected)
+    list(APPEND found
+      "the layer table of ARCHITECTURE.md is [${documented}] but this file's is [${expected}]")
+  endif()
+  set(problems ${found} PARENT_SCOPE)
+endfunction()
+
 function(_gamutor_report problems)
   if(problems)
     list(JOIN problems "\n  " text)
@@ -126,6 +192,7 @@ function(gamutor_check_layers)
     file(GLOB files ${CMAKE_SOURCE_DIR}/src/${folder}/*.h ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
     list(APPEND watched ${files})
   endforeach()
+  _gamutor_check_document()
   _gamutor_report("${problems}")
 
   set(links_file ${CMAKE_BINARY_DIR}/gamutor_links.cmake)
@@ -136,7 +203,8 @@ function(gamutor_check_layers)
             -P ${CMAKE_SOURCE_DIR}/cmake/GamutorLayers.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${watched} ${CMAKE_SOURCE_DIR}/cmake/GamutorLayers.cmake ${links_file}
-    COMMENT "Checking that each folder's includes match its target's links"
+            ${CMAKE_SOURCE_DIR}/ARCHITECTURE.md
+    COMMENT "Checking that each folder's includes match its target's links and ARCHITECTURE.md"
     VERBATIM)
   add_custom_target(gamutor_layers ALL DEPENDS ${stamp})
   foreach(folder IN LISTS GAMUTOR_FOLDERS)
@@ -151,5 +219,6 @@ if(CMAKE_SCRIPT_MODE_FILE AND LINKS_FILE)
   foreach(folder IN LISTS GAMUTOR_FOLDERS)
     _gamutor_check_folder(${folder} "${GAMUTOR_LINKED_${folder}}" "${GAMUTOR_PUBLIC_${folder}}")
   endforeach()
+  _gamutor_check_document()
   _gamutor_report("${problems}")
 endif()

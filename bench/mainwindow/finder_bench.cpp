@@ -2,6 +2,7 @@
 // (the search, its result lines handed to the list, and the list laid out), for a few sizes
 // of note set. The goal is a finder update under 20 ms. Runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
@@ -9,8 +10,8 @@
 #include <cstdio>
 #include <random>
 
-#include "libraryfixture.h"
-#include "mainwindow/frmscalefinder.h"
+#include "windowfixture.h"
+#include "finder/frmscalefinder.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 
@@ -106,7 +107,7 @@ int main(int argc, char** argv)
     // The masks are made once per change of the library: the first opening pays for them.
     QElapsedTimer opening;
     opening.start();
-    g_window->mScaleFinder_Click();
+    g_window->findChild<QAction*>(QStringLiteral("mScaleFinder"))->trigger();
     QCoreApplication::processEvents();
     std::printf("opening the finder on %d rows, masks included: %lld ms\n", kRows,
         static_cast<long long>(opening.elapsed()));

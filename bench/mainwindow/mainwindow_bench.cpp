@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
-#include "libraryfixture.h"
+#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "paintwatch.h"
 #include "platform/messageservice.h"

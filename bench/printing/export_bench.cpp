@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "exportdialogsscript.h"
-#include "libraryfixture.h"
+#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "printing/pageexport.h"

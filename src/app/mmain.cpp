@@ -3,19 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "datapacks/datapacksfeature.h"
-#include "editor/editorfeature.h"
-#include "export/exportfeature.h"
-#include "help/helpfeature.h"
-#include "host/host.h"
+#include "features.h"
 #include "library/librarylocation.h"
 #include "library/scalelibrary.h"
 #include "mainwindow/frmgamutor.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
-#include "scaleimport/scaleimportfeature.h"
-#include "search/searchfeature.h"
 
 namespace gamutor::mMain {
 
@@ -27,18 +21,6 @@ std::unique_ptr<frmGamutor>& theWindow()
 {
     static auto* holder = new std::unique_ptr<frmGamutor>;
     return *holder;
-}
-
-// Each feature adds its menu items and windows to the main window, in the order the menus
-// list them.
-void InstallFeatures(Host& host)
-{
-    installEditor(host);
-    installSearch(host);
-    installDataPacks(host);
-    installScaleImport(host);
-    installExport(host);
-    installHelp(host);
 }
 } // namespace
 

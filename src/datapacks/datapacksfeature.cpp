@@ -177,7 +177,7 @@ QStringList DataPacks::GetAvailableDataPacks()
     return packs;
 }
 
-void installDataPacks(Host& host)
+void InstallDataPacks(Host& host)
 {
     auto* packs = new DataPacks(host);
     auto* action = new QAction(QStringLiteral("Install"), host.menu(HostMenu::Tools));

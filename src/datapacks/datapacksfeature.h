@@ -27,6 +27,6 @@ private:
 };
 
 // Adds the command to the host; its DataPacks object belongs to the host's window.
-void installDataPacks(Host& host);
+void InstallDataPacks(Host& host);
 
 } // namespace gamutor

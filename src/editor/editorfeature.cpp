@@ -46,7 +46,7 @@ private:
 
 } // namespace
 
-void installEditor(Host& host)
+void InstallEditor(Host& host)
 {
     auto* command = new EditorCommand(host);
     auto* action = new QAction(QStringLiteral("Editor"), host.menu(HostMenu::Tools));

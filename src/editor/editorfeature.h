@@ -6,6 +6,6 @@ class Host;
 
 // Tools ▸ Editor and the window's "Editor" button: the scale editor beside the main
 // window, which shows what the editor stored once it closes.
-void installEditor(Host& host);
+void InstallEditor(Host& host);
 
 } // namespace gamutor

@@ -150,7 +150,7 @@ void mExportMusicXml_Click(Host& host)
 
 } // namespace
 
-void installExport(Host& host)
+void InstallExport(Host& host)
 {
     auto add = [&host](const QString& name, const QString& caption, void (*command)(Host&)) {
         auto* action = new QAction(caption, host.menu(HostMenu::File));

@@ -29,7 +29,7 @@ void mHelpFile_Click(QWidget* window)
 
 } // namespace
 
-void installHelp(Host& host)
+void InstallHelp(Host& host)
 {
     QWidget* window = host.hostWindow();
     auto* action = new QAction(QStringLiteral("Help"), host.menu(HostMenu::Help));

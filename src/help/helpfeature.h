@@ -5,6 +5,6 @@ namespace gamutor {
 class Host;
 
 // Help ▸ Help (and F1): the help file in a window beside the main window; Help ▸ About.
-void installHelp(Host& host);
+void InstallHelp(Host& host);
 
 } // namespace gamutor

@@ -35,7 +35,6 @@
 #include "theory/pitchmask.h"
 #include "theory/scale.h"
 #include "uifonts.h"
-#include "viewmenu.h"
 
 namespace gamutor {
 
@@ -279,7 +278,8 @@ void frmGamutor::buildScaleCursor()
 void frmGamutor::buildMenus()
 {
     // File, Tools, View, Help. Tools and Help keep their own items first, in their order;
-    // features add theirs after them, and their choices of view go in View.
+    // the features installed at start-up add theirs after them (addMenuItem), and their
+    // choices of view go in View.
     mFileMenu = menuBar()->addMenu(QStringLiteral("File"));
     mFileMenu->setObjectName(QStringLiteral("mFileMenu"));
     mFile = menuBar()->addMenu(QStringLiteral("Tools"));
@@ -302,14 +302,9 @@ void frmGamutor::buildMenus()
     mFile->addSeparator()->setObjectName(QStringLiteral("separator3"));
     mViewNotes = add(mFile, QStringLiteral("mViewNotes"), QStringLiteral("Hide/View &Names"),
         &frmGamutor::mViewNotes_Click);
-    buildFinderMenus();
-    add(mFile, QStringLiteral("mPractice"), QStringLiteral("Practice..."),
-        &frmGamutor::mPractice_Click);
 
     mView = menuBar()->addMenu(QStringLiteral("View"));
     mView->setObjectName(QStringLiteral("mView"));
-    new ViewMenu(this, mView); // Tuning, Left-Handed, Labels, Frets
-    buildSpellingMenu();
 
     mHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mHelp->setObjectName(QStringLiteral("mHelp"));

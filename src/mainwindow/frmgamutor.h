@@ -32,7 +32,6 @@ class DataControl;
 class PageCanvas;
 class PictureBox;
 class LibraryConnection;
-class LibraryIndex;
 
 // A line control of the fretboard drawing: end points in pixels, width, colour.
 struct LineControl {
@@ -59,7 +58,8 @@ struct SurfaceItem {
 // character codes, the Unicode musical symbols in "Noto Music", or plain shapes.
 enum class StaffGlyphs { Maestro, Unicode, Shapes };
 
-// The main window: fretboard, staff, key chooser and the commands. One instance.
+// The main window: fretboard, staff, key chooser and the commands. One instance. Features
+// see it as their Host only.
 class frmGamutor : public QMainWindow,
                    public DrawingSurface,
                    public SoundManagerNotifier,
@@ -102,10 +102,6 @@ public:
     void Label1_Change();
     void cmbTranspose_Click();
     void cmbTranspose_KeyUp();
-    // The key the fretboard uses: the key chooser's text when it is one of the twelve names
-    // or a flat (Db, Eb, Gb, Ab, Bb) in any letter case, a flat taken as its sharp name;
-    // other text keeps the last key.
-    QString KeyName() const;
 
     // ---- fretboard --------------------------------------------------------------------
     void PositionNotes();
@@ -121,12 +117,10 @@ public:
     void mViewNotes_Click();
 
     // ---- the fretboard view: tuning, hand, labels and fret window -----------------------
-    const theory::FretboardView& fretboardView() const;
-    // Lays the neck out for the view and redraws; lastShown is what "Hide/View Names"
-    // brings back while the view's labels are off (kept when not given).
+    const theory::FretboardView& fretboardView() const override;
     void setFretboardView(const theory::FretboardView& view,
-        std::optional<theory::LabelKind> lastShown = std::nullopt);
-    theory::LabelKind lastShownLabels() const;
+        std::optional<theory::LabelKind> lastShown = std::nullopt) override;
+    theory::LabelKind lastShownLabels() const override;
     // The text written on position index when labels show: the one source of that text.
     QString PositionLabel(int index);
     // The pitch (MIDI) position index sounds in the tuning in use.
@@ -171,53 +165,45 @@ public:
     void ComposePage(PageCanvas& canvas, CaptionStyle captions = CaptionStyle::Printed,
         PageEvents events = PageEvents::Held);
 
-    // ---- scale finder, chords of a scale, spelling -------------------------------------
-    void mScaleFinder_Click();
-    void mChordsInScale_Click();
-    void mScalesForChord_Click();
-    // Moves Data1 to the row, sets the key chooser to the key (0 .. 11) and redraws.
-    void ShowRowInKey(int bookmark, int key);
-    int CurrentBookmark() const; // -1 with no current row
-    int KeyNumber() const; // the pitch number of KeyName()
-    // Data1's rows as pitch-class masks, made again only when its rows have changed.
-    std::shared_ptr<const LibraryIndex> ScaleIndex();
-    theory::Spelling spelling() const;
-    void setSpelling(theory::Spelling spelling);
-    // View ▸ Spelling ▸ "Enharmonic Key".
-    bool enharmonicKey() const;
-    void setEnharmonicKey(bool on);
-    // The current row is a chord or a scale (a scale with no row).
-    theory::RowKind rowKind() const;
-    // A position's note name (its tag) as the spelling writes it in the current scale and key.
-    QString SpelledName(const QString& tag);
-    // ---- practice, and what the other windows ask of this one -----------------------------
-    void mPractice_Click();
-    // The scale's name and step pattern as the window shows them now.
-    QString currentScaleName() const;
-    QString currentPattern() const;
-    // The open strings' pitches (MIDI), string 1 first, and the frets shown (0..15 whole).
-    std::array<int, 6> openStringPitches() const;
-    std::pair<int, int> fretWindowRange() const;
-    // The marker on string 1..6 at fret 0..15; anything else hides it.
-    void showMarkerAt(int string, int fret);
-    void hideMarker();
-    void setStatusText(const QString& text);
-    // A file name from the save dialog ("" when cancelled); tests install their own chooser.
-    using SaveFileChooser
-        = std::function<QString(const QString& title, const QString& name, const QString& filter)>;
-    QString chooseSaveFile(
-        const QString& title, const QString& suggestedName, const QString& filter);
-    void setSaveFileChooser(SaveFileChooser chooser);
-
-    // ---- Host: what the features ask of the window ----------------------------------------
+    // ---- Host: what the features ask of the window --------------------------------------
     QWidget* hostWindow() override { return this; }
     HostEvents* events() override;
     QMenu* menu(HostMenu which) override;
     void addMenuItem(HostMenu which, QAction* item) override;
+    // The scale's name and step pattern as the window shows them now.
+    QString currentScaleName() const override;
+    QString currentPattern() const override;
     const Recordset* scaleRows() const override;
+    int CurrentBookmark() const override; // -1 with no current row
+    // The key the fretboard uses: the key chooser's text when it is one of the twelve names
+    // or a flat (Db, Eb, Gb, Ab, Bb) in any letter case, a flat taken as its sharp name;
+    // other text keeps the last key.
+    QString KeyName() const override;
+    int KeyNumber() const override; // the pitch number of KeyName()
+    // Moves Data1 to the row, sets the key chooser to the key (0 .. 11) and redraws.
+    void ShowRowInKey(int bookmark, int key) override;
     SpellingChoice spellingChoice() const override;
     void setSpellingChoice(SpellingChoice choice) override;
+    // The marker on string 1..6 at fret 0..15; anything else hides it.
+    void showMarkerAt(int string, int fret) override;
+    void hideMarker() override;
+    void setStatusText(const QString& text) override;
     QString audioFolder() const override { return AudioFolder; }
+    // A file name from the save dialog ("" when cancelled); tests install their own chooser.
+    QString chooseSaveFile(const QString& title, const QString& suggestedName,
+        const QString& filter) override;
+    using SaveFileChooser
+        = std::function<QString(const QString& title, const QString& name, const QString& filter)>;
+    void setSaveFileChooser(SaveFileChooser chooser);
+
+    // ---- spelling ---------------------------------------------------------------------
+    theory::Spelling spelling() const;
+    // The current row is a chord or a scale (a scale with no row).
+    theory::RowKind rowKind() const;
+    // A position's note name (its tag) as the spelling writes it in the current scale and key.
+    QString SpelledName(const QString& tag);
+
+    // ---- Host: what the exports ask of the window ----------------------------------------
     QString scaleDescription() const override;
     void composePage(PageCanvas& canvas, bool asOnScreen) override;
     const QWidget* pageArea() const override { return client; }
@@ -320,8 +306,6 @@ private:
     void ComposePrintPic();
     RunError PrintComposedPage(QPrinter& printer);
     void RestoreAfterPrint();
-    void buildFinderMenus();
-    void buildSpellingMenu();
     void paintClient(QPainter& painter, const QRect& area);
     void addSurfaceItem(const SurfaceItem& item);
     const QStaticText& staticText(const SurfaceItem& item);

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
-#include <QPointer>
 #include <QStaticText>
 #include <QString>
 #include <array>
@@ -14,11 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "frmchordsinscale.h"
 #include "frmgamutor.h"
-#include "frmpractice.h"
-#include "frmscalefinder.h"
-#include "libraryindex.h"
 
 class QEventLoop;
 
@@ -55,9 +50,6 @@ inline constexpr int kPerString = 16;
 } // namespace fretboard
 
 struct frmGamutor::Private {
-    // What the features hear of the window.
-    HostEvents* events = nullptr;
-
     // The window's own drawing, replayed by every paint of the client area.
     QVector<SurfaceItem> surface;
     QRect surfaceBounds;
@@ -108,19 +100,10 @@ struct frmGamutor::Private {
     // first one's wait).
     std::vector<QEventLoop*> soundWaits;
 
-    // The practice window, made at its first opening, and the scale and key it last saw.
-    QPointer<frmPractice> practice;
-    QString practiceScale;
+    // What the features hear of the window (its own signals, passed on).
+    HostEvents* events = nullptr;
     SaveFileChooser saveFileChooser;
-
-    // The scale finder and the chords and scales windows, made on first use; the rows they
-    // search.
-    QPointer<frmScaleFinder> finder;
-    QPointer<frmChordsInScale> chords;
-    QPointer<frmChordsInScale> scalesForChord;
-    std::shared_ptr<const LibraryIndex> scaleIndex;
-    theory::Spelling spelling = theory::Spelling::Sharps;
-    bool enharmonicKey = false;
+    SpellingChoice spelling;
     // The fretboard's names for the row and key they were last spelled for.
     struct SpelledNames {
         bool valid = false;

@@ -446,7 +446,8 @@ void frmGamutor::ScoreHandler()
     // A chooser with no selection (-1) draws the scale from B.
     const int key = (root % 12 + 12) % 12;
     const std::vector<theory::SpelledNote> notes
-        = theory::SpellScale(key, pattern, d->spelling, rowKind(), d->enharmonicKey);
+        = theory::SpellScale(
+            key, pattern, d->spelling.spelling, rowKind(), d->spelling.enharmonicKey);
 
     QString names;
     for (const theory::SpelledNote& note : notes)

@@ -143,7 +143,7 @@ void ScaleImport::mImportScales_Click()
         showMessage(refreshError.description, MessageIcon::Critical);
 }
 
-void installScaleImport(Host& host)
+void InstallScaleImport(Host& host)
 {
     auto* import = new ScaleImport(host);
     auto* action = new QAction(QStringLiteral("Import Scales..."), host.menu(HostMenu::File));

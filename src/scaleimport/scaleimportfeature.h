@@ -28,6 +28,6 @@ private:
 };
 
 // Adds the command to the host; its ScaleImport object belongs to the host's window.
-void installScaleImport(Host& host);
+void InstallScaleImport(Host& host);
 
 } // namespace gamutor

@@ -28,7 +28,7 @@ void mSearch_Click(Host& host)
 
 } // namespace
 
-void installSearch(Host& host)
+void InstallSearch(Host& host)
 {
     auto* action = new QAction(QStringLiteral("Search"), host.menu(HostMenu::Tools));
     action->setObjectName(QStringLiteral("mSearch"));

@@ -5,6 +5,6 @@ namespace gamutor {
 class Host;
 
 // Tools ▸ Search: the search dialogue, which moves the window's cursor to a matching name.
-void installSearch(Host& host);
+void InstallSearch(Host& host);
 
 } // namespace gamutor

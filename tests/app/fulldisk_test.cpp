@@ -19,7 +19,7 @@
 #include "fakescheduledplayer.h"
 #include "library/librarylocation.h"
 #include "mainwindow/frmgamutor.h"
-#include "mainwindow/frmpractice.h"
+#include "practice/frmpractice.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/libraryconnection.h"

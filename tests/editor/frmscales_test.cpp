@@ -588,7 +588,7 @@ private slots:
         mMain::ProgramFolder = m_dir->path();
         mMain::DatabasePath = dbPath();
         auto main = std::make_unique<frmGamutor>();
-        installEditor(*main);
+        InstallEditor(*main);
         main->Form_Load();
         QVERIFY(!testing::control<DataControl>(main, "Data1")->refresh());
         main->UpdateForm();

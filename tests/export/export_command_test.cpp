@@ -244,7 +244,9 @@ void ExportCommandTest::cleanupTestCase()
 void ExportCommandTest::init()
 {
     m_window->findChild<QAction*>(QStringLiteral("mSpellingSharps"))->trigger();
-    m_window->setEnharmonicKey(false);
+    if (auto* enharmonic = m_window->findChild<QAction*>(QStringLiteral("mSpellingEnharmonicKey"));
+        enharmonic->isChecked())
+        enharmonic->trigger();
     moveTo(QStringLiteral("Major"), QStringLiteral("C"));
 }
 

@@ -45,7 +45,7 @@ private slots:
         });
 
         FakeHost host;
-        installHelp(host);
+        InstallHelp(host);
         QMenu* help = host.menu(HostMenu::Help);
         QStringList items;
         for (QAction* action : help->actions())

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../mainwindow/libraryfixture.h"
+#include "windowfixture.h"
 #include "help/helpwindow.h"
 #include "helpfixtures.h"
 #include "messagerecorder.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "fitlabel.h"
-#include "libraryfixture.h"
+#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
@@ -281,7 +281,7 @@ private slots:
         QStringList faults;
         QMap<QString, int> cut;
         for (theory::Spelling spelling : { theory::Spelling::Sharps, theory::Spelling::ByKey }) {
-            w->setSpelling(spelling);
+            w->setSpellingChoice({ spelling, w->spellingChoice().enharmonicKey });
             data->moveFirst();
             settle();
             for (std::size_t r = 0; r < m_rows.size(); ++r) {
@@ -294,7 +294,7 @@ private slots:
                 settle();
             }
         }
-        w->setSpelling(theory::Spelling::Sharps);
+        w->setSpellingChoice({ theory::Spelling::Sharps, w->spellingChoice().enharmonicKey });
         for (auto it = cut.constBegin(); it != cut.constEnd(); ++it)
             qInfo("%s: cut, with its whole text in the tip, %d times: %s", qPrintable(it.key()),
                 it.value(), qPrintable(QStringList(m_cutTexts[it.key()].values()).join(" | ")));

@@ -16,7 +16,7 @@
 #include <set>
 
 #include "editor/frmscales.h"
-#include "libraryfixture.h"
+#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"

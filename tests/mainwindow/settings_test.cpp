@@ -9,11 +9,11 @@
 #include <QtTest>
 
 #include "export/exportsettings.h"
-#include "libraryfixture.h"
-#include "mainwindow/frmpractice.h"
-#include "mainwindow/spellingchoice.h"
 #include "messagerecorder.h"
 #include "platform/usersettings.h"
+#include "practice/frmpractice.h"
+#include "view/spellingmenu.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
@@ -167,7 +167,7 @@ private slots:
 
         QCOMPARE(w->fretboardView(), theory::FretboardView {});
         QCOMPARE(w->lastShownLabels(), theory::LabelKind::NoteNames);
-        const PracticeChoices practice = PracticeChoices::load();
+        const PracticeChoices practice = PracticeChoices::Load();
         const PracticeChoices defaults;
         QCOMPARE(practice.bpm, defaults.bpm);
         QCOMPARE(practice.notesPerBeat, defaults.notesPerBeat);

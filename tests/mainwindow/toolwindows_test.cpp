@@ -16,7 +16,7 @@
 #include <QWindow>
 
 #include "editor/frmscales.h"
-#include "libraryfixture.h"
+#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "platform/toolwindow.h"

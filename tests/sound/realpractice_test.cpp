@@ -1,6 +1,7 @@
 // A practice run heard through a real PulseAudio server: recorded from the null sink's
 // monitor, its note onsets must keep the beat and its pitches follow the sequence. Needs the
 // server the test script starts (GAMUTOR_TEST_PULSE=1, null sink "ci_null").
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -11,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mainwindow/frmpractice.h"
+#include "practice/frmpractice.h"
 #include "messagerecorder.h"
 #include "monitorrecording.h"
 #include "platform/messageservice.h"
@@ -78,7 +79,7 @@ private slots:
         frmGamutor* w = startProgramIn(m_dir.path());
         QVERIFY(w);
         QVERIFY(selectScale(w, QStringLiteral("Major")));
-        w->mPractice_Click();
+        w->findChild<QAction*>(QStringLiteral("mPractice"))->trigger();
         auto* practice = w->findChild<frmPractice*>(QStringLiteral("frmPractice"));
         QVERIFY(practice);
         PracticeChoices choices;

@@ -69,8 +69,9 @@ void FakeHost::showMarkerAt(int string, int fret)
         marker = QPoint(string, fret);
 }
 
-QString FakeHost::chooseSaveFile(const QString&, const QString&, const QString&)
+QString FakeHost::chooseSaveFile(const QString&, const QString& name, const QString&)
 {
+    suggestedName = name;
     return savePath;
 }
 

@@ -70,6 +70,7 @@ public:
     QString status;
     QString audio;
     QString savePath; // what chooseSaveFile answers
+    QString suggestedName; // what chooseSaveFile was last offered
     DataControl* data = nullptr;
     theory::RowKind kind = theory::RowKind::Scale;
     QString description;

@@ -14,8 +14,8 @@
 #include <QTest>
 
 #include "fakescheduledplayer.h"
-#include "libraryfixture.h"
-#include "mainwindow/frmpractice.h"
+#include "windowfixture.h"
+#include "practice/frmpractice.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
@@ -529,7 +529,7 @@ private slots:
                 { 5, 7 }, { 4, 4 }, { 4, 5 }, { 4, 7 }, { 3, 4 }, { 3, 5 }, { 3, 7 }, { 2, 5 },
                 { 2, 7 }, { 2, 8 } }));
         press("cmdStart");
-        QCOMPARE(PracticeChoices::load().threePerString, true);
+        QCOMPARE(PracticeChoices::Load().threePerString, true);
     }
 
     void saveAsMidiReadsBackWithTheTempoNotesAndTimes()
@@ -620,13 +620,13 @@ private slots:
         child<QSpinBox>(m_practice, "spnTempo")->setValue(144);
         child<QComboBox>(m_practice, "cmbSequence")->setCurrentText(QStringLiteral("In 3rds"));
         press("cmdStart");
-        const PracticeChoices back = PracticeChoices::load();
+        const PracticeChoices back = PracticeChoices::Load();
         QCOMPARE(back.bpm, 144);
         QCOMPARE(int(back.sequence), int(theory::PracticeSequence::Thirds));
         // A damaged value brings back the default of that choice alone.
         UserSettings().write(QStringLiteral("Practice/Tempo"), QStringLiteral("fast"));
-        QCOMPARE(PracticeChoices::load().bpm, 80);
-        QCOMPARE(int(PracticeChoices::load().sequence), int(theory::PracticeSequence::Thirds));
+        QCOMPARE(PracticeChoices::Load().bpm, 80);
+        QCOMPARE(int(PracticeChoices::Load().sequence), int(theory::PracticeSequence::Thirds));
     }
 };
 

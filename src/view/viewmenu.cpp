@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QStyle>
 
-#include "frmgamutor.h"
+#include "host/host.h"
 #include "platform/messageservice.h"
 #include "platform/usersettings.h"
 #include "theory/notes.h"
@@ -61,25 +61,26 @@ QString TuningRefusal(const theory::TuningProblem& problem)
         .arg(QString::fromStdString(theory::PitchName(problem.pitch)));
 }
 
-ViewMenu::ViewMenu(frmGamutor* window, QMenu* menu)
-    : QObject(window)
-    , m_window(window)
+ViewMenu::ViewMenu(Host& host)
+    : QObject(host.hostWindow())
+    , m_host(host)
 {
+    QMenu* menu = host.menu(HostMenu::View);
     addTuningMenu(menu);
     m_leftHanded = menu->addAction(QStringLiteral("Left-Handed"));
     m_leftHanded->setObjectName(QStringLiteral("mLeftHanded"));
     m_leftHanded->setCheckable(true);
     connect(m_leftHanded, &QAction::triggered, this, [this](bool on) {
-        FretboardView view = m_window->fretboardView();
+        FretboardView view = m_host.fretboardView();
         view.hand = on ? theory::Hand::Left : theory::Hand::Right;
         apply(view);
     });
     addLabelsMenu(menu);
     addFretsMenu(menu);
 
-    connect(window, &frmGamutor::fretboardViewChanged, this, &ViewMenu::viewChanged);
+    connect(host.events(), &HostEvents::fretboardViewChanged, this, &ViewMenu::viewChanged);
     const ViewSettings stored = ViewSettings::Load(UserSettings());
-    m_window->setFretboardView(stored.view, stored.lastLabels);
+    m_host.setFretboardView(stored.view, stored.lastLabels);
     // Starting writes nothing: only a choice made from now on is stored.
     m_storing = true;
 }
@@ -94,7 +95,7 @@ void ViewMenu::addTuningMenu(QMenu* menu)
         m_presets[i] = addChoice(tuning, group,
             QStringLiteral("mTuning_") + fromView(presets[i].key), fromView(presets[i].caption));
         connect(m_presets[i], &QAction::triggered, this, [this, i] {
-            FretboardView view = m_window->fretboardView();
+            FretboardView view = m_host.fretboardView();
             view.tuning = theory::TuningPresets()[i].tuning;
             apply(view);
         });
@@ -126,7 +127,7 @@ void ViewMenu::addLabelsMenu(QMenu* menu)
         m_labels[k] = addChoice(
             labels, group, QLatin1String(items[k].first), QString::fromUtf8(items[k].second));
         connect(m_labels[k], &QAction::triggered, this, [this, k] {
-            FretboardView view = m_window->fretboardView();
+            FretboardView view = m_host.fretboardView();
             view.labels = LabelKind(k);
             apply(view);
         });
@@ -141,7 +142,7 @@ void ViewMenu::addFretsMenu(QMenu* menu)
     m_wholeNeck
         = addChoice(frets, group, QStringLiteral("mFretsWholeNeck"), QStringLiteral("Whole Neck"));
     connect(m_wholeNeck, &QAction::triggered, this, [this] {
-        FretboardView view = m_window->fretboardView();
+        FretboardView view = m_host.fretboardView();
         view.window = FretWindow::WholeNeck();
         apply(view);
     });
@@ -153,7 +154,7 @@ void ViewMenu::addFretsMenu(QMenu* menu)
         QAction* action = addChoice(frets, group, QStringLiteral("mFrets%1").arg(first), caption);
         m_windows[std::size_t(first)] = action;
         connect(action, &QAction::triggered, this, [this, first] {
-            FretboardView view = m_window->fretboardView();
+            FretboardView view = m_host.fretboardView();
             view.window = FretWindow::From(first);
             apply(view);
         });
@@ -162,15 +163,15 @@ void ViewMenu::addFretsMenu(QMenu* menu)
 
 void ViewMenu::apply(const FretboardView& view)
 {
-    if (view == m_window->fretboardView())
+    if (view == m_host.fretboardView())
         viewChanged(); // a re-chosen item keeps its check
     else
-        m_window->setFretboardView(view);
+        m_host.setFretboardView(view);
 }
 
 void ViewMenu::tuneBy(int semitones)
 {
-    FretboardView view = m_window->fretboardView();
+    FretboardView view = m_host.fretboardView();
     const theory::Tuning moved = theory::Transposed(view.tuning, semitones);
     if (const auto problem = theory::CheckTuning(moved)) {
         showMessage(TuningRefusal(*problem), MessageIcon::Exclamation);
@@ -182,9 +183,9 @@ void ViewMenu::tuneBy(int semitones)
 
 void ViewMenu::chooseCustomTuning()
 {
-    CustomTuningDialog dialog(m_window->fretboardView().tuning, m_window);
+    CustomTuningDialog dialog(m_host.fretboardView().tuning, m_host.hostWindow());
     if (dialog.exec() == QDialog::Accepted) {
-        FretboardView view = m_window->fretboardView();
+        FretboardView view = m_host.fretboardView();
         view.tuning = dialog.tuning();
         apply(view);
     } else {
@@ -194,7 +195,7 @@ void ViewMenu::chooseCustomTuning()
 
 void ViewMenu::viewChanged()
 {
-    const FretboardView& view = m_window->fretboardView();
+    const FretboardView& view = m_host.fretboardView();
     const auto preset = theory::FindPreset(view.tuning);
     for (std::size_t i = 0; i < m_presets.size(); ++i)
         m_presets[i]->setChecked(preset && *preset == i);
@@ -210,7 +211,7 @@ void ViewMenu::viewChanged()
     if (!m_storing)
         return;
     UserSettings settings;
-    ViewSettings { view, m_window->lastShownLabels() }.Save(settings);
+    ViewSettings { view, m_host.lastShownLabels() }.Save(settings);
 }
 
 CustomTuningDialog::CustomTuningDialog(const theory::Tuning& start, QWidget* parent)

@@ -9,9 +9,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "frmgamutor.h"
+#include "host/host.h"
 #include "libraryindex.h"
 #include "scalelinemodel.h"
+#include "scalerows.h"
 #include "theory/notes.h"
 
 namespace gamutor {
@@ -29,9 +30,11 @@ QString noteName(int pitch)
 
 } // namespace
 
-frmScaleFinder::frmScaleFinder(frmGamutor* main)
-    : QWidget(main, Qt::Window)
-    , m_main(main)
+frmScaleFinder::frmScaleFinder(ScaleRows& rows)
+    : QWidget(rows.host().hostWindow(), Qt::Window)
+    , m_rows(rows)
+    , m_host(rows.host())
+    , m_hostWindow(rows.host().hostWindow())
 {
     setObjectName(QStringLiteral("frmScaleFinder"));
     setWindowTitle(QStringLiteral("Scale Finder"));
@@ -101,12 +104,12 @@ frmScaleFinder::frmScaleFinder(frmGamutor* main)
     layout->addWidget(m_results, 1);
     resize(700, 420);
 
-    connect(main, &frmGamutor::fretNoteClicked, this, [this](const QString& note) {
+    connect(m_host.events(), &HostEvents::fretNoteClicked, this, [this](const QString& note) {
         const int pitch = theory::PitchOfName(note.toStdString());
         if (isVisible() && pitch >= 0)
             toggleNote(pitch);
     });
-    connect(main, &frmGamutor::formUpdated, this, [this] {
+    connect(m_host.events(), &HostEvents::changed, this, [this] {
         if (isVisible())
             followMainWindow();
     });
@@ -153,19 +156,19 @@ void frmScaleFinder::setChosen(theory::PitchMask mask, bool rewriteText)
 
 void frmScaleFinder::followMainWindow()
 {
-    if (!m_main)
+    if (!m_hostWindow)
         return;
-    const std::shared_ptr<const LibraryIndex> index = m_main->ScaleIndex();
-    if (index != m_index || m_main->spelling() != m_spelling)
+    const std::shared_ptr<const LibraryIndex> index = m_rows.index();
+    if (index != m_index || m_host.spellingChoice().spelling != m_spelling)
         search();
 }
 
 void frmScaleFinder::search()
 {
-    if (!m_main)
+    if (!m_hostWindow)
         return;
-    m_index = m_main->ScaleIndex();
-    m_spelling = m_main->spelling();
+    m_index = m_rows.index();
+    m_spelling = m_host.spellingChoice().spelling;
     if (m_chosen == 0) {
         m_model->clear();
         m_none->setText(kNoNotes);
@@ -183,15 +186,15 @@ void frmScaleFinder::search()
 
 void frmScaleFinder::activated(const QModelIndex& index)
 {
-    if (!m_main || !index.isValid() || !m_model->rows())
+    if (!m_hostWindow || !index.isValid() || !m_model->rows())
         return;
     // Lines made over rows the cursor no longer holds are made again first.
-    if (m_main->ScaleIndex() != m_index) {
+    if (m_rows.index() != m_index) {
         search();
         return;
     }
     const ScaleLineModel::Line line = m_model->line(index.row());
-    m_main->ShowRowInKey(m_index->bookmark(line.entry), line.key);
+    m_host.ShowRowInKey(m_index->bookmark(line.entry), line.key);
 }
 
 } // namespace gamutor

@@ -198,7 +198,7 @@ private slots:
     {
         action(QStringLiteral("mSpellingByKey"))->trigger();
         action(QStringLiteral("mSpellingEnharmonicKey"))->trigger();
-        QVERIFY(w->enharmonicKey());
+        QVERIFY(w->spellingChoice().enharmonicKey);
         QCOMPARE(UserSettings().readBool(QStringLiteral("View/EnharmonicKey"), false), true);
         stopProgram();
         w = startProgramIn(m_dir.path());
@@ -261,4 +261,4 @@ private slots:
 };
 
 QTEST_MAIN(SpellingWindowTest)
-#include "spelling_window_test.moc"
+#include "spelling_test.moc"

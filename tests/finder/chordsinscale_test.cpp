@@ -12,7 +12,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "libraryfixture.h"
+#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
 

@@ -14,9 +14,10 @@ class QPushButton;
 
 namespace gamutor {
 
-class frmGamutor;
+class Host;
 class LibraryIndex;
 class ScaleLineModel;
+class ScaleRows;
 
 // Tools ▸ "Chords In This Scale": the harmony of the scale the main window showed when the
 // window was opened (its triads, its sevenths, or every chord of the library on its
@@ -30,7 +31,7 @@ public:
     // The chooser's choices, in its order.
     enum class Show { Triads, Sevenths, AllChords };
 
-    frmChordsInScale(frmGamutor* main, Kind kind);
+    frmChordsInScale(ScaleRows& rows, Kind kind);
     ~frmChordsInScale() override;
 
     // Takes the main window's row and key as the window's own and lists for them.
@@ -46,7 +47,10 @@ private:
     void showLine(const QModelIndex& index);
     void backToRow();
 
-    QPointer<frmGamutor> m_main;
+    ScaleRows& m_rows;
+    Host& m_host;
+    // Cleared once the host's window begins to go: nothing is asked of it after that.
+    QPointer<QWidget> m_hostWindow;
     Kind m_kind;
     QLabel* m_for = nullptr;
     QLabel* m_showLabel = nullptr;

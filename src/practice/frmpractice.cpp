@@ -13,9 +13,8 @@
 #include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <tuple>
 
-#include "frmgamutor.h"
+#include "host/host.h"
 #include "platform/messageservice.h"
 #include "platform/usersettings.h"
 #include "platform/writefailure.h"
@@ -45,7 +44,7 @@ QString sampleOfPitch(const QString& audioFolder, int pitch)
 
 } // namespace
 
-PracticeChoices PracticeChoices::load()
+PracticeChoices PracticeChoices::Load()
 {
     const UserSettings s;
     PracticeChoices c;
@@ -65,7 +64,7 @@ PracticeChoices PracticeChoices::load()
     return c;
 }
 
-void PracticeChoices::save() const
+void PracticeChoices::Save() const
 {
     UserSettings s;
     s.write(QStringLiteral("Practice/Tempo"), bpm);
@@ -80,14 +79,14 @@ void PracticeChoices::save() const
     s.write(QStringLiteral("Practice/Loop"), loop);
 }
 
-frmPractice::frmPractice(frmGamutor* owner)
-    : QWidget(owner, Qt::Window)
-    , m_owner(owner)
+frmPractice::frmPractice(Host& host)
+    : QWidget(host.hostWindow(), Qt::Window)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(QStringLiteral("Practice"));
     buildWindow();
-    setChoices(PracticeChoices::load());
+    setChoices(PracticeChoices::Load());
 }
 
 frmPractice::~frmPractice()
@@ -215,19 +214,20 @@ PracticeRun frmPractice::currentRun() const
 {
     const PracticeChoices c = choices();
     PracticeRun run;
-    const auto steps = theory::StepList(m_owner->currentPattern().toStdString());
+    const auto steps = theory::StepList(m_host.currentPattern().toStdString());
     if (!steps)
         return run;
     theory::PracticeRunRequest request;
-    request.key = theory::CNoteToNumber(m_owner->KeyName().toStdString());
+    request.key = theory::CNoteToNumber(m_host.KeyName().toStdString());
     request.steps = *steps;
     request.range = c.range;
     request.sequence = c.sequence;
     request.direction = c.direction;
-    request.openPitch = m_owner->openStringPitches();
+    request.openPitch = m_host.fretboardView().tuning.open;
     request.position = c.position;
     request.threePerString = c.threePerString;
-    std::tie(request.windowLow, request.windowHigh) = m_owner->fretWindowRange();
+    request.windowLow = m_host.fretboardView().window.First();
+    request.windowHigh = m_host.fretboardView().window.Last();
     const theory::PracticeNotes notes = theory::PracticeRunNotes(request);
     run.pitches = notes.pitches;
     run.places = notes.places;
@@ -274,7 +274,7 @@ void frmPractice::cmdStart_Click()
 {
     finish(false);
     m_message->clear();
-    choices().save();
+    choices().Save();
     m_run = currentRun();
     if (m_run.pitches.empty()) {
         m_message->setText(QStringLiteral("This scale has no notes to practise."));
@@ -282,7 +282,7 @@ void frmPractice::cmdStart_Click()
     }
     if (!m_run.placed) {
         m_message->setText(m_run.unplacedMessage);
-        m_owner->setStatusText(m_run.unplacedMessage);
+        m_host.setStatusText(m_run.unplacedMessage);
         return;
     }
     if (!m_player) {
@@ -290,17 +290,17 @@ void frmPractice::cmdStart_Click()
         connect(m_player.get(), &ScheduledPlayer::soundStarted, this, &frmPractice::soundStarted);
         connect(m_player.get(), &ScheduledPlayer::finished, this, &frmPractice::runFinished);
     }
-    const TimedPass first = passOf(m_run.plan, m_owner->AudioFolder);
-    const TimedPass repeat = passOf(m_run.repeatPlan, m_owner->AudioFolder);
+    const TimedPass first = passOf(m_run.plan, m_host.audioFolder());
+    const TimedPass repeat = passOf(m_run.repeatPlan, m_host.audioFolder());
     if (!m_player->start(first, m_loop->isChecked() ? &repeat : nullptr)) {
         m_message->setText(m_player->error());
-        m_owner->setStatusText(QStringLiteral("Stopped"));
+        m_host.setStatusText(QStringLiteral("Stopped"));
         return;
     }
     m_start->setEnabled(false);
     m_stop->setEnabled(true);
-    m_owner->setStatusText(QStringLiteral("Practising %1 at %2 BPM")
-                               .arg(m_owner->currentScaleName())
+    m_host.setStatusText(QStringLiteral("Practising %1 at %2 BPM")
+                               .arg(m_host.currentScaleName())
                                .arg(m_tempo->value()));
 }
 
@@ -327,9 +327,9 @@ void frmPractice::finish(bool announce)
     const bool wasRunning = isRunning();
     stopSilently();
     if (wasRunning || announce) {
-        m_owner->hideMarker();
+        m_host.hideMarker();
         if (wasRunning)
-            m_owner->setStatusText(QStringLiteral("Stopped"));
+            m_host.setStatusText(QStringLiteral("Stopped"));
     }
 }
 
@@ -338,15 +338,15 @@ void frmPractice::soundStarted(int tag)
     if (tag < 0 || tag >= int(m_run.places.size()))
         return;
     const theory::FretPlace& place = m_run.places[std::size_t(tag)];
-    m_owner->showMarkerAt(place.string, place.fret);
+    m_host.showMarkerAt(place.string, place.fret);
 }
 
 void frmPractice::runFinished()
 {
     m_start->setEnabled(true);
     m_stop->setEnabled(false);
-    m_owner->hideMarker();
-    m_owner->setStatusText(QStringLiteral("Stopped"));
+    m_host.hideMarker();
+    m_host.setStatusText(QStringLiteral("Stopped"));
 }
 
 void frmPractice::cmdSaveMidi_Click()
@@ -356,9 +356,9 @@ void frmPractice::cmdSaveMidi_Click()
         m_message->setText(QStringLiteral("This scale has no notes to practise."));
         return;
     }
-    const QString suggested = m_owner->currentScaleName() + QStringLiteral(" in ")
-        + m_owner->KeyName() + QStringLiteral(".mid");
-    const QString path = m_owner->chooseSaveFile(QStringLiteral("Save as MIDI"),
+    const QString suggested = m_host.currentScaleName() + QStringLiteral(" in ")
+        + m_host.KeyName() + QStringLiteral(".mid");
+    const QString path = m_host.chooseSaveFile(QStringLiteral("Save as MIDI"),
         QString(suggested).replace(
             QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-")),
         QStringLiteral("MIDI files (*.mid)"));

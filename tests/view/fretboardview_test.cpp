@@ -844,4 +844,4 @@ private slots:
 };
 
 QTEST_MAIN(FretboardViewWindowTest)
-#include "fretboardview_window_test.moc"
+#include "fretboardview_test.moc"

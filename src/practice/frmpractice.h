@@ -15,7 +15,7 @@ class QSpinBox;
 
 namespace gamutor {
 
-class frmGamutor;
+class Host;
 class ScheduledPlayer;
 
 // The choices of the practice window, kept between runs of the program.
@@ -32,8 +32,8 @@ struct PracticeChoices {
     bool metronome = false;
     bool loop = false;
 
-    static PracticeChoices load();
-    void save() const;
+    static PracticeChoices Load();
+    void Save() const;
 };
 
 // What one press of Start plays: the notes in order, their places on the neck and the plan.
@@ -46,12 +46,12 @@ struct PracticeRun {
     theory::PracticePlan repeatPlan; // the same without the count-in, for a loop
 };
 
-// The practice window: the main window's scale played in time, in sequences, with the marker
+// The practice window: the host's scale played in time, in sequences, with the marker
 // on the neck following the notes as they are heard.
 class frmPractice : public QWidget {
     Q_OBJECT
 public:
-    explicit frmPractice(frmGamutor* owner);
+    explicit frmPractice(Host& host);
     ~frmPractice() override;
 
     PracticeChoices choices() const;
@@ -75,7 +75,7 @@ private:
     void runFinished();
     void finish(bool announce);
 
-    frmGamutor* m_owner;
+    Host& m_host;
     QSpinBox* m_tempo = nullptr;
     QComboBox* m_notesPerBeat = nullptr;
     QComboBox* m_direction = nullptr;

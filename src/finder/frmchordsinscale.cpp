@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "frmgamutor.h"
+#include "host/host.h"
 #include "libraryindex.h"
 #include "scalelinemodel.h"
+#include "scalerows.h"
 #include "theory/harmony.h"
 
 namespace gamutor {
@@ -24,9 +25,11 @@ int mod12(int v)
 
 } // namespace
 
-frmChordsInScale::frmChordsInScale(frmGamutor* main, Kind kind)
-    : QWidget(main, Qt::Window)
-    , m_main(main)
+frmChordsInScale::frmChordsInScale(ScaleRows& rows, Kind kind)
+    : QWidget(rows.host().hostWindow(), Qt::Window)
+    , m_rows(rows)
+    , m_host(rows.host())
+    , m_hostWindow(rows.host().hostWindow())
     , m_kind(kind)
 {
     const bool chords = kind == Kind::ChordsOfScale;
@@ -86,28 +89,28 @@ frmChordsInScale::frmChordsInScale(frmGamutor* main, Kind kind)
     // The window keeps its row whatever the main window shows; only a change of the
     // library's rows or of the spelling makes it list again.
     connect(
-        main, &frmGamutor::formUpdated, this, &frmChordsInScale::libraryOrSpellingMayHaveChanged);
+        m_host.events(), &HostEvents::changed, this, &frmChordsInScale::libraryOrSpellingMayHaveChanged);
 }
 
 frmChordsInScale::~frmChordsInScale() = default;
 
 void frmChordsInScale::openOnMainWindow()
 {
-    if (!m_main)
+    if (!m_hostWindow)
         return;
-    m_index = m_main->ScaleIndex();
-    m_bookmark = m_main->CurrentBookmark();
-    m_key = m_main->KeyNumber();
-    m_spelling = m_main->spelling();
+    m_index = m_rows.index();
+    m_bookmark = m_host.CurrentBookmark();
+    m_key = m_host.KeyNumber();
+    m_spelling = m_host.spellingChoice().spelling;
     fill();
 }
 
 void frmChordsInScale::libraryOrSpellingMayHaveChanged()
 {
-    if (!m_main || !m_index || !isVisible())
+    if (!m_hostWindow || !m_index || !isVisible())
         return;
-    std::shared_ptr<const LibraryIndex> now = m_main->ScaleIndex();
-    const theory::Spelling spelling = m_main->spelling();
+    std::shared_ptr<const LibraryIndex> now = m_rows.index();
+    const theory::Spelling spelling = m_host.spellingChoice().spelling;
     if (now == m_index && spelling == m_spelling)
         return;
     const int row = m_list->currentIndex().row();
@@ -234,20 +237,20 @@ void frmChordsInScale::fillScalesForChord(std::uint32_t entry)
 
 void frmChordsInScale::showLine(const QModelIndex& index)
 {
-    if (!m_main || !index.isValid() || !m_model->hasRow(index.row()) || !m_model->rows())
+    if (!m_hostWindow || !index.isValid() || !m_model->hasRow(index.row()) || !m_model->rows())
         return;
     const ScaleLineModel::Line line = m_model->line(index.row());
     const int bookmark = m_model->rows()->bookmark(line.entry);
     // A double click's first press has shown the line already.
-    if (bookmark == m_main->CurrentBookmark() && line.key == m_main->KeyNumber())
+    if (bookmark == m_host.CurrentBookmark() && line.key == m_host.KeyNumber())
         return;
-    m_main->ShowRowInKey(bookmark, line.key);
+    m_host.ShowRowInKey(bookmark, line.key);
 }
 
 void frmChordsInScale::backToRow()
 {
-    if (m_main && m_bookmark >= 0)
-        m_main->ShowRowInKey(m_bookmark, m_key);
+    if (m_hostWindow && m_bookmark >= 0)
+        m_host.ShowRowInKey(m_bookmark, m_key);
 }
 
 } // namespace gamutor

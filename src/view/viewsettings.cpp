@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/startfolder.h"
 #include "platform/usersettings.h"
 
 namespace gamutor {
@@ -16,15 +15,6 @@ const QString kLeftHandedKey = QStringLiteral("Fretboard/LeftHanded");
 const QString kLabelsKey = QStringLiteral("Fretboard/Labels");
 const QString kLastLabelsKey = QStringLiteral("Fretboard/LastLabels");
 const QString kFirstFretKey = QStringLiteral("Fretboard/FirstFret");
-
-QString folderKey(FileKind kind)
-{
-    switch (kind) {
-    case FileKind::Midi:
-        return QStringLiteral("Folders/Midi");
-    }
-    return QStringLiteral("Folders/Other");
-}
 
 // Stored names of the label kinds, in the enumeration's order.
 const std::array<QString, 4> kLabelNames = { QStringLiteral("NoteNames"),
@@ -69,17 +59,6 @@ void ViewSettings::Save(UserSettings& settings) const
     settings.write(kLastLabelsKey, labelName(lastLabels));
     settings.write(kFirstFretKey, view.window.IsWholeNeck() ? -1 : view.window.First());
     settings.sync();
-}
-
-QString StartFolder(FileKind kind)
-{
-    return StartFolder(UserSettings(), folderKey(kind));
-}
-
-void RememberFolderOf(FileKind kind, const QString& filePath)
-{
-    UserSettings settings;
-    RememberFolderOf(settings, folderKey(kind), filePath);
 }
 
 } // namespace gamutor

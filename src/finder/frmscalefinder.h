@@ -18,16 +18,17 @@ class QToolButton;
 
 namespace gamutor {
 
-class frmGamutor;
+class Host;
 class LibraryIndex;
 class ScaleLineModel;
+class ScaleRows;
 
 // The scale finder: notes in, every library row and key holding them out. Not modal; a
 // click on a fretboard position of the main window toggles its note while it is open.
 class frmScaleFinder : public QWidget {
     Q_OBJECT
 public:
-    explicit frmScaleFinder(frmGamutor* main);
+    explicit frmScaleFinder(ScaleRows& rows);
     ~frmScaleFinder() override;
 
     theory::PitchMask chosen() const { return m_chosen; }
@@ -42,7 +43,10 @@ private:
     void search();
     void activated(const QModelIndex& index);
 
-    QPointer<frmGamutor> m_main;
+    ScaleRows& m_rows;
+    Host& m_host;
+    // Cleared once the host's window begins to go: nothing is asked of it after that.
+    QPointer<QWidget> m_hostWindow;
     QLineEdit* m_notes = nullptr;
     QLabel* m_message = nullptr;
     std::array<QToolButton*, 12> m_toggles {};

@@ -13,12 +13,12 @@
 #include <QToolButton>
 
 #include "editor/frmscales.h"
-#include "libraryfixture.h"
+#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
-#include "staff.h"
+#include "mainwindow/staff.h"
 #include "theory/spelling.h"
 #include "windowcontrols.h"
 

@@ -14,16 +14,15 @@ class QSpinBox;
 
 namespace gamutor {
 
-class frmGamutor;
+class Host;
 
 // The fretboard's items of the View menu: Tuning, Left-Handed, Labels and Frets. They show
-// the window's view, change it through the window's public calls, and keep it in the
-// user's settings.
+// the host's fretboard view, change it through the host, and keep it in the user's settings.
 class ViewMenu : public QObject {
     Q_OBJECT
 public:
-    // Adds the items to menu and puts the stored view on the window.
-    ViewMenu(frmGamutor* window, QMenu* menu);
+    // Adds the items to the host's View menu and puts the stored view on the host.
+    explicit ViewMenu(Host& host);
 
     // The tuning in use moved by semitones on every string; refused with a message naming
     // the string when one would leave A1 to G4.
@@ -39,7 +38,7 @@ private:
     // Checks the items that match the window's view and stores it.
     void viewChanged();
 
-    frmGamutor* m_window;
+    Host& m_host;
     bool m_storing = false;
     std::array<QAction*, 10> m_presets {};
     QAction* m_custom = nullptr;
