@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it: its contents, the desktop entry, the AppStream
-# metadata and lintian; then, as root, installs it into a throw-away Debian system, starts
-# it there as a user and upgrades it (scripts/package-e2e.sh).
+# metadata and lintian; upgrades it with dpkg in a private root folder, which needs no root
+# (scripts/package-upgrade.sh); then, as root, installs it into a throw-away Debian system,
+# starts it there as a user and upgrades it (scripts/package-e2e.sh).
 #   scripts/check-package.sh [DISPLAY]
 # Under CI=true the end-to-end part must run: not being root fails instead of skipping.
 set -euo pipefail
@@ -55,6 +56,42 @@ appstreamcli validate --no-net "$work/usr/share/metainfo/org.gamutor.Gamutor.met
 # README beside the data packs and the program in /usr/lib/gamutor (its folder by design).
 lintian --fail-on error,warning "$deb" || fail "lintian"
 say "contents, desktop entry, metadata and lintian: passed"
+
+# The upgrade as dpkg does it, without root, on the real packages; then on packages made
+# faulty on purpose, which it must fail.
+"$root/scripts/package-upgrade.sh" "$deb" "$upgrade" || fail "the upgrade"
+with_postinst() { # DEB OUT SCRIPT: DEB again, with SCRIPT as its postinst
+  local r="$work/repack"
+  rm -rf "$r"
+  mkdir -p "$r/control"
+  (cd "$r" && ar x "$1")
+  tar -C "$r/control" -xf "$r"/control.tar.*
+  printf '#!/bin/sh\nset -e\n%s\n' "$3" >"$r/control/postinst"
+  chmod 755 "$r/control/postinst"
+  rm "$r"/control.tar.*
+  tar -C "$r/control" --owner=0 --group=0 -czf "$r/control.tar.gz" .
+  (cd "$r" && ar rc "$2" debian-binary control.tar.gz data.tar.*)
+  chmod 644 "$2"
+}
+must_fail() { # WHAT OLD NEW MESSAGE
+  local out
+  if out=$("$root/scripts/package-upgrade.sh" "$2" "$3" 2>&1); then
+    fail "the upgrade check passed an upgrade that $1"
+  fi
+  grep -qF -- "$4" <<<"$out" || { echo "$out" >&2; fail "the upgrade check missed why an upgrade $1"; }
+}
+lib=usr/lib/gamutor
+with_postinst "$upgrade" "$work/loses-library.deb" \
+  'rm -f "$DPKG_ROOT"/home/*/.local/share/Gamutor/GamutorDB97.mdb'
+must_fail "loses the user's library" "$deb" "$work/loses-library.deb" "changed the user's library"
+with_postinst "$deb" "$work/leaves-files.deb" "echo index >\"\$DPKG_ROOT/$lib/Scales.idx\""
+must_fail "leaves old files" "$work/leaves-files.deb" "$upgrade" "does not hold: /$lib/Scales.idx"
+with_postinst "$upgrade" "$work/writes-library.deb" \
+  "echo x >>\"\$DPKG_ROOT/$lib/GamutorDB97.mdb\""
+must_fail "writes into the packaged library" "$deb" "$work/writes-library.deb" \
+  "did not install the new package's files"
+say "the upgrade check fails an upgrade that loses the user's library, leaves old files" \
+  "or writes into the packaged library"
 
 if [ "$(id -u)" -ne 0 ]; then
   [ "${CI:-}" = true ] && fail "the end-to-end install needs root under CI"

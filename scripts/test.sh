@@ -108,10 +108,11 @@ scalefuzz=0
 
 # --- the Debian package ---------------------------------------------------------------
 # Built and checked (contents, desktop entry, metadata, lintian), then installed, started
-# and upgraded in a throw-away Debian system when run as root. Its own build folder.
+# and upgraded in a throw-away Debian system when run as root; upgraded with dpkg in a
+# private root folder, as root or not. Its own build folder.
 package=0
 "$root/scripts/check-package.sh" "${GAMUTOR_TEST_DISPLAY:-}" >"$work/package.log" 2>&1 || package=$?
-grep '^\(check-package\|package-e2e\):' "$work/package.log" || true
+grep '^\(check-package\|package-upgrade\|package-e2e\):' "$work/package.log" || true
 
 cd "$build"
 status=0

@@ -29,14 +29,10 @@ QString ApplicationFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-bool Main()
+namespace {
+// Main's steps after the working folder is fixed.
+bool startFrom(const QString& folder)
 {
-    return MainIn(ApplicationFolder());
-}
-
-bool MainIn(const QString& folder)
-{
-    SetWorkingFolder(folder);
     DatabasePath = folder + QDir::separator() + kLibraryFileName;
     ProgramFolder = folder;
     ShowNoteNames = true;
@@ -44,6 +40,19 @@ bool MainIn(const QString& folder)
         return false;
     StartApplication();
     return true;
+}
+} // namespace
+
+bool Main()
+{
+    SetWorkingFolder();
+    return startFrom(ApplicationFolder());
+}
+
+bool MainIn(const QString& folder)
+{
+    SetWorkingFolder(folder);
+    return startFrom(folder);
 }
 
 void SetWorkingFolder()
@@ -57,12 +66,6 @@ void SetWorkingFolder(const QString& folder)
     // the connection texts naming the bare library file find it.
     if (!QDir::setCurrent(folder))
         showMessage(QStringLiteral("Error: Path not found"));
-}
-
-QString GetMappedDrive(const QString& path)
-{
-    Q_UNUSED(path);
-    return {};
 }
 
 void StartApplication()

@@ -19,8 +19,6 @@ bool Main();
 bool MainIn(const QString& folder);
 void SetWorkingFolder();
 void SetWorkingFolder(const QString& folder);
-// This platform has no drive letters: always "".
-QString GetMappedDrive(const QString& path);
 // Opens the shared connection and shows the main window (ending a run before, if any).
 void StartApplication();
 // Closes the main window and the shared connection; main() runs it before the

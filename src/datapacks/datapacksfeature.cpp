@@ -149,7 +149,7 @@ QStringList DataPacks::GetAvailableDataPacks()
 {
     QStringList packs;
     bool unreadable = false;
-    for (const QString& packFolder : mMain::DataPackFolders()) {
+    for (const QString& packFolder : DataPackFolders()) {
         RunError error;
         const QStringList names = modDataPackImport::ListDataPacks(packFolder, &error);
         if (error) {
@@ -160,9 +160,9 @@ QStringList DataPacks::GetAvailableDataPacks()
         for (const QString& name : names)
             packs << packFolder + name;
     }
-    packs = mMain::InNameOrder(packs);
+    packs = InNameOrder(packs);
     if (packs.isEmpty() && !unreadable)
-        mMain::ReportNoDataPacks();
+        ReportNoDataPacks();
     for (const QString& pack : packs) {
         InstallProgress progress(m_host.hostWindow(), pack, m_progressDelayMs);
         modDataPackImport::MergeResult result;

@@ -12,6 +12,7 @@
 #include "exportdialogs.h"
 #include "exportsettings.h"
 #include "host/host.h"
+#include "library/scalelibrary.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
 #include "printing/musicxml.h"
@@ -116,8 +117,9 @@ void mExportMusicXml_Click(Host& host)
     // What Listen plays: the current row's pattern from the key in force, spelled by key
     // whatever the screen shows, in the key signature of the row's parent key.
     const Recordset* row = host.scaleRows();
-    const QString pattern = row ? row->value(5).toString().trimmed() : QString();
-    const QString name = row ? row->value(1).toString().trimmed() : QString();
+    const QString pattern
+        = row ? row->value(library::kColScaleIntervals).toString().trimmed() : QString();
+    const QString name = row ? row->value(library::kColScaleName).toString().trimmed() : QString();
     const auto score = theory::ScoreOfScale(host.KeyNumber(), pattern.toStdString(),
         theory::Spelling::ByKey, 4, host.rowKind(), host.spellingChoice().enharmonicKey,
         name.toStdString());

@@ -20,10 +20,6 @@ namespace gamutor {
 
 namespace {
 
-// The number start-up errors of the user's library carry (the run-time "Path/File access
-// error").
-constexpr int kErrPathAccess = 75;
-
 QString packFolderOf(const QString& folder)
 {
     return folder + QStringLiteral("/DataPacks/");
@@ -151,18 +147,16 @@ LibraryLocation DecideLibraryLocation(
     return location;
 }
 
-namespace mMain {
-
-LibraryLocation Library;
+LibraryLocation LibraryInUse;
 
 bool UseLibraryLocation(const LibraryLocation& location)
 {
-    Library = location;
+    LibraryInUse = location;
     if (location.error) {
         showMessage(location.error.description, MessageIcon::Critical);
         return false;
     }
-    DatabasePath = location.databasePath;
+    mMain::DatabasePath = location.databasePath;
     if (location.place == LibraryLocation::Place::UserFolder && !QDir::setCurrent(location.folder))
         showMessage(QStringLiteral("Error: Path not found"));
     return true;
@@ -170,9 +164,9 @@ bool UseLibraryLocation(const LibraryLocation& location)
 
 QStringList DataPackFolders()
 {
-    QStringList folders { packFolderOf(ProgramFolder) };
-    if (Library.place == LibraryLocation::Place::UserFolder)
-        folders << packFolderOf(Library.folder);
+    QStringList folders { packFolderOf(mMain::ProgramFolder) };
+    if (LibraryInUse.place == LibraryLocation::Place::UserFolder)
+        folders << packFolderOf(LibraryInUse.folder);
     return folders;
 }
 
@@ -187,7 +181,7 @@ QStringList InNameOrder(QStringList packs)
 
 void ReportNoDataPacks()
 {
-    if (Library.place != LibraryLocation::Place::UserFolder)
+    if (LibraryInUse.place != LibraryLocation::Place::UserFolder)
         return;
     QStringList folders;
     for (const QString& folder : DataPackFolders())
@@ -196,7 +190,5 @@ void ReportNoDataPacks()
             + folders.join(QStringLiteral("\r\n")),
         MessageIcon::Information);
 }
-
-} // namespace mMain
 
 } // namespace gamutor

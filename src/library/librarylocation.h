@@ -45,9 +45,8 @@ QString UserDataFolder();
 LibraryLocation DecideLibraryLocation(const QString& programFolder, const QString& userFolder,
     const WritableProbe& writable = IsWritable);
 
-namespace mMain {
 // The location this run decided (set by Main).
-extern LibraryLocation Library;
+extern LibraryLocation LibraryInUse;
 // Records the location for the run; the library's folder becomes the working folder so
 // the bare file names of the data controls find it. On an error shows it (naming the
 // path and the reason) and returns false.
@@ -61,6 +60,5 @@ QStringList InNameOrder(QStringList packs);
 // With the library in the user's data folder, tells where Install looked; a program
 // folder's library keeps its silence when no pack is found.
 void ReportNoDataPacks();
-} // namespace mMain
 
 } // namespace gamutor

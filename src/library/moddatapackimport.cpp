@@ -25,12 +25,6 @@ namespace gamutor::modDataPackImport {
 
 namespace {
 
-constexpr int kErrOverflow = 6;
-constexpr int kErrTypeMismatch = 13;
-constexpr int kErrInvalidUseOfNull = 94;
-constexpr int kErrItemNotFound = 3265;
-constexpr int kErrCancelled = 18;
-
 // Pack rows merged between two reports of progress.
 constexpr qint64 kRowsPerStep = 20000;
 

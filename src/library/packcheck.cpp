@@ -14,7 +14,6 @@ namespace gamutor::modDataPackImport {
 
 namespace {
 
-constexpr int kErrCancelled = 18;
 constexpr int kMaxPatternSteps = int(theory::kMaxScaleSteps);
 std::atomic<int> g_timeBudgetMs { 60000 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/recordset.h"
 #include "scalename.h"
+#include "theory/scale.h"
 
 namespace gamutor::library {
 
@@ -95,6 +96,24 @@ IntervalsLookup LookUpScaleIntervals(LibraryConnection& connection, const QStrin
     }
     q.finish();
     return result;
+}
+
+StepsLookup ScaleStepsByName(LibraryConnection& connection, const QString& scaleName)
+{
+    const IntervalsLookup lookup = LookUpScaleIntervals(connection, scaleName);
+    if (lookup.error)
+        return { std::nullopt, lookup.error };
+    if (!lookup.found)
+        return {};
+    if (lookup.pattern.isNull())
+        return { std::nullopt, InvalidUseOfNull() };
+    const QString pattern = lookup.pattern.toString().trimmed();
+    if (pattern.isEmpty())
+        return { std::nullopt, RunError::fromTheory(theory::subscriptOutOfRange()) };
+    const auto steps = theory::StepList(pattern.toStdString());
+    if (!steps)
+        return { std::nullopt, RunError::fromTheory(theory::typeMismatch()) };
+    return { QVector<qint16>(steps->begin(), steps->end()), {} };
 }
 
 RunError CreateSchema(QSqlDatabase& db)

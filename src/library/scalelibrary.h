@@ -41,6 +41,7 @@ inline const QString kEditorRecordSource = QStringLiteral(
     "FROM ScaleTypes INNER JOIN Scales ON ScaleTypes.ScaleTypeID = Scales.ScaleTypeID;\r\n");
 
 // Column positions of ScalesQuery that readers take by position.
+inline constexpr int kColScaleName = 1;
 inline constexpr int kColScaleTypeID = 2;
 inline constexpr int kColScaleIntervals = 5;
 inline constexpr int kColChord = 6;
@@ -54,6 +55,15 @@ struct IntervalsLookup {
 // SELECT ScaleIntervals FROM Scales WHERE ScaleName = ? (a bound parameter; names compare
 // ignoring letter case as the library's index does).
 IntervalsLookup LookUpScaleIntervals(LibraryConnection& connection, const QString& scaleName);
+
+// The staff's look-up: the step list of the first scale of that name. A name with no row
+// gives no steps and no error; a failed query, a null pattern (94), an empty one (9) or one
+// that is not all digits (13) gives the error.
+struct StepsLookup {
+    std::optional<QVector<qint16>> steps;
+    RunError error;
+};
+StepsLookup ScaleStepsByName(LibraryConnection& connection, const QString& scaleName);
 
 // The library's tables, index and view, created on an open, empty database. Data packs
 // have the same shape.

@@ -382,10 +382,15 @@ void frmGamutor::ShowNotes()
         }
     }
 
-    const QString label = d->inRedraw ? d->stepLabel : lblTranspose->text();
-    lblTranspose->setText(label
-        + QString::fromStdString(
-            theory::StepTokensText(pattern.toStdString(), "  ", LocaleDecimalSeparator())));
+    QString label = d->inRedraw ? d->stepLabel : lblTranspose->text();
+    // CNotesToTones counts positions in the pattern's UTF-8 bytes.
+    const long length = static_cast<long>(pattern.toStdString().size());
+    for (long i = 0; i <= length; ++i) {
+        const QString token = CNotesToTones(pattern, i);
+        if (token > QLatin1String(" "))
+            label += QStringLiteral("  ") + token;
+    }
+    lblTranspose->setText(label);
 }
 
 void frmGamutor::ShowNotesNames()

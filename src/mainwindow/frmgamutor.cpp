@@ -119,6 +119,11 @@ frmGamutor* frmGamutor::instance()
     return s_instance;
 }
 
+SamplePlayer& frmGamutor::fretNotePlayer()
+{
+    return d->fretNotePlayer;
+}
+
 // The controls are made in this order, which is also the order of the keyboard focus.
 void frmGamutor::buildWindow()
 {
@@ -373,8 +378,7 @@ void frmGamutor::Form_Load()
                         .arg(QDate::currentDate().year()));
     RegisterSoundListener();
     SoundFinished = true;
-    AudioFolder
-        = mMain::ProgramFolder + QDir::separator() + QStringLiteral("Audio") + QDir::separator();
+    AudioFolder = AudioFolderOf(mMain::ProgramFolder);
     {
         const QSignalBlocker block(cmbTranspose);
         cmbTranspose->clear();
@@ -431,8 +435,7 @@ void frmGamutor::RegisterSoundListener()
 void frmGamutor::Form_GotFocus()
 {
     RegisterSoundListener();
-    AudioFolder
-        = mMain::ProgramFolder + QDir::separator() + QStringLiteral("Audio") + QDir::separator();
+    AudioFolder = AudioFolderOf(mMain::ProgramFolder);
     EditUpdates();
 }
 
@@ -448,7 +451,7 @@ void frmGamutor::cmdUpdate_Click()
     // and reports the library's failure itself.
     Data1->refresh();
     UpdateForm();
-    mMain::StopFretNote();
+    StopFretNote(d->fretNotePlayer);
 }
 
 void frmGamutor::EditUpdates()

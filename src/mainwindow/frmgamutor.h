@@ -32,6 +32,7 @@ class DataControl;
 class PageCanvas;
 class PictureBox;
 class LibraryConnection;
+class SamplePlayer;
 
 // A line control of the fretboard drawing: end points in pixels, width, colour.
 struct LineControl {
@@ -149,6 +150,8 @@ public:
     // One line in the status bar when the settings file could not be read as a whole.
     void ReportUnreadableSettings();
     static int OctaveOfPosition(int index);
+    // Plays the notes clicked on the neck; the Update command stops it.
+    SamplePlayer& fretNotePlayer();
 
     // ---- printing ---------------------------------------------------------------------
     void cmdPrint_Click();

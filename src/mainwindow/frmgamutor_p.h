@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frmgamutor.h"
+#include "sound/sampleplayer.h"
 
 class QEventLoop;
 
@@ -104,6 +105,7 @@ struct frmGamutor::Private {
     HostEvents* events = nullptr;
     SaveFileChooser saveFileChooser;
     SpellingChoice spelling;
+    SamplePlayer fretNotePlayer;
     // The fretboard's names for the row and key they were last spelled for.
     struct SpelledNames {
         bool valid = false;

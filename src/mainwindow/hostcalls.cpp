@@ -79,7 +79,7 @@ QString frmGamutor::currentScaleName() const
 QString frmGamutor::currentPattern() const
 {
     Recordset* row = Data1 ? Data1->recordset() : nullptr;
-    return row ? row->value(5).toString() : QString();
+    return row ? row->value(library::kColScaleIntervals).toString() : QString();
 }
 
 const Recordset* frmGamutor::scaleRows() const

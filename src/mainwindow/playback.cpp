@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frmgamutor_p.h"
+#include "library/scalelibrary.h"
 #include "platform/datacontrol.h"
 #include "platform/picturebox.h"
 #include "platform/programstate.h"
@@ -45,13 +46,9 @@ const QColor kStatusBlue(0, 0, 255);
 const QColor kStatusGrey(127, 127, 127);
 const QColor kStatusMissing(128, 0, 0);
 
-// Octaves/m.wav sounds MIDI 36 + m.
-constexpr int kLowestSample = 36;
-
 QString octaveSample(int midi)
 {
-    return mMain::ProgramFolder + QStringLiteral("/Octaves/")
-        + QString::number(midi - kLowestSample) + QStringLiteral(".wav");
+    return OctaveSampleFile(mMain::ProgramFolder, midi);
 }
 
 QString noteNameOf(int midi)
@@ -108,8 +105,8 @@ frmGamutor::Listening::Listening(frmGamutor* w)
     , session(mSoundManager::ShutdownCount())
 {
     Recordset* row = w->Data1 ? w->Data1->recordset() : nullptr;
-    typeName = row ? row->value(9).toString() : QString();
-    pattern = row ? row->value(5) : QVariant();
+    typeName = row ? row->value(library::kColScaleTypeName).toString() : QString();
+    pattern = row ? row->value(library::kColScaleIntervals) : QVariant();
     steps = pattern.toString();
     length = int(steps.size());
     keyName = w->KeyName();
@@ -167,9 +164,7 @@ int frmGamutor::Listening::audioFileOf(int n) const
 
 bool frmGamutor::Listening::playWholeNeck()
 {
-    auto audioFile = [this](int number) {
-        return audioFolder + QString::number(number) + QStringLiteral(".wav");
-    };
+    auto audioFile = [this](int number) { return AudioSampleFile(audioFolder, number); };
     QString lastPlayed;
     int rootImage = -1;
     bool rootPlayed = false;
@@ -224,7 +219,7 @@ bool frmGamutor::Listening::playClosingRoot(int rootImage, const QString& note, 
     if (!waitForSound())
         return false;
     if (window->CurrentNote != lastPlayed) {
-        const QString file = audioFolder + QString::number(keyNumber) + QStringLiteral(".wav");
+        const QString file = AudioSampleFile(audioFolder, keyNumber);
         if (!startNote(1, file, rootImage) || !waitForSound())
             return false;
     }
@@ -351,7 +346,7 @@ void frmGamutor::img_Click(int index)
     // The position's pitch in the tuning in use. The player ends the note before and says
     // nothing of a missing file; the status line does.
     const int midi = PitchOfPosition(index);
-    mMain::PlayFretNote(noteNameOf(midi), midi / 12 - 1);
+    PlayFretNote(d->fretNotePlayer, noteNameOf(midi), midi / 12 - 1);
     const QString file = octaveSample(midi);
     if (!QFileInfo::exists(file))
         ReportMissingSample(file);

@@ -1,5 +1,6 @@
 // The staff: the current scale as whole notes on a treble staff, and its note names.
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QtMath>
@@ -164,35 +165,25 @@ std::optional<QVector<qint16>> frmGamutor::GetScaleIntervalsFromDB(
 {
     RunError none;
     RunError& result = error ? *error : none;
-    result = {};
-    std::unique_ptr<LibraryConnection> connection = OpenLibraryConnection();
-    if (!connection) {
-        result = { 91, QStringLiteral("Object variable or With block variable not set") };
-        return std::nullopt;
+    // The shared connection while it is open on this library; otherwise one opened for this
+    // look-up, so that a library that cannot be opened says why each time.
+    LibraryConnection* connection = mMain::SharedConnection.get();
+    std::unique_ptr<LibraryConnection> own;
+    if (!connection || !connection->isOpen()
+        || QFileInfo(connection->filePath()).absoluteFilePath()
+            != QFileInfo(mMain::DatabasePath).absoluteFilePath()) {
+        own = OpenLibraryConnection();
+        if (!own) {
+            result = ObjectNotSet();
+            return std::nullopt;
+        }
+        connection = own.get();
     }
-    const library::IntervalsLookup lookup = library::LookUpScaleIntervals(*connection, scaleName);
-    connection->close();
-    if (lookup.error) {
-        result = lookup.error;
-        return std::nullopt;
-    }
-    if (!lookup.found)
-        return std::nullopt; // the empty value: no scale of that name
-    if (lookup.pattern.isNull()) {
-        result = { 94, QStringLiteral("Invalid use of Null") };
-        return std::nullopt;
-    }
-    const QString pattern = lookup.pattern.toString().trimmed();
-    if (pattern.isEmpty()) {
-        result = RunError::fromTheory(theory::subscriptOutOfRange());
-        return std::nullopt;
-    }
-    const auto steps = theory::StepList(pattern.toStdString());
-    if (!steps) {
-        result = RunError::fromTheory(theory::typeMismatch());
-        return std::nullopt;
-    }
-    return QVector<qint16>(steps->begin(), steps->end());
+    library::StepsLookup lookup = library::ScaleStepsByName(*connection, scaleName);
+    if (own)
+        own->close();
+    result = lookup.error;
+    return std::move(lookup.steps);
 }
 
 namespace {
@@ -449,9 +440,13 @@ void frmGamutor::ScoreHandler()
         = theory::SpellScale(
             key, pattern, d->spelling.spelling, rowKind(), d->spelling.enharmonicKey);
 
+    // Sharps only: the plain note names of the pitches; by key, the spelled ones.
     QString names;
     for (const theory::SpelledNote& note : notes)
-        names += QLatin1Char(' ') + QString::fromStdString(note.name());
+        names += QLatin1Char(' ')
+            + (d->spelling.spelling == theory::Spelling::Sharps
+                    ? CNumberToScore((note.semitones() % 12 + 12) % 12)
+                    : QString::fromStdString(note.name()));
     if (glyphs == StaffGlyphs::Maestro) {
         for (std::size_t n = 0; n < notes.size(); ++n) {
             const theory::SpelledNote& note = notes[n];

@@ -19,10 +19,6 @@ struct sqlite3_stmt;
 
 namespace gamutor {
 
-inline constexpr int kErrNoCurrentRecord = 3021;
-inline constexpr int kErrItemNotFound = 3265;
-inline constexpr int kErrTypeMismatch = 13;
-
 RunError dbError(const QSqlError& e);
 RunError noCurrentRecord();
 RunError itemNotFound();

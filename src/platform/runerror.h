@@ -28,7 +28,30 @@ struct RunError {
     }
 };
 
+// The run-time error numbers the program reports: one list for every part.
+inline constexpr int kErrOverflow = 6;
+inline constexpr int kErrSubscriptOutOfRange = theory::kErrSubscriptOutOfRange;
+inline constexpr int kErrTypeMismatch = theory::kErrTypeMismatch;
+// A long operation the user stopped.
+inline constexpr int kErrCancelled = 18;
+inline constexpr int kErrPathAccess = 75;
+inline constexpr int kErrObjectNotSet = 91;
+inline constexpr int kErrInvalidUseOfNull = 94;
+inline constexpr int kErrNoCurrentRecord = 3021;
+inline constexpr int kErrItemNotFound = 3265;
 // Engine failures carry this number when the engine gives none of its own.
 inline constexpr int kErrDatabase = 3709;
+
+// Something that should be there is not: a connection that could not be opened, a copy
+// that was never made.
+inline RunError ObjectNotSet()
+{
+    return { kErrObjectNotSet, QStringLiteral("Object variable or With block variable not set") };
+}
+// A null field where a value is needed.
+inline RunError InvalidUseOfNull()
+{
+    return { kErrInvalidUseOfNull, QStringLiteral("Invalid use of Null") };
+}
 
 } // namespace gamutor

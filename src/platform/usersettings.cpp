@@ -106,7 +106,6 @@ RunError UserSettings::sync()
     if (m_store.status() != QSettings::AccessError)
         return {};
     const QString file = m_store.fileName();
-    constexpr int kErrPathAccess = 75;
     const RunError error { kErrPathAccess,
         QStringLiteral("The settings could not be saved to %1: %2.")
             .arg(QDir::toNativeSeparators(file), WriteFailureReason(file)) };

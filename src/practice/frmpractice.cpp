@@ -18,6 +18,7 @@
 #include "platform/messageservice.h"
 #include "platform/usersettings.h"
 #include "platform/writefailure.h"
+#include "sound/playfretnote.h"
 #include "sound/scheduledplayer.h"
 #include "theory/notes.h"
 #include "theory/scale.h"
@@ -33,13 +34,10 @@ const QStringList kSequences { QStringLiteral("Straight"), QStringLiteral("In 3r
 const QStringList kRanges { QStringLiteral("One Octave"), QStringLiteral("Two Octaves"),
     QStringLiteral("Fret Window") };
 
-// The single-note samples: Octaves/m.wav sounds MIDI 36 + m.
-constexpr int kOctavesBase = 36;
-
+// The single-note samples lie beside the Audio folder.
 QString sampleOfPitch(const QString& audioFolder, int pitch)
 {
-    return QDir::cleanPath(audioFolder + QStringLiteral("/../Octaves/")
-        + QString::number(pitch - kOctavesBase) + QStringLiteral(".wav"));
+    return QDir::cleanPath(OctaveSampleFile(audioFolder + QStringLiteral("/.."), pitch));
 }
 
 } // namespace

@@ -64,7 +64,7 @@ RunError PaintPrintCopy(QPrinter& printer, float SizePercent, float TopPercent, 
 {
     PictureBox* copy = copyRef().data();
     if (!copy)
-        return { 91, QStringLiteral("Object variable or With block variable not set") };
+        return ObjectNotSet();
     const QSizeF page = PageSizeInTwips(printer);
     const PagePlacement place = PlacePicture(float(page.width()), float(page.height()),
         float(copy->width()), float(copy->height()), SizePercent, TopPercent, LeftPercent);

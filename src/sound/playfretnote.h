@@ -2,13 +2,23 @@
 
 #include <QString>
 
-// Single notes from the fretboard, played without waiting.
-namespace gamutor::mMain {
+// The note samples' files and the single notes played from the fretboard.
+namespace gamutor {
 
-// Plays Octaves/m.wav without waiting (m counted in semitones from C2, so A1 is -3); a missing file
-// plays nothing and shows nothing.
-void PlayFretNote(const QString& noteName, int octave);
+class SamplePlayer;
+
+// Octaves/m.wav sounds MIDI 36 + m: the single notes, practice and the fret window's run.
+inline constexpr int kLowestOctaveSample = 36;
+QString OctaveSampleFile(const QString& programFolder, int midi);
+// The folder of Listen's samples and the metronome's click, separator at the end.
+QString AudioFolderOf(const QString& programFolder);
+// Listen's samples: Audio/n.wav sounds n semitones above C3.
+QString AudioSampleFile(const QString& audioFolder, int n);
+
+// Plays Octaves/m.wav without waiting (m counted in semitones from C2, so A1 is -3); a
+// missing file plays nothing and shows nothing.
+void PlayFretNote(SamplePlayer& player, const QString& noteName, int octave);
 // Stops the note PlayFretNote started (the Update command does this).
-void StopFretNote();
+void StopFretNote(SamplePlayer& player);
 
-} // namespace gamutor::mMain
+} // namespace gamutor

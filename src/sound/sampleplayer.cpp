@@ -8,20 +8,17 @@
 #include "audiooutput.h"
 #include "wavreader.h"
 
-namespace gamutor::SamplePlayer {
+namespace gamutor {
 
-namespace {
+SamplePlayer::~SamplePlayer()
+{
+    Stop();
+}
 
-// The voice is a child of the application object so that it never outlives it.
-QPointer<AudioOutputDevice> g_device;
-bool g_playing = false;
-
-} // namespace
-
-void Stop()
+void SamplePlayer::Stop()
 {
     // A sounding note fades out and its voice goes once it has; a quiet one goes at once.
-    if (AudioOutputDevice* device = g_device.data()) {
+    if (AudioOutputDevice* device = m_device.data()) {
         if (device->isPlaying()) {
             QObject::disconnect(device, &AudioOutputDevice::bufferDone, nullptr, nullptr);
             QObject::connect(device, &AudioOutputDevice::bufferDone, device, &QObject::deleteLater);
@@ -30,11 +27,11 @@ void Stop()
             delete device;
         }
     }
-    g_device = nullptr;
-    g_playing = false;
+    m_device = nullptr;
+    m_playing = false;
 }
 
-void PlayFile(const QString& fileName)
+void SamplePlayer::PlayFile(const QString& fileName)
 {
     Stop();
     if (!QCoreApplication::instance())
@@ -48,14 +45,14 @@ void PlayFile(const QString& fileName)
         return;
     device->setParent(QCoreApplication::instance());
     QObject::connect(
-        device.get(), &AudioOutputDevice::bufferDone, device.get(), [] { g_playing = false; });
-    g_playing = device->play();
-    g_device = device.release();
+        device.get(), &AudioOutputDevice::bufferDone, device.get(), [this] { m_playing = false; });
+    m_playing = device->play();
+    m_device = device.release();
 }
 
-bool IsPlaying()
+bool SamplePlayer::IsPlaying() const
 {
-    return g_playing && g_device;
+    return m_playing && m_device;
 }
 
-} // namespace gamutor::SamplePlayer
+} // namespace gamutor

@@ -302,10 +302,10 @@ private slots:
         LibraryLocation location;
         location.place = Place::UserFolder;
         location.error = { 75, QStringLiteral("The scale library /x cannot be created: why") };
-        QVERIFY(!mMain::UseLibraryLocation(location));
+        QVERIFY(!UseLibraryLocation(location));
         QCOMPARE(messages->texts(), QStringList { location.error.description });
         QCOMPARE(messages->recorded().front().icon, MessageIcon::Critical);
-        mMain::Library = {};
+        LibraryInUse = {};
     }
 
     // Install over both pack folders: every pack in the order of its name, whichever folder
@@ -324,10 +324,10 @@ private slots:
         const QString previousFolder = QDir::currentPath();
         mMain::ProgramFolder = program;
         ScopedMessageRecorder messages;
-        QVERIFY(mMain::UseLibraryLocation(
+        QVERIFY(UseLibraryLocation(
             DecideLibraryLocation(program, user, [](const QString&) { return false; })));
         QCOMPARE(QDir::currentPath(), QDir(user).canonicalPath());
-        QCOMPARE(mMain::DataPackFolders(),
+        QCOMPARE(DataPackFolders(),
             QStringList(
                 { program + QStringLiteral("/DataPacks/"), user + QStringLiteral("/DataPacks/") }));
         mMain::StartApplication();
@@ -368,13 +368,13 @@ private slots:
 
         delete w;
         mMain::SharedConnection.reset();
-        mMain::Library = {};
+        LibraryInUse = {};
         QDir::setCurrent(previousFolder);
     }
 
     void packsKeepNameOrderAcrossFolders()
     {
-        QCOMPARE(mMain::InNameOrder({ QStringLiteral("/p/DataPacks/DataPack_b.mdb"),
+        QCOMPARE(InNameOrder({ QStringLiteral("/p/DataPacks/DataPack_b.mdb"),
                      QStringLiteral("/p/DataPacks/DataPack_z.mdb"),
                      QStringLiteral("/u/DataPacks/DataPack_a.mdb"),
                      QStringLiteral("/u/DataPacks/DataPack_b.mdb") }),

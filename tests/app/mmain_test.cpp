@@ -100,12 +100,6 @@ private slots:
         mMain::EndApplication();
     }
 
-    void noDriveIsMappedHere()
-    {
-        QCOMPARE(mMain::GetMappedDrive(QStringLiteral("\\\\server\\share")), QString());
-        QCOMPARE(mMain::GetMappedDrive(QCoreApplication::applicationDirPath()), QString());
-    }
-
     void fontExistsIgnoresLetterCase()
     {
         QVERIFY(mMain::FontExists(QStringLiteral("DejaVu Sans")));

@@ -12,7 +12,12 @@ cmake -S "$source_dir" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$
   || { tail -n 30 "$work.configure.log" >&2; exit 1; }
 cmake --build "$work" --target gamutor_program -j 4 >"$work.build.log" 2>&1 \
   || { tail -n 30 "$work.build.log" >&2; exit 1; }
-list() { (cd "$1" && find . -mindepth 1 \( -type d -printf '%P/\n' \) -o -printf '%P\n' | LC_ALL=C sort); }
+# The engine's side files of an open library (-wal, -shm, -journal) come and go while a test
+# that runs beside this one has the full build's library open: they are no part of the layout.
+list() {
+  (cd "$1" && find . -mindepth 1 \( -name '*.mdb-wal' -o -name '*.mdb-shm' -o -name '*.mdb-journal' \) -prune \
+    -o \( -type d -printf '%P/\n' \) -o -printf '%P\n' | LC_ALL=C sort)
+}
 if ! diff -u <(list "$full") <(list "$work/gamutor") >"$work.diff"; then
   echo "The program target's folder (+) differs from the full build's (-):" >&2
   cat "$work.diff" >&2

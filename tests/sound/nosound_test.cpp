@@ -43,7 +43,7 @@ private slots:
         QVERIFY(!sm::PlaySoundBuffer(1));
 
         w->img_Click(0);
-        QVERIFY(!SamplePlayer::IsPlaying());
+        QVERIFY(!w->fretNotePlayer().IsPlaying());
         QVERIFY(messages->texts().isEmpty());
         sm::ShutdownSoundManager();
         stopProgram();

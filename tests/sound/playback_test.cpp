@@ -174,7 +174,7 @@ private slots:
     void cleanup()
     {
         sm::SoundNotifier = w;
-        SamplePlayer::Stop();
+        w->fretNotePlayer().Stop();
     }
 
     void cMajorRisesThroughItsFilesInSlotOneWithMarkerAndStatus()
@@ -345,7 +345,7 @@ private slots:
         pic->show();
         QTest::mouseClick(pic, Qt::LeftButton);
         QCOMPARE(m_files, QVector<int> { kOctavesTag + file });
-        QVERIFY(SamplePlayer::IsPlaying());
+        QVERIFY(w->fretNotePlayer().IsPlaying());
         QVERIFY(msgs().texts().isEmpty());
     }
 
@@ -358,11 +358,11 @@ private slots:
         // The note before fades out and its voice goes once it has.
         QCOMPARE(m_fake->eventsOf(FakeAudioBackend::Kind::Reset).size(), 1);
         QCOMPARE(m_fake->eventsOf(FakeAudioBackend::Kind::Reset).first().device, first);
-        QVERIFY(SamplePlayer::IsPlaying());
+        QVERIFY(w->fretNotePlayer().IsPlaying());
         QTRY_VERIFY(!m_fake->isOpen(first));
         w->img_Click(95);
         w->cmdUpdate_Click();
-        QVERIFY(!SamplePlayer::IsPlaying());
+        QVERIFY(!w->fretNotePlayer().IsPlaying());
         QTRY_VERIFY(!m_fake->isOpen(m_fake->openCount()));
     }
 
@@ -373,7 +373,7 @@ private slots:
         w->img_Click(0);
         QCOMPARE(m_fake->openCount(), opened);
         QVERIFY(msgs().texts().isEmpty());
-        QVERIFY(!SamplePlayer::IsPlaying());
+        QVERIFY(!w->fretNotePlayer().IsPlaying());
     }
 
     // A pipe or a device where the clicked note's sample should be: the click ends at once,
@@ -408,7 +408,7 @@ private slots:
         done = true;
         deadline.join();
         QCOMPARE(m_fake->openCount(), opened);
-        QVERIFY(!SamplePlayer::IsPlaying());
+        QVERIFY(!w->fretNotePlayer().IsPlaying());
         QVERIFY(msgs().texts().isEmpty());
     }
 

@@ -100,7 +100,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        SamplePlayer::Stop();
+        if (w)
+            w->fretNotePlayer().Stop();
         stopProgram();
         m_messages.reset();
     }
@@ -123,7 +124,7 @@ private slots:
     // A click on the open high E string sounds Octaves/28 (E4) whole.
     void fretClickGivesTheDeviceItsOctaveFile()
     {
-        SamplePlayer::Stop();
+        w->fretNotePlayer().Stop();
         const std::size_t before = deviceFrames().size();
         w->img_Click(0);
         const std::vector<Run> runs = runsFrom(aLittleLater(), before);

@@ -289,8 +289,8 @@ private slots:
         QVERIFY(recordNotes(recording, expected.size()));
         const std::vector<float> x = recording.stop();
         QVERIFY((**m_messages).texts().isEmpty());
+        w->fretNotePlayer().Stop();
         stopProgram();
-        SamplePlayer::Stop();
 
         const std::vector<double> heard = heardNotes(x);
         QVERIFY2(heard.size() == expected.size(),
@@ -322,8 +322,8 @@ private slots:
         QVERIFY(recordNotes(recording, 1));
         const std::vector<float> x = recording.stop();
         QVERIFY((**m_messages).texts().isEmpty());
+        w->fretNotePlayer().Stop();
         stopProgram();
-        SamplePlayer::Stop();
         UserSettings().remove(QStringLiteral("Fretboard"));
 
         const std::vector<double> heard = heardNotes(x);

@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(counter.starts, 0);
         QVERIFY(w->SoundFinished);
         w->img_Click(0);
-        QVERIFY(!SamplePlayer::IsPlaying());
+        QVERIFY(!w->fretNotePlayer().IsPlaying());
         sm::SoundNotifier = w;
         expectAllReleased();
 
@@ -141,8 +141,8 @@ private slots:
         w->Form_GotFocus();
         expectListenPlaysTheWholeScale();
         w->img_Click(0);
-        QVERIFY(SamplePlayer::IsPlaying());
-        SamplePlayer::Stop();
+        QVERIFY(w->fretNotePlayer().IsPlaying());
+        w->fretNotePlayer().Stop();
     }
 };
 

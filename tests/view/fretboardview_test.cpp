@@ -139,7 +139,8 @@ private slots:
     void cleanup()
     {
         sm::SoundNotifier = nullptr;
-        SamplePlayer::Stop();
+        if (w)
+            w->fretNotePlayer().Stop();
         stopProgram();
         w = nullptr;
         m_messages.reset();
@@ -767,7 +768,7 @@ private slots:
         w->img_Click(80);
         QCOMPARE(status()->text(), QStringLiteral("Sample missing: Octaves/0.wav"));
         QVERIFY(msgs().texts().isEmpty());
-        QVERIFY(!SamplePlayer::IsPlaying());
+        QVERIFY(!w->fretNotePlayer().IsPlaying());
         mMain::ProgramFolder = m_dir.path();
 
         // B standard's low B1 (MIDI 35) is one semitone under C2: Octaves/-1.wav.
