@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <random>
 
-#include "windowfixture.h"
 #include "finder/frmscalefinder.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 

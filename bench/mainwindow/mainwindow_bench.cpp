@@ -9,11 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
-#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "paintwatch.h"
 #include "platform/messageservice.h"
 #include "windowcontrols.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 

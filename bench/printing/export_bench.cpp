@@ -9,11 +9,11 @@
 #include <cstdio>
 
 #include "exportdialogsscript.h"
-#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "printing/pageexport.h"
 #include "printing/printdialog.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 

@@ -36,12 +36,14 @@ public:
         host.addMenuItem(HostMenu::Tools, separator);
         add(QStringLiteral("mScaleFinder"), QStringLiteral("Scale Finder..."),
             &FinderFeature::openFinder);
-        add(QStringLiteral("mChordsInScale"), QStringLiteral("Chords In This Scale..."),
-            [this] { openChords(m_chords, frmChordsInScale::Kind::ChordsOfScale,
-                         QStringLiteral("ChordsInScale")); });
-        add(QStringLiteral("mScalesForChord"), QStringLiteral("Scales For This Chord..."),
-            [this] { openChords(m_scalesForChord, frmChordsInScale::Kind::ScalesForChord,
-                         QStringLiteral("ScalesForChord")); });
+        add(QStringLiteral("mChordsInScale"), QStringLiteral("Chords In This Scale..."), [this] {
+            openChords(
+                m_chords, frmChordsInScale::Kind::ChordsOfScale, QStringLiteral("ChordsInScale"));
+        });
+        add(QStringLiteral("mScalesForChord"), QStringLiteral("Scales For This Chord..."), [this] {
+            openChords(m_scalesForChord, frmChordsInScale::Kind::ScalesForChord,
+                QStringLiteral("ScalesForChord"));
+        });
     }
 
     // The windows ask the rows this object keeps: they go first.
@@ -71,8 +73,8 @@ private:
         m_finder->followMainWindow();
     }
 
-    void openChords(QPointer<frmChordsInScale>& window, frmChordsInScale::Kind kind,
-        const QString& placeKey)
+    void openChords(
+        QPointer<frmChordsInScale>& window, frmChordsInScale::Kind kind, const QString& placeKey)
     {
         if (!window) {
             window = new frmChordsInScale(m_rows, kind);

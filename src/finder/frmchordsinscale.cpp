@@ -88,8 +88,8 @@ frmChordsInScale::frmChordsInScale(ScaleRows& rows, Kind kind)
 
     // The window keeps its row whatever the main window shows; only a change of the
     // library's rows or of the spelling makes it list again.
-    connect(
-        m_host.events(), &HostEvents::changed, this, &frmChordsInScale::libraryOrSpellingMayHaveChanged);
+    connect(m_host.events(), &HostEvents::changed, this,
+        &frmChordsInScale::libraryOrSpellingMayHaveChanged);
 }
 
 frmChordsInScale::~frmChordsInScale() = default;

@@ -205,8 +205,8 @@ QString frmGamutor::SpelledName(const QString& tag)
     const theory::RowKind kind = rowKind();
     auto& cache = d->spelledNames;
     if (!cache.valid || cache.key != key || cache.pattern != pattern || cache.kind != kind) {
-        const auto names = theory::NamesByPitchClass(key, pattern.toStdString(),
-            d->spelling.spelling, kind, d->spelling.enharmonicKey);
+        const auto names = theory::NamesByPitchClass(
+            key, pattern.toStdString(), d->spelling.spelling, kind, d->spelling.enharmonicKey);
         for (std::size_t p = 0; p < names.size(); ++p)
             cache.names[p] = QString::fromStdString(names[p]);
         cache.key = key;

@@ -436,9 +436,8 @@ void frmGamutor::ScoreHandler()
         pattern += char('0' + step);
     // A chooser with no selection (-1) draws the scale from B.
     const int key = (root % 12 + 12) % 12;
-    const std::vector<theory::SpelledNote> notes
-        = theory::SpellScale(
-            key, pattern, d->spelling.spelling, rowKind(), d->spelling.enharmonicKey);
+    const std::vector<theory::SpelledNote> notes = theory::SpellScale(
+        key, pattern, d->spelling.spelling, rowKind(), d->spelling.enharmonicKey);
 
     // Sharps only: the plain note names of the pitches; by key, the spelled ones.
     QString names;

@@ -224,8 +224,9 @@ PracticeRun frmPractice::currentRun() const
     request.openPitch = m_host.fretboardView().tuning.open;
     request.position = c.position;
     request.threePerString = c.threePerString;
-    request.windowLow = m_host.fretboardView().window.First();
-    request.windowHigh = m_host.fretboardView().window.Last();
+    const theory::FretWindow& window = m_host.fretboardView().window;
+    request.windowLow = window.First();
+    request.windowHigh = window.Last();
     const theory::PracticeNotes notes = theory::PracticeRunNotes(request);
     run.pitches = notes.pitches;
     run.places = notes.places;
@@ -298,8 +299,8 @@ void frmPractice::cmdStart_Click()
     m_start->setEnabled(false);
     m_stop->setEnabled(true);
     m_host.setStatusText(QStringLiteral("Practising %1 at %2 BPM")
-                               .arg(m_host.currentScaleName())
-                               .arg(m_tempo->value()));
+                             .arg(m_host.currentScaleName())
+                             .arg(m_tempo->value()));
 }
 
 void frmPractice::cmdStop_Click()
@@ -354,8 +355,8 @@ void frmPractice::cmdSaveMidi_Click()
         m_message->setText(QStringLiteral("This scale has no notes to practise."));
         return;
     }
-    const QString suggested = m_host.currentScaleName() + QStringLiteral(" in ")
-        + m_host.KeyName() + QStringLiteral(".mid");
+    const QString suggested = m_host.currentScaleName() + QStringLiteral(" in ") + m_host.KeyName()
+        + QStringLiteral(".mid");
     const QString path = m_host.chooseSaveFile(QStringLiteral("Save as MIDI"),
         QString(suggested).replace(
             QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-")),

@@ -56,8 +56,8 @@ SpellingMenu::SpellingMenu(Host& host)
         });
         return action;
     };
-    m_sharps = add(QStringLiteral("mSpellingSharps"), QStringLiteral("Sharps"),
-        theory::Spelling::Sharps);
+    m_sharps = add(
+        QStringLiteral("mSpellingSharps"), QStringLiteral("Sharps"), theory::Spelling::Sharps);
     m_byKey
         = add(QStringLiteral("mSpellingByKey"), QStringLiteral("By Key"), theory::Spelling::ByKey);
     menu->addSeparator();

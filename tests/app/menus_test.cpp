@@ -7,30 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "windowfixture.h"
+#include "menulisting.h"
 #include "messagerecorder.h"
 #include "platform/usersettings.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
-
-namespace {
-
-// "name: caption" for each item, "-" for a separator, a submenu's items indented below it.
-void listItems(const QMenu* menu, const QString& indent, QStringList& out)
-{
-    for (const QAction* action : menu->actions()) {
-        if (action->isSeparator())
-            out << indent + QStringLiteral("-");
-        else
-            out << indent + (action->menu() ? static_cast<const QObject*>(action->menu()) : action)->objectName()
-                    + QStringLiteral(": ") + action->text();
-        if (action->menu())
-            listItems(action->menu(), indent + QStringLiteral("  "), out);
-    }
-}
-
-} // namespace
 
 class MenusTest : public QObject {
     Q_OBJECT
@@ -160,8 +143,7 @@ private slots:
         QFETCH(QStringList, items);
         const auto* found = w->findChild<QMenu*>(menu);
         QVERIFY(found);
-        QStringList listed;
-        listItems(found, QString(), listed);
+        const QStringList listed = MenuItems(found);
         if (listed != items)
             qInfo().noquote() << listed.join(QLatin1Char('\n'));
         QCOMPARE(listed, items);

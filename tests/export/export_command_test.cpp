@@ -244,8 +244,8 @@ void ExportCommandTest::cleanupTestCase()
 void ExportCommandTest::init()
 {
     m_window->findChild<QAction*>(QStringLiteral("mSpellingSharps"))->trigger();
-    if (auto* enharmonic = m_window->findChild<QAction*>(QStringLiteral("mSpellingEnharmonicKey"));
-        enharmonic->isChecked())
+    auto* enharmonic = m_window->findChild<QAction*>(QStringLiteral("mSpellingEnharmonicKey"));
+    if (enharmonic->isChecked())
         enharmonic->trigger();
     moveTo(QStringLiteral("Major"), QStringLiteral("C"));
 }

@@ -12,9 +12,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;

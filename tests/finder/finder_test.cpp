@@ -13,14 +13,14 @@
 #include <QToolButton>
 
 #include "editor/frmscales.h"
-#include "windowfixture.h"
+#include "mainwindow/staff.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
-#include "mainwindow/staff.h"
 #include "theory/spelling.h"
 #include "windowcontrols.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
@@ -341,7 +341,8 @@ private slots:
         trigger(QStringLiteral("mScaleFinder"));
         typeNotes(QStringLiteral("C D E G A"));
         trigger(QStringLiteral("mChordsInScale"));
-        auto* chords = window(QStringLiteral("frmChordsInScale"))->findChild<QListView*>("lstChords");
+        auto* chords
+            = window(QStringLiteral("frmChordsInScale"))->findChild<QListView*>("lstChords");
         QVERIFY(chords);
         // The dominant seventh is among all the chords, not the stacked triads it opens on.
         auto* show = window(QStringLiteral("frmChordsInScale"))->findChild<QComboBox*>("cmbShow");

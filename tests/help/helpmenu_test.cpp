@@ -5,12 +5,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "windowfixture.h"
 #include "help/helpwindow.h"
 #include "helpfixtures.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "windowcontrols.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 

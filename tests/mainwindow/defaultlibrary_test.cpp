@@ -9,13 +9,13 @@
 #include <QTest>
 
 #include "fitlabel.h"
-#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "staff.h"
 #include "theory/spelling.h"
 #include "windowcontrols.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;

@@ -16,7 +16,6 @@
 #include <set>
 
 #include "editor/frmscales.h"
-#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
@@ -24,6 +23,7 @@
 #include "staff.h"
 #include "theory/spelling.h"
 #include "windowcontrols.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;

@@ -16,11 +16,11 @@
 #include <QWindow>
 
 #include "editor/frmscales.h"
-#include "windowfixture.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "platform/toolwindow.h"
 #include "windowcontrols.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;

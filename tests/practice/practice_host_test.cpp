@@ -25,8 +25,7 @@ class PracticeHostTest : public QObject {
 
     void press(const char* name)
     {
-        QTest::mouseClick(
-            m_practice->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+        QTest::mouseClick(m_practice->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
     }
 
 private slots:
@@ -67,7 +66,7 @@ private slots:
         QVERIFY(player && player->running);
         QCOMPARE(m_host->status, QStringLiteral("Practising Major at 80 BPM"));
         QVERIFY(player->first.sounds.front().file == QStringLiteral("/program/Audio/Click.wav"));
-        // C major from C3 in the open position: the fourth note, F3, on string 4 at fret 3.
+        // C major from C3: the fourth note, F3, is fingered on string 4 at fret 3.
         player->hear(3);
         QCOMPARE(m_host->marker, std::optional<QPoint>(QPoint(4, 3)));
         player->end();

@@ -14,13 +14,13 @@
 #include <QTest>
 
 #include "fakescheduledplayer.h"
-#include "windowfixture.h"
-#include "practice/frmpractice.h"
 #include "messagerecorder.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
 #include "platform/usersettings.h"
+#include "practice/frmpractice.h"
+#include "windowfixture.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;

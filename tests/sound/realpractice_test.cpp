@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "practice/frmpractice.h"
 #include "messagerecorder.h"
 #include "monitorrecording.h"
 #include "platform/messageservice.h"
 #include "platform/usersettings.h"
+#include "practice/frmpractice.h"
 #include "programfixture.h"
 #include "sound/msoundmanager.h"
 

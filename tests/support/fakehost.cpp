@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "menulisting.h"
 #include "theory/notes.h"
 
 namespace gamutor {
@@ -75,26 +76,9 @@ QString FakeHost::chooseSaveFile(const QString&, const QString& name, const QStr
     return savePath;
 }
 
-namespace {
-void listItems(const QMenu* menu, const QString& indent, QStringList& out)
-{
-    for (const QAction* action : menu->actions()) {
-        if (action->isSeparator())
-            out << indent + QStringLiteral("-");
-        else if (action->menu()) {
-            out << indent + action->text() + QStringLiteral(" >");
-            listItems(action->menu(), indent + QStringLiteral("  "), out);
-        } else
-            out << indent + action->text();
-    }
-}
-} // namespace
-
 QStringList FakeHost::menuItems(HostMenu which) const
 {
-    QStringList out;
-    listItems(m_menus[int(which)], QString(), out);
-    return out;
+    return testing::MenuItems(m_menus[int(which)]);
 }
 
 } // namespace gamutor

@@ -41,8 +41,8 @@ public:
     void hideMarker() override { marker.reset(); }
     void setStatusText(const QString& text) override { status = text; }
     QString audioFolder() const override { return audio; }
-    QString chooseSaveFile(const QString& title, const QString& suggestedName,
-        const QString& filter) override;
+    QString chooseSaveFile(
+        const QString& title, const QString& suggestedName, const QString& filter) override;
 
     DataControl* ScalesData() const override { return data; }
     // Both say the window changed, as the window's redraw does.
@@ -53,8 +53,7 @@ public:
     void composePage(PageCanvas&, bool) override { }
     const QWidget* pageArea() const override { return &m_window; }
 
-    // The captions of a menu's items in order, submenus as "Caption >" followed by their
-    // items indented, separators as "-".
+    // A menu's items in order, as menulisting.h writes them.
     QStringList menuItems(HostMenu which) const;
 
     // What the host shows and was told; tests set and read them directly.

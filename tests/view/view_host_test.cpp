@@ -66,12 +66,23 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("drop D") << "mTuning_dropD" << "Fretboard/Tuning" << "D2 A2 D3 G3 B3 E4";
-        QTest::newRow("left-handed") << "mLeftHanded" << "Fretboard/LeftHanded" << "true";
-        QTest::newRow("intervals") << "mLabelsIntervals" << "Fretboard/Labels" << "Intervals";
-        QTest::newRow("frets 5-9") << "mFrets5" << "Fretboard/FirstFret" << "5";
-        QTest::newRow("by key") << "mSpellingByKey" << "View/Spelling" << "ByKey";
-        QTest::newRow("enharmonic key") << "mSpellingEnharmonicKey" << "View/EnharmonicKey"
+        QTest::newRow("drop D") << "mTuning_dropD"
+                                << "Fretboard/Tuning"
+                                << "D2 A2 D3 G3 B3 E4";
+        QTest::newRow("left-handed") << "mLeftHanded"
+                                     << "Fretboard/LeftHanded"
+                                     << "true";
+        QTest::newRow("intervals") << "mLabelsIntervals"
+                                   << "Fretboard/Labels"
+                                   << "Intervals";
+        QTest::newRow("frets 5-9") << "mFrets5"
+                                   << "Fretboard/FirstFret"
+                                   << "5";
+        QTest::newRow("by key") << "mSpellingByKey"
+                                << "View/Spelling"
+                                << "ByKey";
+        QTest::newRow("enharmonic key") << "mSpellingEnharmonicKey"
+                                        << "View/EnharmonicKey"
                                         << "true";
     }
 
