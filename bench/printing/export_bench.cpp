@@ -8,11 +8,10 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
-#include "exportdialogsscript.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "printing/pageexport.h"
-#include "printing/printdialog.h"
+#include "scripteddialogs.h"
 #include "windowfixture.h"
 
 using namespace gamutor;
@@ -29,10 +28,10 @@ QString fileIn(const QString& name)
 
 void runExport(benchmark::State& state, const char* action, const QString& name, int scale)
 {
-    testing::ScopedExportDialogs dialogs;
+    testing::ScopedDialogs dialogs;
     auto* command = g_window->findChild<QAction*>(QString::fromLatin1(action));
     for (auto _ : state) {
-        dialogs.answer(fileIn(name));
+        dialogs.answerSave(fileIn(name));
         dialogs->scales.enqueue(scale);
         command->trigger();
     }
@@ -64,14 +63,17 @@ void BM_ExportMusicXml(benchmark::State& state)
 void BM_PrintToPdfFile(benchmark::State& state)
 {
     const QString pdf = fileIn(QStringLiteral("printed.pdf"));
-    ScopedPrintDialogHook hook([&](QPrinter& printer, QWidget*) {
+    testing::ScopedDialogs dialogs;
+    const auto toPdf = [&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageLayout(ExportPageLayout());
         return true;
-    });
-    for (auto _ : state)
+    };
+    for (auto _ : state) {
+        dialogs.answerPrint(toPdf);
         g_window->cmdPrint_Click();
+    }
     state.counters["bytes"] = double(QFileInfo(pdf).size());
 }
 

@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "exportdialogs.h"
 #include "exportsettings.h"
 #include "host/host.h"
 #include "library/scalelibrary.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "platform/userdialogs.h"
 #include "printing/musicxml.h"
 #include "printing/pageexport.h"
 #include "theory/notation.h"
@@ -34,9 +34,10 @@ std::optional<SaveAnswer> askWhere(QWidget* parent, const QString& caption, cons
     SaveRequest request;
     request.caption = caption;
     request.filters = filters;
+    request.addFilterSuffix = true;
     request.suggestedPath
         = QDir(ExportSettings::folder()).filePath(SuggestedFileName(title, extensions.first()));
-    std::optional<SaveAnswer> answer = exportDialogs().chooseFile(parent, request);
+    std::optional<SaveAnswer> answer = userDialogs().chooseFileToSave(parent, request);
     if (!answer || answer->path.isEmpty())
         return std::nullopt;
     // The file's own type wins over the filter; a name without one takes the filter's.
@@ -98,7 +99,7 @@ void mExportImage_Click(Host& host)
     const auto type = ImageType(answer->filter);
     int scale = 1;
     if (type == ImageType::Png) {
-        const std::optional<int> chosen = exportDialogs().chooseScale(host.hostWindow(), 2);
+        const std::optional<int> chosen = userDialogs().chooseImageScale(host.hostWindow(), 2);
         if (!chosen)
             return;
         scale = std::clamp(*chosen, 1, 3);

@@ -1,6 +1,5 @@
 #include "aboutdialog.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -8,21 +7,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/messageservice.h"
 #include "platform/programstate.h"
+#include "platform/userdialogs.h"
 
 namespace gamutor {
 
 namespace {
-
-AboutDialog::UrlOpener& urlOpener()
-{
-    static AboutDialog::UrlOpener opener
-        = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    return opener;
-}
 
 QLabel* pathLabel(const QString& name, const QString& path, QWidget* parent)
 {
@@ -68,17 +62,10 @@ AboutDialog::AboutDialog(QWidget* parent)
     layout->addWidget(buttons);
 }
 
-AboutDialog::UrlOpener AboutDialog::setUrlOpener(UrlOpener opener)
-{
-    UrlOpener previous = urlOpener();
-    urlOpener() = std::move(opener);
-    return previous;
-}
-
 void AboutDialog::openLibraryFolder()
 {
     const QString folder = QFileInfo(mMain::DatabasePath).absolutePath();
-    if (!urlOpener()(QUrl::fromLocalFile(folder))) {
+    if (!userDialogs().openUrl(QUrl::fromLocalFile(folder))) {
         showMessage(QStringLiteral("The folder ") + QDir::toNativeSeparators(folder)
                 + QStringLiteral(" could not be opened in a file manager."),
             MessageIcon::Exclamation);

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QUrl>
-#include <functional>
 
 class QMenu;
 class QAction;
@@ -15,10 +13,6 @@ class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
-
-    // How a folder is opened: QDesktopServices::openUrl unless a test puts its own.
-    using UrlOpener = std::function<bool(const QUrl&)>;
-    static UrlOpener setUrlOpener(UrlOpener opener);
 
     void openLibraryFolder();
 };

@@ -1,7 +1,6 @@
 #include "helpwindow.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QImage>
 #include <QListWidget>
 #include <QScrollBar>
@@ -15,6 +14,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "chmfile.h"
+#include "platform/userdialogs.h"
 
 namespace gamutor {
 
@@ -181,7 +181,7 @@ void HelpBrowser::followLink(const QUrl& link)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
         || scheme == QLatin1String("mailto"))
-        QDesktopServices::openUrl(url);
+        userDialogs().openUrl(url);
 }
 
 // ---- HelpWindow ------------------------------------------------------------------------

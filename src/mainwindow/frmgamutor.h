@@ -192,12 +192,9 @@ public:
     void hideMarker() override;
     void setStatusText(const QString& text) override;
     QString audioFolder() const override { return AudioFolder; }
-    // A file name from the save dialog ("" when cancelled); tests install their own chooser.
+    // A file name from the save dialog ("" when cancelled).
     QString chooseSaveFile(
         const QString& title, const QString& suggestedName, const QString& filter) override;
-    using SaveFileChooser
-        = std::function<QString(const QString& title, const QString& name, const QString& filter)>;
-    void setSaveFileChooser(SaveFileChooser chooser);
 
     // ---- spelling ---------------------------------------------------------------------
     theory::Spelling spelling() const;

@@ -103,7 +103,6 @@ struct frmGamutor::Private {
 
     // What the features hear of the window (its own signals, passed on).
     HostEvents* events = nullptr;
-    SaveFileChooser saveFileChooser;
     SpellingChoice spelling;
     SamplePlayer fretNotePlayer;
     // The fretboard's names for the row and key they were last spelled for.

@@ -2,7 +2,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 
@@ -13,6 +12,7 @@
 #include "platform/datacontrol.h"
 #include "platform/picturebox.h"
 #include "platform/recordset.h"
+#include "platform/userdialogs.h"
 #include "theory/notes.h"
 #include "theory/pitchmask.h"
 
@@ -148,17 +148,12 @@ void frmGamutor::setStatusText(const QString& text)
 QString frmGamutor::chooseSaveFile(
     const QString& title, const QString& suggestedName, const QString& filter)
 {
-    if (d->saveFileChooser)
-        return d->saveFileChooser(title, suggestedName, filter);
-    const QString path = QFileDialog::getSaveFileName(
-        this, title, QDir(StartFolder(FileKind::Midi)).filePath(suggestedName), filter);
-    RememberFolderOf(FileKind::Midi, path);
-    return path;
-}
-
-void frmGamutor::setSaveFileChooser(SaveFileChooser chooser)
-{
-    d->saveFileChooser = std::move(chooser);
+    const std::optional<SaveAnswer> answer = userDialogs().chooseFileToSave(
+        this, { title, QDir(StartFolder(FileKind::Midi)).filePath(suggestedName), { filter } });
+    if (!answer)
+        return QString();
+    RememberFolderOf(FileKind::Midi, answer->path);
+    return answer->path;
 }
 
 // ---- spelling ------------------------------------------------------------------------------

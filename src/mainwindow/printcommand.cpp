@@ -12,8 +12,8 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
+#include "platform/userdialogs.h"
 #include "printing/pagecanvas.h"
-#include "printing/printdialog.h"
 #include "printing/printpicturetosize.h"
 #include "printing/wrappedtext.h"
 
@@ -68,7 +68,7 @@ void frmGamutor::cmdPrint_Click()
 
     // The printer chosen in the dialog is the one that prints; a cancel prints nothing and
     // says nothing.
-    if (ShowPrintDialog(printer, this)) {
+    if (userDialogs().setUpPrinter(printer, this)) {
         ComposePrintPic();
         if (const RunError error = PrintComposedPage(printer))
             showMessage(error.numbered());

@@ -3,7 +3,6 @@
 #include "scaleimportfeature.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QMenu>
 
 #include "host/host.h"
@@ -14,6 +13,7 @@
 #include "platform/offthread.h"
 #include "platform/recordset.h"
 #include "platform/startfolder.h"
+#include "platform/userdialogs.h"
 #include "platform/usersettings.h"
 #include "scaleimportdialog.h"
 
@@ -25,8 +25,9 @@ const QString kFolderKey = QStringLiteral("Folders/ScaleFiles");
 
 QStringList askForScaleFiles(QWidget* parent)
 {
-    const QStringList files = QFileDialog::getOpenFileNames(parent, QStringLiteral("Import Scales"),
-        StartFolder(UserSettings(), kFolderKey), QStringLiteral("Scale files (*.xml *.scl)"));
+    const QStringList files = userDialogs().chooseFilesToOpen(parent,
+        { QStringLiteral("Import Scales"), StartFolder(UserSettings(), kFolderKey),
+            QStringLiteral("Scale files (*.xml *.scl)") });
     if (!files.isEmpty()) {
         UserSettings settings;
         RememberFolderOf(settings, kFolderKey, files.constFirst());
@@ -66,16 +67,10 @@ ScaleImport::ScaleImport(Host& host)
     setObjectName(QStringLiteral("scaleImport"));
 }
 
-void ScaleImport::setScaleFileChooser(std::function<QStringList(QWidget*)> chooser)
-{
-    m_chooseScaleFiles = std::move(chooser);
-}
-
 void ScaleImport::mImportScales_Click()
 {
     QWidget* window = m_host.hostWindow();
-    const QStringList paths
-        = m_chooseScaleFiles ? m_chooseScaleFiles(window) : askForScaleFiles(window);
+    const QStringList paths = askForScaleFiles(window);
     if (paths.isEmpty())
         return;
     scaleimport::Preview preview;

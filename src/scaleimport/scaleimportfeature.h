@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
-#include <functional>
 
 class QWidget;
 
@@ -18,13 +16,9 @@ public:
     explicit ScaleImport(Host& host);
 
     void mImportScales_Click();
-    // Replaces the file dialog of Import Scales; tests choose their files through it.
-    void setScaleFileChooser(std::function<QStringList(QWidget*)> chooser);
 
 private:
     Host& m_host;
-    // Empty for the file dialog.
-    std::function<QStringList(QWidget*)> m_chooseScaleFiles;
 };
 
 // Adds the command to the host; its ScaleImport object belongs to the host's window.

@@ -15,7 +15,6 @@
 #include "app/mmain.h"
 #include "datapacks/datapacksfeature.h"
 #include "editor/frmscales.h"
-#include "exportdialogsscript.h"
 #include "fakescheduledplayer.h"
 #include "library/librarylocation.h"
 #include "mainwindow/frmgamutor.h"
@@ -25,7 +24,7 @@
 #include "platform/usersettings.h"
 #include "practice/frmpractice.h"
 #include "scaleimport/scaleimportdialog.h"
-#include "scaleimport/scaleimportfeature.h"
+#include "scripteddialogs.h"
 #include "smallfilesystem.h"
 
 using namespace gamutor;
@@ -224,7 +223,8 @@ private slots:
             file.write("! fifths.scl\nFourth and fifth\n3\n4/3\n3/2\n2/1\n");
         }
         start(how);
-        w->findChild<ScaleImport*>()->setScaleFileChooser([scl](QWidget*) { return QStringList { scl }; });
+        testing::ScopedDialogs dialogs;
+        dialogs.answerOpen({ scl });
         bool shown = false;
         QTimer poll;
         poll.setInterval(10);
@@ -276,8 +276,8 @@ private slots:
         }
         start(how);
         const QStringList before = listing(m_folder);
-        testing::ScopedExportDialogs dialogs;
-        dialogs.answer(seen(fileName), filter);
+        testing::ScopedDialogs dialogs;
+        dialogs.answerSave(seen(fileName), filter);
         w->findChild<QAction*>(action)->trigger();
         checkOneMessage(seen(fileName), how);
         QCOMPARE(listing(m_folder), before);
@@ -297,8 +297,8 @@ private slots:
         auto* practice = w->findChild<frmPractice*>(QStringLiteral("frmPractice"));
         QVERIFY(practice);
         const QString target = seen(QStringLiteral("Major in C.mid"));
-        w->setSaveFileChooser(
-            [&](const QString&, const QString&, const QString&) { return target; });
+        testing::ScopedDialogs dialogs;
+        dialogs.answerSave(target);
         const QStringList before = listing(m_folder);
         QTest::mouseClick(
             practice->findChild<QPushButton*>(QStringLiteral("cmdSaveMidi")), Qt::LeftButton);

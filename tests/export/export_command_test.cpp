@@ -21,7 +21,6 @@
 
 #include "app/mmain.h"
 #include "editor/frmscales.h"
-#include "exportdialogsscript.h"
 #include "librarybuilder.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"
@@ -30,7 +29,7 @@
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
 #include "platform/usersettings.h"
-#include "printing/printdialog.h"
+#include "scripteddialogs.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
@@ -299,8 +298,8 @@ QRegion ExportCommandTest::leftOffThePage() const
 
 QString ExportCommandTest::exportPng(const QString& name, int scale)
 {
-    ScopedExportDialogs dialogs;
-    dialogs.answer(path(name), 0);
+    ScopedDialogs dialogs;
+    dialogs.answerSave(path(name), 0);
     dialogs->scales.enqueue(scale);
     ScopedMessageRecorder messages;
     m_window->findChild<QAction*>(QStringLiteral("mExportImage"))->trigger();
@@ -329,16 +328,17 @@ void ExportCommandTest::pdfIsThePrintedPageWithTextAndLinesKept()
         QSKIP("pdftoppm and pdfinfo (poppler-utils) are needed to read the page");
     }
     const QImage before = look();
-    ScopedExportDialogs dialogs;
-    dialogs.answer(path(QStringLiteral("exported.pdf")));
+    ScopedDialogs dialogs;
+    dialogs.answerSave(path(QStringLiteral("exported.pdf")));
     ScopedMessageRecorder messages;
     m_window->findChild<QAction*>(QStringLiteral("mExportPdf"))->trigger();
     QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join('\n')));
-    QCOMPARE(dialogs->requests.size(), 1);
-    QCOMPARE(dialogs->requests[0].caption, QStringLiteral("Export PDF"));
+    QCOMPARE(dialogs->saveRequests.size(), 1);
+    QCOMPARE(dialogs->saveRequests[0].caption, QStringLiteral("Export PDF"));
+    QCOMPARE(QFileInfo(dialogs->saveRequests[0].suggestedPath).fileName(),
+        QStringLiteral("Major in C.pdf"));
     QCOMPARE(
-        QFileInfo(dialogs->requests[0].suggestedPath).fileName(), QStringLiteral("Major in C.pdf"));
-    QCOMPARE(dialogs->requests[0].filters, QStringList { QStringLiteral("PDF document (*.pdf)") });
+        dialogs->saveRequests[0].filters, QStringList { QStringLiteral("PDF document (*.pdf)") });
 
     // The window was not touched: no page view over it, every control as it was.
     QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("printPic"))->isHidden());
@@ -368,7 +368,8 @@ void ExportCommandTest::pdfIsThePrintedPageWithTextAndLinesKept()
     // red key dots, the staff, no buttons.
     const QString printed = path(QStringLiteral("printed.pdf"));
     {
-        ScopedPrintDialogHook hook([&](QPrinter& printer, QWidget*) {
+        testing::ScopedDialogs hook;
+        hook.answerPrint([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printed);
             printer.setPageSize(QPageSize(QPageSize::A4));
@@ -437,18 +438,18 @@ void ExportCommandTest::pdfIsThePrintedPageWithTextAndLinesKept()
 void ExportCommandTest::pngIsTheWindowAtTwiceItsSize()
 {
     const QImage before = look();
-    ScopedExportDialogs dialogs;
+    ScopedDialogs dialogs;
     // A name with no extension takes the chosen type's.
-    dialogs.answer(path(QStringLiteral("window")), 0);
+    dialogs.answerSave(path(QStringLiteral("window")), 0);
     ScopedMessageRecorder messages;
     m_window->findChild<QAction*>(QStringLiteral("mExportImage"))->trigger();
     QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join('\n')));
-    QCOMPARE(dialogs->requests.size(), 1);
-    QCOMPARE(dialogs->requests[0].caption, QStringLiteral("Export Image"));
-    QCOMPARE(dialogs->requests[0].filters,
+    QCOMPARE(dialogs->saveRequests.size(), 1);
+    QCOMPARE(dialogs->saveRequests[0].caption, QStringLiteral("Export Image"));
+    QCOMPARE(dialogs->saveRequests[0].filters,
         (QStringList { QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)") }));
-    QCOMPARE(
-        QFileInfo(dialogs->requests[0].suggestedPath).fileName(), QStringLiteral("Major in C.png"));
+    QCOMPARE(QFileInfo(dialogs->saveRequests[0].suggestedPath).fileName(),
+        QStringLiteral("Major in C.png"));
     // Asked, suggesting twice the window's size, and answered with the suggestion.
     QCOMPARE(dialogs->suggestedScales, QVector<int> { 2 });
 
@@ -486,9 +487,9 @@ void ExportCommandTest::svgRendersLikeThePngWithTextAsText()
     const QImage png = QImage(exportPng(QStringLiteral("reference.png"), 1))
                            .convertToFormat(QImage::Format_RGB32);
     QVERIFY(!png.isNull());
-    ScopedExportDialogs dialogs;
+    ScopedDialogs dialogs;
     // The file's own type wins over the filter left at PNG; no size is asked.
-    dialogs.answer(path(QStringLiteral("window.svg")), 0);
+    dialogs.answerSave(path(QStringLiteral("window.svg")), 0);
     ScopedMessageRecorder messages;
     m_window->findChild<QAction*>(QStringLiteral("mExportImage"))->trigger();
     QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join('\n')));
@@ -631,13 +632,13 @@ void ExportCommandTest::musicXmlReadsBackInANotationProgram()
     const QString title = scale + QStringLiteral(" in ") + key;
     const QString file = path(QString(QTest::currentDataTag()).replace(' ', '_'));
     {
-        ScopedExportDialogs dialogs;
-        dialogs.answer(file);
+        ScopedDialogs dialogs;
+        dialogs.answerSave(file);
         ScopedMessageRecorder messages;
         m_window->findChild<QAction*>(QStringLiteral("mExportMusicXml"))->trigger();
         QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join('\n')));
-        QCOMPARE(dialogs->requests.size(), 1);
-        QCOMPARE(QFileInfo(dialogs->requests[0].suggestedPath).fileName(),
+        QCOMPARE(dialogs->saveRequests.size(), 1);
+        QCOMPARE(QFileInfo(dialogs->saveRequests[0].suggestedPath).fileName(),
             title + QStringLiteral(".musicxml"));
     }
     const QString score = file + QStringLiteral(".musicxml");
@@ -718,20 +719,20 @@ void ExportCommandTest::suggestedNameAndFolderFollowTheScaleAndTheLastExport()
     const QString folder = path(QStringLiteral("sheets"));
     QVERIFY(QDir().mkpath(folder));
     moveTo(QStringLiteral("AC/DC: Riff?"), QStringLiteral("D#"));
-    ScopedExportDialogs dialogs;
-    dialogs.answer(QDir(folder).filePath(QStringLiteral("riff.musicxml")));
-    dialogs.answer(QDir(folder).filePath(QStringLiteral("riff.pdf")));
+    ScopedDialogs dialogs;
+    dialogs.answerSave(QDir(folder).filePath(QStringLiteral("riff.musicxml")));
+    dialogs.answerSave(QDir(folder).filePath(QStringLiteral("riff.pdf")));
     ScopedMessageRecorder messages;
     m_window->findChild<QAction*>(QStringLiteral("mExportMusicXml"))->trigger();
     m_window->findChild<QAction*>(QStringLiteral("mExportPdf"))->trigger();
     m_window->findChild<QAction*>(QStringLiteral("mExportPdf"))->trigger(); // cancelled
     QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join('\n')));
-    QCOMPARE(dialogs->requests.size(), 3);
-    QCOMPARE(QFileInfo(dialogs->requests[0].suggestedPath).fileName(),
+    QCOMPARE(dialogs->saveRequests.size(), 3);
+    QCOMPARE(QFileInfo(dialogs->saveRequests[0].suggestedPath).fileName(),
         QStringLiteral("AC-DC- Riff- in D#.musicxml"));
     // Each export starts in the folder the one before wrote to, kept in the settings.
-    QCOMPARE(QFileInfo(dialogs->requests[1].suggestedPath).absolutePath(), folder);
-    QCOMPARE(dialogs->requests[2].suggestedPath,
+    QCOMPARE(QFileInfo(dialogs->saveRequests[1].suggestedPath).absolutePath(), folder);
+    QCOMPARE(dialogs->saveRequests[2].suggestedPath,
         QDir(folder).filePath(QStringLiteral("AC-DC- Riff- in D#.pdf")));
     QCOMPARE(UserSettings().readText(QStringLiteral("Export/Folder"), QString()), folder);
     QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("riff.pdf"))));
@@ -775,8 +776,8 @@ void ExportCommandTest::badPathsGiveOneMessageAndLeaveTheFolderAsItWas()
     const QStringList before = listing(folder);
     const QString keptFolder = UserSettings().readText(QStringLiteral("Export/Folder"), QString());
 
-    ScopedExportDialogs dialogs;
-    dialogs.answer(target);
+    ScopedDialogs dialogs;
+    dialogs.answerSave(target);
     ScopedMessageRecorder messages;
     m_window->findChild<QAction*>(action)->trigger();
 
@@ -799,17 +800,17 @@ void ExportCommandTest::badPathsGiveOneMessageAndLeaveTheFolderAsItWas()
 void ExportCommandTest::cancelWritesNothing()
 {
     const QStringList before = listing(m_dir.path());
-    ScopedExportDialogs dialogs;
+    ScopedDialogs dialogs;
     // The save dialog cancelled for each; then the size question cancelled after a PNG name.
-    dialogs.answer(path(QStringLiteral("sized.png")));
-    dialogs->files.prepend(std::nullopt);
-    dialogs->files.prepend(std::nullopt);
-    dialogs->files.prepend(std::nullopt);
+    dialogs.answerSave(path(QStringLiteral("sized.png")));
+    dialogs->filesToSave.prepend(std::nullopt);
+    dialogs->filesToSave.prepend(std::nullopt);
+    dialogs->filesToSave.prepend(std::nullopt);
     dialogs->scales.enqueue(std::nullopt);
     ScopedMessageRecorder messages;
     for (const char* name : { "mExportPdf", "mExportImage", "mExportMusicXml", "mExportImage" })
         m_window->findChild<QAction*>(QString::fromLatin1(name))->trigger();
-    QCOMPARE(dialogs->requests.size(), 4);
+    QCOMPARE(dialogs->saveRequests.size(), 4);
     QCOMPARE(dialogs->suggestedScales.size(), 1);
     QVERIFY(messages->recorded().isEmpty());
     QCOMPARE(listing(m_dir.path()), before);
@@ -842,8 +843,8 @@ void ExportCommandTest::exportThroughALinkNamesItsTarget()
         file.write("keep me");
     }
     QVERIFY(QFile::link(QStringLiteral("victim.txt"), link));
-    ScopedExportDialogs dialogs;
-    dialogs.answer(link, action == QLatin1String("mExportImage") ? 1 : 0);
+    ScopedDialogs dialogs;
+    dialogs.answerSave(link, action == QLatin1String("mExportImage") ? 1 : 0);
     ScopedMessageRecorder messages;
     messages->answer(replace ? MessageButton::Yes : MessageButton::No);
     m_window->findChild<QAction*>(action)->trigger();

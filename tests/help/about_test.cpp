@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "fakehost.h"
 #include "help/aboutdialog.h"
@@ -13,6 +14,7 @@
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
 #include "platform/programstate.h"
+#include "scripteddialogs.h"
 
 using namespace gamutor;
 
@@ -38,11 +40,8 @@ private slots:
         mMain::ProgramFolder = QStringLiteral("/usr/lib/gamutor");
         mMain::DatabasePath = QStringLiteral("/home/u/.local/share/Gamutor/GamutorDB97.mdb");
         ScopedMessageRecorder recorder;
-        QList<QUrl> opened;
-        const AboutDialog::UrlOpener previous = AboutDialog::setUrlOpener([&](const QUrl& url) {
-            opened << url;
-            return opens;
-        });
+        testing::ScopedDialogs dialogs;
+        dialogs->urlsOpen = opens;
 
         FakeHost host;
         InstallHelp(host);
@@ -74,10 +73,9 @@ private slots:
                 QStringLiteral("Gamutor " GAMUTOR_VERSION), QStringLiteral("/usr/lib/gamutor"),
                 QStringLiteral("/home/u/.local/share/Gamutor/GamutorDB97.mdb"),
                 QStringLiteral("Open Library Folder") }));
-        QCOMPARE(opened,
+        QCOMPARE(dialogs->openedUrls,
             QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/home/u/.local/share/Gamutor")) });
         QCOMPARE(recorder->texts(), messages);
-        AboutDialog::setUrlOpener(previous);
     }
 };
 

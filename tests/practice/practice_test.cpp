@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,7 @@
 #include "platform/usersettings.h"
 #include "practice/frmpractice.h"
 #include "windowfixture.h"
+#include "scripteddialogs.h"
 
 using namespace gamutor;
 using namespace gamutor::testing;
@@ -302,13 +304,12 @@ private slots:
     {
         QTemporaryDir out;
         const QString path = out.filePath(QStringLiteral("Major in C.mid"));
-        QString suggested;
-        w->setSaveFileChooser([&](const QString&, const QString& name, const QString&) {
-            suggested = name;
-            return path;
-        });
+        testing::ScopedDialogs dialogs;
+        dialogs.answerSave(path);
         press("cmdSaveMidi");
-        QCOMPARE(suggested, QStringLiteral("Major in C.mid"));
+        QCOMPARE(dialogs->saveRequests.size(), 1);
+        QCOMPARE(QFileInfo(dialogs->saveRequests.first().suggestedPath).fileName(),
+            QStringLiteral("Major in C.mid"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(4), QByteArray("MThd"));
@@ -316,8 +317,7 @@ private slots:
 
         // A folder that is not there: one message naming the file, and nothing written.
         const QString missing = out.filePath(QStringLiteral("no such folder/Major in C.mid"));
-        w->setSaveFileChooser(
-            [&](const QString&, const QString&, const QString&) { return missing; });
+        dialogs.answerSave(missing);
         press("cmdSaveMidi");
         QCOMPARE((*m_messages)->recorded().size(), 1);
         QVERIFY((*m_messages)->texts().first().contains(missing));
@@ -539,7 +539,8 @@ private slots:
         choose("cmbDirection", QStringLiteral("Up"));
         QTemporaryDir out;
         const QString path = out.filePath(QStringLiteral("run.mid"));
-        w->setSaveFileChooser([&](const QString&, const QString&, const QString&) { return path; });
+        testing::ScopedDialogs dialogs;
+        dialogs.answerSave(path);
         press("cmdSaveMidi");
         QVERIFY((*m_messages)->recorded().isEmpty());
 

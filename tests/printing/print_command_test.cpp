@@ -21,8 +21,9 @@
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
 #include "platform/recordset.h"
-#include "printing/printdialog.h"
+#include "platform/userdialogs.h"
 #include "printing/printpicturetosize.h"
+#include "scripteddialogs.h"
 #include "windowcontrols.h"
 
 using namespace gamutor;
@@ -116,7 +117,7 @@ void PrintCommandTest::initTestCase()
 
 void PrintCommandTest::cleanupTestCase()
 {
-    setPrintDialogHook({});
+    setUserDialogs(nullptr); // the toolkit's own dialogs
     mMain::EndApplication();
     m_window = nullptr;
     QDir::setCurrent(m_previousFolder);
@@ -156,7 +157,8 @@ QImage PrintCommandTest::printToPdf(const QString& name, int dpi)
 {
     const QString pdf = QDir(m_programDir.path()).filePath(name + QStringLiteral(".pdf"));
     QFile::remove(pdf);
-    ScopedPrintDialogHook dialog([&](QPrinter& printer, QWidget*) {
+    testing::ScopedDialogs dialog;
+    dialog.answerPrint([&](QPrinter& printer) {
         // What the dialog's "print to file" does.
         configurePdf(printer, pdf);
         return true;
@@ -312,7 +314,8 @@ void PrintCommandTest::cancelPrintsNothingAndRestoresTheWindow()
     };
     const QImage before = look();
     DuringDialog seen;
-    ScopedPrintDialogHook dialog([&](QPrinter& printer, QWidget*) {
+    testing::ScopedDialogs dialog;
+    dialog.answerPrint([&](QPrinter& printer) {
         seen.called = true;
         seen.printing = w.Printing;
         seen.printPicShown = testing::control<PictureBox>(&w, "printPic")->isVisible()
@@ -344,7 +347,7 @@ void PrintCommandTest::cancelPrintsNothingAndRestoresTheWindow()
 
 void PrintCommandTest::cancelInTheRealPrintDialogPrintsNothing()
 {
-    setPrintDialogHook({});
+    setUserDialogs(nullptr); // the toolkit's own dialogs
     // The dialog is modal: close it from the event loop it runs.
     bool seen = false;
     QWidget* parent = nullptr;
@@ -372,7 +375,8 @@ void PrintCommandTest::cancelInTheRealPrintDialogPrintsNothing()
 
 void PrintCommandTest::printerFailureShowsNumberedMessageAndRestores()
 {
-    ScopedPrintDialogHook dialog([](QPrinter& printer, QWidget*) {
+    testing::ScopedDialogs dialog;
+    dialog.answerPrint([](QPrinter& printer) {
         configurePdf(printer, QStringLiteral("/nonexistent-folder/page.pdf"));
         return true;
     });
@@ -396,7 +400,8 @@ void PrintCommandTest::printThroughTheCupsQueue()
     const QStringList before = out.entryList({ QStringLiteral("*.pdf") }, QDir::Files);
 
     QString chosen;
-    ScopedPrintDialogHook dialog([&](QPrinter& printer, QWidget*) {
+    testing::ScopedDialogs dialog;
+    dialog.answerPrint([&](QPrinter& printer) {
         // The user picks the queue in the dialog.
         printer.setOutputFormat(QPrinter::NativeFormat);
         printer.setPrinterName(queue);

@@ -20,7 +20,7 @@
 #include "platform/libraryconnection.h"
 #include "platform/messageservice.h"
 #include "scaleimport/scaleimportdialog.h"
-#include "scaleimport/scaleimportfeature.h"
+#include "scripteddialogs.h"
 
 using namespace gamutor;
 
@@ -31,6 +31,8 @@ private:
     QTemporaryDir* m_dir = nullptr;
     QString m_previousFolder;
     std::unique_ptr<ScopedMessageRecorder> m_messages;
+    std::unique_ptr<testing::ScopedDialogs> m_dialogs;
+    QStringList m_chosen; // the files the file dialog answers with
     frmGamutor* w = nullptr;
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -63,10 +65,9 @@ private:
         mMain::StartApplication();
         w = frmGamutor::instance();
         QVERIFY(w);
-        QStringList paths;
+        m_chosen.clear();
         for (const QString& name : chosen)
-            paths << path(name);
-        w->findChild<ScaleImport*>()->setScaleFileChooser([paths](QWidget*) { return paths; });
+            m_chosen << path(name);
         (**m_messages).clear();
     }
 
@@ -90,6 +91,7 @@ private:
                 dialog->reject();
         });
         poll.start();
+        m_dialogs->answerOpen(m_chosen);
         item->trigger();
         return shown;
     }
@@ -121,6 +123,7 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_previousFolder = QDir::currentPath();
         m_messages = std::make_unique<ScopedMessageRecorder>();
+        m_dialogs = std::make_unique<testing::ScopedDialogs>();
     }
     void cleanup()
     {
@@ -128,6 +131,7 @@ private slots:
         w = nullptr;
         mMain::SharedConnection.reset();
         m_messages.reset();
+        m_dialogs.reset();
         QDir::setCurrent(m_previousFolder);
         delete m_dir;
         m_dir = nullptr;

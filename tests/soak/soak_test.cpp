@@ -28,10 +28,11 @@
 
 #include "app/mmain.h"
 #include "editor/frmscales.h"
-#include "exportdialogsscript.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"
 #include "platform/picturebox.h"
+#include "platform/userdialogs.h"
+#include "scripteddialogs.h"
 #include "search/frmsearch.h"
 #include "windowcontrols.h"
 
@@ -49,6 +50,29 @@ struct Row {
     bool operator==(const Row&) const = default;
 };
 using Rows = std::map<qint64, Row>;
+
+// The exports' questions answer from the script; every other question shows the toolkit's
+// dialog, which the run cancels as a user would.
+class SoakDialogs : public ScriptedDialogs {
+public:
+    UserDialogs* toolkit = nullptr;
+
+    QStringList chooseFilesToOpen(QWidget* parent, const OpenRequest& request) override
+    {
+        return toolkit->chooseFilesToOpen(parent, request);
+    }
+    std::optional<SaveAnswer> chooseFileToSave(QWidget* parent, const SaveRequest& request) override
+    {
+        if (request.caption.startsWith(QLatin1String("Export ")))
+            return ScriptedDialogs::chooseFileToSave(parent, request);
+        return toolkit->chooseFileToSave(parent, request);
+    }
+    bool setUpPrinter(QPrinter& printer, QWidget* parent) override
+    {
+        return toolkit->setUpPrinter(printer, parent);
+    }
+    bool openUrl(const QUrl& url) override { return toolkit->openUrl(url); }
+};
 
 // The rows of the library file, read through a connection of SQLite's own.
 bool readLibrary(const QString& file, Rows& rows, QString& integrity)
@@ -99,7 +123,9 @@ public:
         , m_random(seed)
         , m_folder(std::move(folder))
         , m_library(std::move(library))
+        , m_dialogs(std::make_unique<SoakDialogs>())
     {
+        static_cast<SoakDialogs&>(*m_dialogs).toolkit = &m_dialogs.replaced();
     }
 
     bool start()
@@ -516,12 +542,12 @@ private:
         const int k = pick(3);
         // Now and then the save dialog is cancelled.
         if (chance(80))
-            m_exports.answer(
+            m_dialogs.answerSave(
                 QDir(m_exportFolder.path())
                     .filePath(QStringLiteral("export-%1%2").arg(m_done).arg(endings[k])));
         if (auto* a = m_window->findChild<QAction*>(QLatin1String(actions[k])))
             a->trigger();
-        m_exports->files.clear();
+        m_dialogs->filesToSave.clear();
     }
 
     int exportsWritten() const
@@ -560,7 +586,7 @@ private:
     const QString m_folder;
     const QString m_library;
     QTemporaryDir m_exportFolder;
-    ScopedExportDialogs m_exports;
+    ScopedDialogs m_dialogs;
     ScopedMessageRecorder m_messages;
     QPointer<frmGamutor> m_window;
     Rows m_expected;

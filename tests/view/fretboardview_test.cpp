@@ -21,8 +21,8 @@
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
 #include "platform/usersettings.h"
-#include "printing/printdialog.h"
 #include "programfixture.h"
+#include "scripteddialogs.h"
 #include "sound/msoundmanager.h"
 #include "sound/sampleplayer.h"
 
@@ -412,7 +412,8 @@ private slots:
         trigger(QStringLiteral("mFrets3"));
         const QImage window = clientImage();
         const QString pdf = m_dir.filePath(QStringLiteral("left.pdf"));
-        ScopedPrintDialogHook dialog([&](QPrinter& printer, QWidget*) {
+        testing::ScopedDialogs dialog;
+        dialog.answerPrint([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return true;

@@ -1,9 +1,13 @@
-#include "exportdialogs.h"
+#include "userdialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace gamutor {
 
@@ -16,10 +20,25 @@ QString suffixOf(const QString& filter)
     return pattern.match(filter).captured(1);
 }
 
-class ToolkitDialogs : public ExportDialogs {
+class ToolkitDialogs : public UserDialogs {
 public:
-    std::optional<SaveAnswer> chooseFile(QWidget* parent, const SaveRequest& request) override
+    QStringList chooseFilesToOpen(QWidget* parent, const OpenRequest& request) override
     {
+        return QFileDialog::getOpenFileNames(
+            parent, request.caption, request.folder, request.filter);
+    }
+
+    std::optional<SaveAnswer> chooseFileToSave(QWidget* parent, const SaveRequest& request) override
+    {
+        if (!request.addFilterSuffix) {
+            QString selected;
+            const QString path = QFileDialog::getSaveFileName(parent, request.caption,
+                request.suggestedPath, request.filters.join(QStringLiteral(";;")), &selected);
+            if (path.isEmpty())
+                return std::nullopt;
+            return SaveAnswer { path,
+                int(std::max<qsizetype>(0, request.filters.indexOf(selected))) };
+        }
         QFileDialog dialog(parent, request.caption);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -27,8 +46,6 @@ public:
         const QFileInfo suggested(request.suggestedPath);
         dialog.setDirectory(suggested.absolutePath());
         dialog.selectFile(suggested.fileName());
-        // The dialog adds the chosen type's extension itself, before it asks about
-        // replacing a file of that name.
         dialog.setDefaultSuffix(suffixOf(request.filters.value(0)));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
@@ -38,7 +55,7 @@ public:
             int(std::max<qsizetype>(0, request.filters.indexOf(dialog.selectedNameFilter()))) };
     }
 
-    std::optional<int> chooseScale(QWidget* parent, int suggested) override
+    std::optional<int> chooseImageScale(QWidget* parent, int suggested) override
     {
         const QStringList sizes = { QStringLiteral("1 \u00D7 the window"),
             QStringLiteral("2 \u00D7 the window"), QStringLiteral("3 \u00D7 the window") };
@@ -49,24 +66,35 @@ public:
             return std::nullopt;
         return int(sizes.indexOf(chosen)) + 1;
     }
+
+    bool setUpPrinter(QPrinter& printer, QWidget* parent) override
+    {
+        // One page, always: no page ranges or selection to offer; "print to file" writes a PDF.
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOptions(
+            QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
-std::unique_ptr<ExportDialogs>& current()
+std::unique_ptr<UserDialogs>& current()
 {
-    static std::unique_ptr<ExportDialogs> dialogs = std::make_unique<ToolkitDialogs>();
+    static std::unique_ptr<UserDialogs> dialogs = std::make_unique<ToolkitDialogs>();
     return dialogs;
 }
 
 } // namespace
 
-ExportDialogs& exportDialogs()
+UserDialogs& userDialogs()
 {
     return *current();
 }
 
-std::unique_ptr<ExportDialogs> setExportDialogs(std::unique_ptr<ExportDialogs> dialogs)
+std::unique_ptr<UserDialogs> setUserDialogs(std::unique_ptr<UserDialogs> dialogs)
 {
-    std::unique_ptr<ExportDialogs> previous = std::move(current());
+    std::unique_ptr<UserDialogs> previous = std::move(current());
     current() = dialogs ? std::move(dialogs) : std::make_unique<ToolkitDialogs>();
     return previous;
 }
