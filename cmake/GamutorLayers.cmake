@@ -1,10 +1,10 @@
 # The product's targets depend one way, from the executable down to the music rules:
 #
-#   app -> mainwindow, view, finder, practice -> editor -> library, sound, printing, help, host
-#       -> platform -> theory
+#   app -> mainwindow and the features (editor, search, datapacks, scaleimport, export, view,
+#          finder, practice, help) -> library, sound, printing, host -> platform -> theory
 #
-# The features (view, finder, practice) and the main window share a layer, so none of them
-# sees another: a feature sees the main window only as the interface in host/.
+# The features and the main window share a layer, so none of them sees another: a feature
+# sees the main window only as the interface in host/.
 #
 # gamutor_check_layers() runs once every folder has made its target. For each folder of src/
 # it reads the sources' includes of other folders ("library/scalelibrary.h") and refuses a
@@ -20,16 +20,20 @@ set(GAMUTOR_LAYER_platform 1)
 set(GAMUTOR_LAYER_library 2)
 set(GAMUTOR_LAYER_sound 2)
 set(GAMUTOR_LAYER_printing 2)
-set(GAMUTOR_LAYER_help 2)
 set(GAMUTOR_LAYER_host 2)
+set(GAMUTOR_LAYER_mainwindow 3)
 set(GAMUTOR_LAYER_editor 3)
-set(GAMUTOR_LAYER_mainwindow 4)
-set(GAMUTOR_LAYER_view 4)
-set(GAMUTOR_LAYER_finder 4)
-set(GAMUTOR_LAYER_practice 4)
-set(GAMUTOR_LAYER_app 5)
-set(GAMUTOR_FOLDERS theory platform host library sound printing help editor mainwindow view finder
-  practice app)
+set(GAMUTOR_LAYER_search 3)
+set(GAMUTOR_LAYER_datapacks 3)
+set(GAMUTOR_LAYER_scaleimport 3)
+set(GAMUTOR_LAYER_export 3)
+set(GAMUTOR_LAYER_view 3)
+set(GAMUTOR_LAYER_finder 3)
+set(GAMUTOR_LAYER_practice 3)
+set(GAMUTOR_LAYER_help 3)
+set(GAMUTOR_LAYER_app 4)
+set(GAMUTOR_FOLDERS theory platform host library sound printing mainwindow
+  editor search datapacks scaleimport export view finder practice help app)
 
 # The folders of src/ that the files include, other than their own.
 function(_gamutor_included_folders out folder)

@@ -1,5 +1,4 @@
 # The Install command against the raw merge, Data1's refresh and start-up over 310,000 scales.
 add_executable(install_bench ${CMAKE_CURRENT_LIST_DIR}/install_bench.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/mergesupport.cpp ${CMAKE_SOURCE_DIR}/tests/library/packfixture.cpp)
-target_include_directories(install_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/library)
-target_link_libraries(install_bench PRIVATE Gamutor::MainWindow Gamutor::App Gamutor::Editor gamutor_test_support)
+  ${CMAKE_CURRENT_LIST_DIR}/mergesupport.cpp ${CMAKE_SOURCE_DIR}/tests/support/packfixture.cpp)
+target_link_libraries(install_bench PRIVATE Gamutor::MainWindow Gamutor::App Gamutor::DataPacks gamutor_test_support)

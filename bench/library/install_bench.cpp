@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/mmain.h"
+#include "datapacks/datapacksfeature.h"
 #include "mainwindow/frmgamutor.h"
 #include "mergesupport.h"
 #include "messagerecorder.h"
@@ -159,7 +160,7 @@ double cancelLatency(const QString& folder, const QString& pristine)
     std::unique_ptr<MessageService> previous = setMessageService(std::move(owned));
     startIn(folder);
     QCoreApplication::processEvents();
-    frmGamutor::instance()->setInstallProgressDelay(0);
+    frmGamutor::instance()->findChild<DataPacks*>()->setInstallProgressDelay(0);
     const QByteArray before = packfixture::fileHash(library);
     double clickedMs = -1;
     QTimer watcher;

@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "library/frmsearch.h"
 #include "library/moddatapackimport.h"
 #include "library/scalelibrary.h"
 #include "mergesupport.h"
@@ -26,6 +25,7 @@
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "search/frmsearch.h"
 
 using namespace gamutor;
 using mergesupport::median;

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace gamutor {
 
+class DataControl;
+class PageCanvas;
 class Recordset;
 
 // The window's news, for features to follow. The host emits them; features connect.
@@ -36,6 +38,10 @@ signals:
     void fretNoteClicked(const QString& note);
     // Listen was pressed (before the scale plays).
     void listenPressed();
+    // The window is closing (its unload), or has lost the keyboard focus to no window of
+    // its own: the features' windows that go with it close now.
+    void unloading();
+    void focusLost();
 };
 
 // The menus of the menu bar, in their order.
@@ -100,6 +106,24 @@ public:
     virtual QString chooseSaveFile(
         const QString& title, const QString& suggestedName, const QString& filter)
         = 0;
+
+    // ---- the library's commands: the editor, search, Install and Import ----------------
+    // The cursor over the library that the window shows. Search moves it; Install and
+    // Import let go of the library through it while they write, then refresh it.
+    virtual DataControl* ScalesData() const = 0;
+    // Draws the window again for the row and key in force.
+    virtual void UpdateForm() = 0;
+    // Reads the library again and draws what it now holds (the editor has stored rows).
+    virtual void EditUpdates() = 0;
+
+    // ---- the exports ---------------------------------------------------------------------
+    // The current row is a chord or a scale (a scale with no row).
+    virtual theory::RowKind rowKind() const = 0;
+    virtual QString scaleDescription() const = 0;
+    // The window's content drawn again on a canvas, with the captions as the print draws
+    // them or as the screen shows them; pageArea is what it covers (its size and resolution).
+    virtual void composePage(PageCanvas& canvas, bool asOnScreen) = 0;
+    virtual const QWidget* pageArea() const = 0;
 };
 
 // What app calls once per feature at start-up, in the order the menus show their items.

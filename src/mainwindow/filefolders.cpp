@@ -10,8 +10,6 @@ namespace {
 QString folderKey(FileKind kind)
 {
     switch (kind) {
-    case FileKind::ScaleFiles:
-        return QStringLiteral("Folders/ScaleFiles");
     case FileKind::Midi:
         return QStringLiteral("Folders/Midi");
     }

@@ -19,21 +19,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStaticText>
 
-#include "aboutdialog.h"
-#include "editor/frmscales.h"
 #include "fitlabel.h"
 #include "frmgamutor_p.h"
-#include "library/frmsearch.h"
 #include "library/scalelibrary.h"
 #include "platform/datacontrol.h"
 #include "platform/decimalseparator.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
 #include "platform/programstate.h"
-#include "platform/toolwindow.h"
 #include "sound/msoundmanager.h"
 #include "sound/playfretnote.h"
 #include "theory/notes.h"
@@ -142,11 +137,6 @@ void frmGamutor::buildWindow()
     printPic = new PictureBox(client);
     printPic->setObjectName(QStringLiteral("printPic"));
     printPic->hide();
-
-    // F1 reaches the window whichever control has the keyboard.
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &frmGamutor::mHelpFile_Click);
 }
 
 void frmGamutor::buildClientArea()
@@ -221,11 +211,10 @@ void frmGamutor::buildCommandButtons()
         TwipsRect(13320, 480, 975, 350));
     cmdInstall = makeButton(client, QStringLiteral("cmdInstall"), QStringLiteral("Install..."),
         TwipsRect(14400, 480, 975, 375));
-    connect(cmdEdit, &QPushButton::clicked, this, &frmGamutor::cmdEdit_Click);
+    // Editor and Install... are the features' to answer.
     connect(cmdUpdate, &QPushButton::clicked, this, &frmGamutor::cmdUpdate_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGamutor::cmdPrint_Click);
     connect(cmdListen, &QPushButton::clicked, this, &frmGamutor::cmdListen_Click);
-    connect(cmdInstall, &QPushButton::clicked, this, &frmGamutor::cmdInstall_Click);
 }
 
 void frmGamutor::buildStatusLines()
@@ -298,7 +287,6 @@ void frmGamutor::buildMenus()
     // choices of view go in View.
     mFileMenu = menuBar()->addMenu(QStringLiteral("File"));
     mFileMenu->setObjectName(QStringLiteral("mFileMenu"));
-    buildImportScalesMenu();
     mFile = menuBar()->addMenu(QStringLiteral("Tools"));
     mFile->setObjectName(QStringLiteral("mFile"));
     auto add = [this](QMenu* menu, const QString& name, const QString& caption,
@@ -308,20 +296,14 @@ void frmGamutor::buildMenus()
         connect(action, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
         return action;
     };
-    mEditor = add(
-        mFile, QStringLiteral("mEditor"), QStringLiteral("Editor"), &frmGamutor::mEditor_Click);
     mUpdate = add(
         mFile, QStringLiteral("mUpdate"), QStringLiteral("Update"), &frmGamutor::mUpdate_Click);
-    mSearch = add(
-        mFile, QStringLiteral("mSearch"), QStringLiteral("Search"), &frmGamutor::mSearch_Click);
     mFile->addSeparator()->setObjectName(QStringLiteral("seperator1"));
     mListen = add(
         mFile, QStringLiteral("mListen"), QStringLiteral("Listen"), &frmGamutor::mListen_Click);
     mPrint
         = add(mFile, QStringLiteral("mPrint"), QStringLiteral("Print"), &frmGamutor::mPrint_Click);
     mFile->addSeparator()->setObjectName(QStringLiteral("seperator2"));
-    mInstall = add(
-        mFile, QStringLiteral("mInstall"), QStringLiteral("Install"), &frmGamutor::mInstall_Click);
     mFile->addSeparator()->setObjectName(QStringLiteral("separator3"));
     mViewNotes = add(mFile, QStringLiteral("mViewNotes"), QStringLiteral("Hide/View &Names"),
         &frmGamutor::mViewNotes_Click);
@@ -331,9 +313,6 @@ void frmGamutor::buildMenus()
 
     mHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mHelp->setObjectName(QStringLiteral("mHelp"));
-    mHelpFile = add(
-        mHelp, QStringLiteral("mHelpFile"), QStringLiteral("Help"), &frmGamutor::mHelpFile_Click);
-    AddAboutItem(this, mHelp);
 
     mFileMenu->addSeparator()->setObjectName(QStringLiteral("mFileExitSeparator"));
     mExit = mFileMenu->addAction(QStringLiteral("E&xit"));
@@ -342,7 +321,6 @@ void frmGamutor::buildMenus()
     mExit->setShortcutContext(Qt::WindowShortcut);
     // As the close box: the close event runs the window's unload.
     connect(mExit, &QAction::triggered, this, &QWidget::close);
-    buildExportMenu();
 }
 
 // ---- note conversions and scale construction ---------------------------------------------
@@ -435,8 +413,8 @@ void frmGamutor::scheduleStaff()
 
 void frmGamutor::Form_Unload()
 {
-    frmScales::UnloadEditor();
-    frmSearch::UnloadSearch();
+    // The editor and the search window go first.
+    emit events()->unloading();
     ReleaseSoundManager();
     // Ends the program at once: leave the event loop without closing the other windows,
     // so that no further handler runs.
@@ -463,7 +441,7 @@ void frmGamutor::Form_GotFocus()
 
 void frmGamutor::Form_LostFocus()
 {
-    frmScales::UnloadEditor();
+    emit events()->focusLost();
     ReleaseSoundManager();
 }
 
@@ -479,21 +457,6 @@ void frmGamutor::cmdUpdate_Click()
 void frmGamutor::EditUpdates()
 {
     cmdUpdate_Click();
-}
-
-void frmGamutor::cmdEdit_Click()
-{
-    frmScales::ShowEditor(this);
-    KeepBeside(frmScales::instance(false), this, QStringLiteral("Editor"));
-    connect(frmScales::instance(false), &frmScales::unloaded, this, &frmGamutor::EditorUnloaded,
-        Qt::UniqueConnection);
-}
-
-void frmGamutor::EditorUnloaded()
-{
-    EditUpdates();
-    raise();
-    activateWindow();
 }
 
 void frmGamutor::Label1_Change()

@@ -100,10 +100,6 @@ public:
     void cmdUpdate_Click();
     void mUpdate_Click() { cmdUpdate_Click(); }
     void EditUpdates();
-    void cmdEdit_Click();
-    void mEditor_Click() { cmdEdit_Click(); }
-    // The editor has closed: show what it stored and come to the front.
-    void EditorUnloaded();
     void Label1_Change();
     void cmbTranspose_Click();
     void cmbTranspose_KeyUp();
@@ -172,25 +168,6 @@ public:
     void ComposePage(PageCanvas& canvas, CaptionStyle captions = CaptionStyle::Printed,
         PageEvents events = PageEvents::Held);
 
-    // ---- export: the window as a PDF page or an image, the scale as MusicXML ----------
-    void mExportPdf_Click();
-    void mExportImage_Click();
-    void mExportMusicXml_Click();
-
-    // ---- data packs and search -------------------------------------------------------
-    void cmdInstall_Click();
-    void mInstall_Click() { cmdInstall_Click(); }
-    QStringList GetAvailableDataPacks();
-    // How long a pack's merge runs before Install shows its progress (500 ms unless set).
-    void setInstallProgressDelay(int milliseconds);
-    void mSearch_Click();
-
-    // ---- scales from other programs' files (File > Import Scales...) -------------------
-    void mImportScales_Click();
-
-    // ---- help -------------------------------------------------------------------------
-    void mHelpFile_Click();
-
     // ---- Host: what the features ask of the window --------------------------------------
     QWidget* hostWindow() override { return this; }
     HostEvents* events() override;
@@ -216,7 +193,7 @@ public:
     void setSoundingPitch(int pitch) override;
     void setStatusText(const QString& text) override;
     QString audioFolder() const override { return AudioFolder; }
-    // A file name from the save dialog ("" when cancelled); tests install their own chooser.
+    // A file name from the save dialog ("" when cancelled).
     QString chooseSaveFile(
         const QString& title, const QString& suggestedName, const QString& filter) override;
 
@@ -226,6 +203,11 @@ public:
     theory::RowKind rowKind() const;
     // A position's note name (its tag) as the spelling writes it in the current scale and key.
     QString SpelledName(const QString& tag);
+
+    // ---- Host: what the exports ask of the window ----------------------------------------
+    QString scaleDescription() const override;
+    void composePage(PageCanvas& canvas, bool asOnScreen) override;
+    const QWidget* pageArea() const override { return client; }
 
     // ---- DrawingSurface: the window's own drawing (the staff), replayed on every paint --
     void cls() override;
@@ -237,7 +219,7 @@ public:
 
     // ---- what other parts use of the window ---------------------------------------------
     // The cursor over the library (the control Data1): start-up connects and refreshes it.
-    DataControl* ScalesData() const { return Data1; }
+    DataControl* ScalesData() const override { return Data1; }
     // The fretboard's line controls: the strings and nut Line1..Line7, the frets fret1..fret15.
     const std::array<LineControl, 7>& StringLines() const { return Line; }
     const std::array<LineControl, 15>& FretLines() const { return fret; }
@@ -301,16 +283,12 @@ private:
     QMenu* mFileMenu = nullptr; // "File"; the Tools menu keeps the name mFile
     QAction* mExit = nullptr;
     QMenu* mFile = nullptr;
-    QAction* mEditor = nullptr;
     QAction* mUpdate = nullptr;
-    QAction* mSearch = nullptr;
     QAction* mListen = nullptr;
     QAction* mPrint = nullptr;
-    QAction* mInstall = nullptr;
     QAction* mViewNotes = nullptr;
     QMenu* mView = nullptr;
     QMenu* mHelp = nullptr;
-    QAction* mHelpFile = nullptr;
 
     void buildWindow();
     void buildClientArea();
@@ -324,7 +302,6 @@ private:
     // arrow at the first showing: the window opens without it.
     void showMarkerOver(QWidget* target);
     void buildMenus();
-    void buildExportMenu();
     // The print's steps: the page view shown, the page image composed and printed, the
     // window restored.
     QList<QWidget*> LeftOffThePage() const;
@@ -332,7 +309,6 @@ private:
     void ComposePrintPic();
     RunError PrintComposedPage(QPrinter& printer);
     void RestoreAfterPrint();
-    void buildImportScalesMenu();
     void paintClient(QPainter& painter, const QRect& area);
     void addSurfaceItem(const SurfaceItem& item);
     const QStaticText& staticText(const SurfaceItem& item);

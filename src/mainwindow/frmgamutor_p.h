@@ -86,8 +86,6 @@ struct frmGamutor::Private {
     // text layout, and a redraw with names on writes 96 of them.
     QHash<QString, QImage> namedDots;
 
-    bool helpShortcutInstalled = false;
-
     theory::FretboardView view;
     theory::LabelKind lastLabels = theory::LabelKind::NoteNames;
     // What is written on the positions when labels show.
@@ -107,8 +105,6 @@ struct frmGamutor::Private {
     // The waits for a sound running now, innermost last (a second Listen runs inside the
     // first one's wait).
     std::vector<QEventLoop*> soundWaits;
-
-    int installProgressDelayMs = 500;
 
     // What the features hear of the window (its own signals, passed on).
     HostEvents* events = nullptr;

@@ -18,6 +18,17 @@
 
 namespace gamutor {
 
+namespace {
+
+// The first part of the Tools menu, the features' items among the window's own, in the
+// order the menu lists them. Items not named here follow the window's own.
+const QStringList kToolsOrder = { QStringLiteral("mEditor"), QStringLiteral("mUpdate"),
+    QStringLiteral("mSearch"), QStringLiteral("seperator1"), QStringLiteral("mListen"),
+    QStringLiteral("mPrint"), QStringLiteral("seperator2"), QStringLiteral("mInstall"),
+    QStringLiteral("separator3"), QStringLiteral("mViewNotes") };
+
+} // namespace
+
 HostEvents* frmGamutor::events()
 {
     return d->events;
@@ -49,6 +60,14 @@ void frmGamutor::addMenuItem(HostMenu which, QAction* item)
         for (QAction* action : target->actions())
             if (action->objectName() == QLatin1String("mFileExitSeparator"))
                 before = action;
+    // In Tools, an item of kToolsOrder goes before the first item that follows it there.
+    const qsizetype place = which == HostMenu::Tools ? kToolsOrder.indexOf(item->objectName()) : -1;
+    if (place >= 0)
+        for (QAction* action : target->actions())
+            if (kToolsOrder.indexOf(action->objectName()) > place) {
+                before = action;
+                break;
+            }
     target->insertAction(before, item);
 }
 
@@ -191,6 +210,16 @@ QString frmGamutor::SpelledName(const QString& tag)
         cache.valid = true;
     }
     return cache.names[static_cast<std::size_t>(pitch)];
+}
+
+QString frmGamutor::scaleDescription() const
+{
+    return lblScaleDescription->text();
+}
+
+void frmGamutor::composePage(PageCanvas& canvas, bool asOnScreen)
+{
+    ComposePage(canvas, asOnScreen ? CaptionStyle::AsOnScreen : CaptionStyle::Printed);
 }
 
 } // namespace gamutor

@@ -13,16 +13,17 @@
 #include <QtTest>
 
 #include "app/mmain.h"
+#include "datapacks/datapacksfeature.h"
 #include "editor/frmscales.h"
 #include "fakescheduledplayer.h"
 #include "library/librarylocation.h"
-#include "library/scaleimportdialog.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/libraryconnection.h"
 #include "platform/usersettings.h"
 #include "practice/frmpractice.h"
+#include "scaleimport/scaleimportdialog.h"
 #include "scripteddialogs.h"
 #include "smallfilesystem.h"
 
@@ -170,7 +171,7 @@ private slots:
     {
         QFETCH(QString, how);
         start(how);
-        w->cmdInstall_Click();
+        w->findChild<DataPacks*>()->cmdInstall_Click();
         checkOneMessage(seen(mMain::kLibraryFileName), how);
         QCOMPARE((**m_messages).recorded().first().icon, MessageIcon::Critical);
         checkLibraryUnchanged();

@@ -9,8 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "library/librarylocation.h"
 #include "app/mmain.h"
+#include "datapacks/datapacksfeature.h"
+#include "library/librarylocation.h"
 #include "librarybuilder.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"
@@ -334,7 +335,7 @@ private slots:
         QVERIFY(w);
         messages->clear();
 
-        QCOMPARE(w->GetAvailableDataPacks(), QStringList());
+        QCOMPARE(w->findChild<DataPacks*>()->GetAvailableDataPacks(), QStringList());
         QCOMPARE(messages->texts(),
             QStringList { QStringLiteral("No data packs (DataPack_*.mdb) were found in:\r\n")
                 + program + QStringLiteral("/DataPacks/\r\n") + user
@@ -350,7 +351,7 @@ private slots:
                              QVariant() } }),
                 QString());
         }
-        QCOMPARE(w->GetAvailableDataPacks(), packs);
+        QCOMPARE(w->findChild<DataPacks*>()->GetAvailableDataPacks(), packs);
         QStringList imported;
         for (const QString& pack : packs)
             imported << QStringLiteral("Imported data pack: \r\n") + pack;

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "export/exportsettings.h"
 #include "messagerecorder.h"
 #include "platform/usersettings.h"
 #include "practice/frmpractice.h"
-#include "printing/exportsettings.h"
 #include "view/spellingmenu.h"
 #include "windowfixture.h"
 

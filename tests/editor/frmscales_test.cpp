@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/mmain.h"
+#include "editor/editorfeature.h"
 #include "editor/frmscales.h"
 #include "library/scalelibrary.h"
 #include "librarybuilder.h"
@@ -587,6 +588,7 @@ private slots:
         mMain::ProgramFolder = m_dir->path();
         mMain::DatabasePath = dbPath();
         auto main = std::make_unique<frmGamutor>();
+        InstallEditor(*main);
         main->Form_Load();
         QVERIFY(!testing::control<DataControl>(main, "Data1")->refresh());
         main->UpdateForm();
@@ -594,14 +596,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
         QCOMPARE(testing::control<QLabel>(main, "Label1")->text(), QStringLiteral("Major"));
 
-        main->cmdEdit_Click();
+        QPushButton* edit = testing::control<QPushButton>(main, "cmdEdit");
+        edit->click();
         frmScales* f = frmScales::instance(false);
         QVERIFY(f);
         QVERIFY(f->isWindow());
         QCOMPARE(f->parentWidget(), main.get());
         QVERIFY(QTest::qWaitForWindowExposed(f));
         // A second Editor command brings the same window forward.
-        main->cmdEdit_Click();
+        edit->click();
         QCOMPARE(frmScales::instance(false), f);
 
         selectNotes(f, { 0, 4, 7 });

@@ -361,7 +361,7 @@ private slots:
             qPrintable(lines(chords).join('\n')));
 
         // The editor, as the Editor command opens it: two rows renamed, then closed.
-        w->cmdEdit_Click();
+        w->findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
         frmScales* editor = frmScales::instance(false);
         QVERIFY(editor);
         QTest::mouseClick(editor->cmdModify, Qt::LeftButton);

@@ -1,5 +1,5 @@
 gamutor_add_qtest(pack_import_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/import_test.cpp ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/import_test.cpp ${CMAKE_SOURCE_DIR}/tests/support/packfixture.cpp
   LIBS Gamutor::Library)
 target_include_directories(pack_import_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 
@@ -8,14 +8,8 @@ add_executable(pack_import_child ${CMAKE_CURRENT_LIST_DIR}/pack_import_child.cpp
 target_link_libraries(pack_import_child PRIVATE Gamutor::Library gamutor_test_support)
 gamutor_add_qtest(pack_kill_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/pack_kill_test.cpp ${CMAKE_CURRENT_LIST_DIR}/killharness.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/packfixture.cpp
   LIBS Gamutor::Library)
 target_include_directories(pack_kill_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(pack_kill_tests PRIVATE PACK_IMPORT_CHILD="$<TARGET_FILE:pack_import_child>")
 add_dependencies(pack_kill_tests pack_import_child)
-
-# The Install command on the real main window.
-gamutor_add_qtest(pack_install_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/install_test.cpp ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
-  LIBS Gamutor::MainWindow Gamutor::App Gamutor::Editor)
-target_include_directories(pack_install_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})

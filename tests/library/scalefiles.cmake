@@ -1,6 +1,5 @@
-# File > Import Scales...: the readers of scale files, the merge, the window's command and a
-# merge killed halfway. The scale list of Debian's tuxguitar package is taken, once, into
-# the build folder by a fixture test.
+# The readers of scale files, the merge of their scales and a merge killed halfway. The scale
+# list of Debian's tuxguitar package is taken, once, into the build folder by a fixture test.
 set(GAMUTOR_SCALE_LIST_DIR ${CMAKE_BINARY_DIR}/testdata/tuxguitar)
 add_test(NAME fetch_scale_list
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/fetch_scale_list.sh ${GAMUTOR_SCALE_LIST_DIR})
@@ -14,24 +13,19 @@ gamutor_add_qtest(scalefiles_tests
 set_tests_properties(scalefiles_tests PROPERTIES FIXTURES_REQUIRED scale_list)
 
 gamutor_add_qtest(scaleimport_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/scaleimport_test.cpp ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/scaleimport_test.cpp ${CMAKE_SOURCE_DIR}/tests/support/packfixture.cpp
   LIBS Gamutor::Library
   ENV ${GAMUTOR_SCALE_LIST_ENV} "GAMUTOR_SEED_LIBRARY=${GAMUTOR_SEED_LIBRARY}")
 target_include_directories(scaleimport_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 set_tests_properties(scaleimport_tests PROPERTIES FIXTURES_REQUIRED scale_list)
 add_dependencies(scaleimport_tests gamutor_default_library)
 
-gamutor_add_qtest(scaleimport_window_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/scaleimport_window_test.cpp ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
-  LIBS Gamutor::MainWindow Gamutor::App Gamutor::Editor)
-target_include_directories(scaleimport_window_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-
 # An import killed halfway: the test runs the write in this helper and kills it.
 add_executable(scaleimport_child ${CMAKE_CURRENT_LIST_DIR}/scaleimport_child.cpp)
 target_link_libraries(scaleimport_child PRIVATE Gamutor::Library)
 gamutor_add_qtest(scaleimport_kill_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/scaleimport_kill_test.cpp ${CMAKE_CURRENT_LIST_DIR}/killharness.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/packfixture.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/packfixture.cpp
   LIBS Gamutor::Library)
 target_include_directories(scaleimport_kill_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(scaleimport_kill_tests PRIVATE SCALEIMPORT_CHILD="$<TARGET_FILE:scaleimport_child>")

@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "help/aboutdialog.h"
 #include "library/scaleimport.h"
-#include "library/scaleimportdialog.h"
-#include "mainwindow/aboutdialog.h"
 #include "platform/messageservice.h"
 #include "platform/programstate.h"
+#include "scaleimport/scaleimportdialog.h"
 
 using namespace gamutor;
 

@@ -28,12 +28,12 @@
 
 #include "app/mmain.h"
 #include "editor/frmscales.h"
-#include "library/frmsearch.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"
 #include "platform/picturebox.h"
 #include "platform/userdialogs.h"
 #include "scripteddialogs.h"
+#include "search/frmsearch.h"
 #include "windowcontrols.h"
 
 using namespace gamutor;

@@ -45,6 +45,15 @@ public:
     QString chooseSaveFile(
         const QString& title, const QString& suggestedName, const QString& filter) override;
 
+    DataControl* ScalesData() const override { return data; }
+    // Both say the window changed, as the window's redraw does.
+    void UpdateForm() override { emit m_events.changed(); }
+    void EditUpdates() override { emit m_events.changed(); }
+    theory::RowKind rowKind() const override { return kind; }
+    QString scaleDescription() const override { return description; }
+    void composePage(PageCanvas&, bool) override { }
+    const QWidget* pageArea() const override { return &m_window; }
+
     // A menu's items in order, as menulisting.h writes them.
     QStringList menuItems(HostMenu which) const;
 
@@ -63,6 +72,9 @@ public:
     int soundingPitch = -1; // the last pitch setSoundingPitch was given
     QString savePath; // what chooseSaveFile answers
     QString suggestedName; // what chooseSaveFile was last offered
+    DataControl* data = nullptr;
+    theory::RowKind kind = theory::RowKind::Scale;
+    QString description;
     QVector<QPair<int, int>> shownRows; // ShowRowInKey's bookmark and key, in order
 
 private:

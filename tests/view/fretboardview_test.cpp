@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "../printing/pdfpage.h"
 #include "messagerecorder.h"
+#include "pdfpage.h"
 #include "platform/messageservice.h"
 #include "platform/picturebox.h"
 #include "platform/usersettings.h"

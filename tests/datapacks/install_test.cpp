@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "app/mmain.h"
+#include "datapacks/datapacksfeature.h"
 #include "library/scalelibrary.h"
 #include "mainwindow/frmgamutor.h"
 #include "packfixture.h"
@@ -160,7 +161,7 @@ private slots:
         start();
         standOnLastScale();
 
-        w->cmdInstall_Click();
+        w->findChild<DataPacks*>()->cmdInstall_Click();
 
         QCOMPARE(m_messages->texts.size(), 3);
         QVERIFY2(m_messages->texts[0].startsWith(
@@ -219,7 +220,7 @@ private slots:
         QTRY_VERIFY(!lines().isEmpty());
         QVERIFY(!listsDorianInC());
 
-        w->cmdInstall_Click();
+        w->findChild<DataPacks*>()->cmdInstall_Click();
         QCOMPARE(m_messages->texts,
             QStringList { "Imported data pack: \r\n" + packPath("DataPack_Modes.mdb") });
         QTRY_VERIFY2(listsDorianInC(), qPrintable(lines().join(QLatin1Char('\n'))));
@@ -236,9 +237,9 @@ private slots:
         makePackFolder();
         makePack("DataPack_Blues.mdb", { { 4, 4, "Blues" } }, { { "Blues", 4, "32113" } });
         start();
-        w->mInstall_Click();
+        w->findChild<DataPacks*>()->mInstall_Click();
         const QVector<QStringList> afterFirst = packfixture::dump(library());
-        w->mInstall_Click();
+        w->findChild<DataPacks*>()->mInstall_Click();
         QCOMPARE(packfixture::dump(library()), afterFirst);
         QCOMPARE(m_messages->texts,
             (QStringList(2, "Imported data pack: \r\n" + packPath("DataPack_Blues.mdb"))));
@@ -259,8 +260,8 @@ private slots:
             makePackFolder();
         start();
         standOnLastScale();
-        QCOMPARE(w->GetAvailableDataPacks(), QStringList());
-        w->cmdInstall_Click();
+        QCOMPARE(w->findChild<DataPacks*>()->GetAvailableDataPacks(), QStringList());
+        w->findChild<DataPacks*>()->cmdInstall_Click();
         QCOMPARE(m_messages->texts, QStringList());
         QCOMPARE(currentPosition(), 1);
         QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), QString("Major"));
@@ -274,7 +275,7 @@ private slots:
         start();
         standOnLastScale();
         const QVector<QStringList> before = packfixture::dump(library());
-        w->cmdInstall_Click();
+        w->findChild<DataPacks*>()->cmdInstall_Click();
         QCOMPARE(m_messages->texts.size(), 1);
         QVERIFY2(m_messages->texts[0].contains(packFolder()), qPrintable(m_messages->texts[0]));
         QCOMPARE(m_messages->icons[0], MessageIcon::Critical);
@@ -293,7 +294,7 @@ private slots:
             QString());
         makePack("DataPack_B.mdb", { { 4, 4, "Blues" } }, { { "Blues", 4, "32113" } });
         start();
-        w->setInstallProgressDelay(0);
+        w->findChild<DataPacks*>()->setInstallProgressDelay(0);
         standOnLastScale();
         const QVector<QStringList> before = packfixture::dump(library());
         const QByteArray bytes = packfixture::fileHash(library());
@@ -325,7 +326,7 @@ private slots:
         });
         watcher.start(1);
 
-        w->cmdInstall_Click();
+        w->findChild<DataPacks*>()->cmdInstall_Click();
         watcher.stop();
         w->removeEventFilter(&counter);
 
@@ -370,7 +371,7 @@ private slots:
         QCOMPARE(packfixture::makeGenerated(packPath(name), 5, 50000, 10, "Generated", false),
             QString());
         start();
-        w->setInstallProgressDelay(0);
+        w->findChild<DataPacks*>()->setInstallProgressDelay(0);
 
         struct Seen {
             QString text;
@@ -394,7 +395,7 @@ private slots:
                     seen.redPixels += shown.pixel(x, y) == qRgb(255, 0, 0);
         });
         watcher.start(1);
-        w->cmdInstall_Click();
+        w->findChild<DataPacks*>()->cmdInstall_Click();
         watcher.stop();
 
         QCOMPARE(seen.format, Qt::PlainText);
@@ -411,7 +412,7 @@ private slots:
         makePack("DataPack_M.mdb", {}, {});
         QVERIFY(QDir().mkpath(packPath("DataPack_Folder.mdb")));
         start();
-        QCOMPARE(w->GetAvailableDataPacks(),
+        QCOMPARE(w->findChild<DataPacks*>()->GetAvailableDataPacks(),
             (QStringList { packPath("DataPack_M.mdb"), packPath("DataPack_Z.mdb") }));
     }
 };

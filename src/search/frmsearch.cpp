@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "likematch.h"
+#include "library/likematch.h"
+#include "library/scalename.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
-#include "scalename.h"
 
 namespace gamutor {
 

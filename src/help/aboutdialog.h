@@ -17,7 +17,7 @@ public:
     void openLibraryFolder();
 };
 
-// Adds the item to the Help menu; it shows the dialog, modal.
+// The Help menu's item (made for the menu, placed by the caller); it shows the dialog, modal.
 QAction* AddAboutItem(QWidget* window, QMenu* help);
 
 } // namespace gamutor

@@ -1,4 +1,8 @@
 // The Install command: merges the data packs of the DataPacks folder.
+#include "datapacksfeature.h"
+
+#include <QAction>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -6,17 +10,17 @@
 #include <QLocale>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <atomic>
 #include <limits>
 
-#include "frmgamutor.h"
-#include "frmgamutor_p.h"
+#include "host/host.h"
 #include "library/librarylocation.h"
 #include "library/moddatapackimport.h"
 #include "library/scalelibrary.h"
-#include "offthread.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
+#include "platform/offthread.h"
 #include "platform/programstate.h"
 
 namespace gamutor {
@@ -112,13 +116,21 @@ private:
 
 } // namespace
 
-void frmGamutor::setInstallProgressDelay(int milliseconds)
+DataPacks::DataPacks(Host& host)
+    : QObject(host.hostWindow())
+    , m_host(host)
 {
-    d->installProgressDelayMs = milliseconds;
+    setObjectName(QStringLiteral("dataPacks"));
 }
 
-void frmGamutor::cmdInstall_Click()
+void DataPacks::setInstallProgressDelay(int milliseconds)
 {
+    m_progressDelayMs = milliseconds;
+}
+
+void DataPacks::cmdInstall_Click()
+{
+    DataControl* Data1 = m_host.ScalesData();
     // The window lets go of the library so that the merge's transaction has it alone.
     if (Data1) {
         Data1->closeRecordset();
@@ -130,10 +142,10 @@ void frmGamutor::cmdInstall_Click()
         if (RunError error = Data1->refresh())
             showMessage(error.description, MessageIcon::Critical);
     }
-    UpdateForm();
+    m_host.UpdateForm();
 }
 
-QStringList frmGamutor::GetAvailableDataPacks()
+QStringList DataPacks::GetAvailableDataPacks()
 {
     QStringList packs;
     bool unreadable = false;
@@ -152,7 +164,7 @@ QStringList frmGamutor::GetAvailableDataPacks()
     if (packs.isEmpty() && !unreadable)
         ReportNoDataPacks();
     for (const QString& pack : packs) {
-        InstallProgress progress(this, pack, d->installProgressDelayMs);
+        InstallProgress progress(m_host.hostWindow(), pack, m_progressDelayMs);
         modDataPackImport::MergeResult result;
         RunOffThread([&] { result = modDataPackImport::MergeDataPack(pack, &progress); },
             [&] { progress.show(); }, [&] { return progress.takesInput(); });
@@ -163,6 +175,18 @@ QStringList frmGamutor::GetAvailableDataPacks()
             break;
     }
     return packs;
+}
+
+void InstallDataPacks(Host& host)
+{
+    auto* packs = new DataPacks(host);
+    auto* action = new QAction(QStringLiteral("Install"), host.menu(HostMenu::Tools));
+    action->setObjectName(QStringLiteral("mInstall"));
+    host.addMenuItem(HostMenu::Tools, action);
+    QObject::connect(action, &QAction::triggered, packs, &DataPacks::cmdInstall_Click);
+    // The window's own button; the stand-in of the window has none.
+    if (auto* button = host.hostWindow()->findChild<QPushButton*>(QStringLiteral("cmdInstall")))
+        QObject::connect(button, &QPushButton::clicked, packs, &DataPacks::cmdInstall_Click);
 }
 
 } // namespace gamutor

@@ -1,5 +1,7 @@
 // The File menu's exports: the window as a PDF page or an image, the scale as MusicXML.
 // They draw from the window's state and leave the window as it is on screen.
+#include "exportfeature.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -7,13 +9,12 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "frmgamutor.h"
+#include "exportsettings.h"
+#include "host/host.h"
 #include "library/scalelibrary.h"
-#include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
 #include "platform/userdialogs.h"
-#include "printing/exportsettings.h"
 #include "printing/musicxml.h"
 #include "printing/pageexport.h"
 #include "theory/notation.h"
@@ -72,48 +73,25 @@ void writeExport(const QString& path, const FileContent& content)
     ExportSettings::rememberFolderOf(path);
 }
 
-} // namespace
-
-void frmGamutor::buildExportMenu()
+void mExportPdf_Click(Host& host)
 {
-    QAction* exitSeparator = nullptr;
-    for (QAction* action : mFileMenu->actions())
-        if (action->objectName() == QLatin1String("mFileExitSeparator"))
-            exitSeparator = action;
-    auto add = [this, exitSeparator](
-                   const QString& name, const QString& caption, void (frmGamutor::*slot)()) {
-        auto* action = new QAction(caption, mFileMenu);
-        action->setObjectName(name);
-        mFileMenu->insertAction(exitSeparator, action);
-        connect(action, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
-    };
-    add(QStringLiteral("mExportPdf"), QStringLiteral("Export PDF..."),
-        &frmGamutor::mExportPdf_Click);
-    add(QStringLiteral("mExportImage"), QStringLiteral("Export Image..."),
-        &frmGamutor::mExportImage_Click);
-    add(QStringLiteral("mExportMusicXml"), QStringLiteral("Export MusicXML..."),
-        &frmGamutor::mExportMusicXml_Click);
-}
-
-void frmGamutor::mExportPdf_Click()
-{
-    const QString title = ExportTitle(Label1->text(), KeyName());
-    const auto answer = askWhere(this, QStringLiteral("Export PDF"), title,
+    const QString title = ExportTitle(host.currentScaleName(), host.KeyName());
+    const auto answer = askWhere(host.hostWindow(), QStringLiteral("Export PDF"), title,
         { QStringLiteral("PDF document (*.pdf)") }, { QStringLiteral("pdf") });
     if (!answer)
         return;
-    const QSize area = client->size();
-    const int dpi = client->logicalDpiY();
+    const QSize area = host.pageArea()->size();
+    const int dpi = host.pageArea()->logicalDpiY();
     writeExport(answer->path, [&](QIODevice& device) {
         return WritePdfPage(device, title, area, dpi, ExportPageLayout(),
-            [this](PageCanvas& canvas) { ComposePage(canvas, CaptionStyle::Printed); });
+            [&host](PageCanvas& canvas) { host.composePage(canvas, false); });
     });
 }
 
-void frmGamutor::mExportImage_Click()
+void mExportImage_Click(Host& host)
 {
-    const QString title = ExportTitle(Label1->text(), KeyName());
-    const auto answer = askWhere(this, QStringLiteral("Export Image"), title,
+    const QString title = ExportTitle(host.currentScaleName(), host.KeyName());
+    const auto answer = askWhere(host.hostWindow(), QStringLiteral("Export Image"), title,
         { QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)") },
         { QStringLiteral("png"), QStringLiteral("svg") });
     if (!answer)
@@ -121,49 +99,49 @@ void frmGamutor::mExportImage_Click()
     const auto type = ImageType(answer->filter);
     int scale = 1;
     if (type == ImageType::Png) {
-        const std::optional<int> chosen = userDialogs().chooseImageScale(this, 2);
+        const std::optional<int> chosen = userDialogs().chooseImageScale(host.hostWindow(), 2);
         if (!chosen)
             return;
         scale = std::clamp(*chosen, 1, 3);
     }
-    const QSize area = client->size();
-    const int dpi = client->logicalDpiY();
-    const PageComposer compose
-        = [this](PageCanvas& canvas) { ComposePage(canvas, CaptionStyle::AsOnScreen); };
+    const QSize area = host.pageArea()->size();
+    const int dpi = host.pageArea()->logicalDpiY();
+    const PageComposer compose = [&host](PageCanvas& canvas) { host.composePage(canvas, true); };
     writeExport(answer->path, [&](QIODevice& device) {
         return type == ImageType::Png ? WritePngImage(device, area, dpi, scale, compose)
                                       : WriteSvgImage(device, title, area, dpi, compose);
     });
 }
 
-void frmGamutor::mExportMusicXml_Click()
+void mExportMusicXml_Click(Host& host)
 {
     // What Listen plays: the current row's pattern from the key in force, spelled by key
     // whatever the screen shows, in the key signature of the row's parent key.
-    Recordset* row = Data1 ? Data1->recordset() : nullptr;
+    const Recordset* row = host.scaleRows();
     const QString pattern
         = row ? row->value(library::kColScaleIntervals).toString().trimmed() : QString();
     const QString name = row ? row->value(library::kColScaleName).toString().trimmed() : QString();
-    const auto score = theory::ScoreOfScale(CNoteToNumber(KeyName()), pattern.toStdString(),
-        theory::Spelling::ByKey, 4, rowKind(), spellingChoice().enharmonicKey, name.toStdString());
+    const auto score = theory::ScoreOfScale(host.KeyNumber(), pattern.toStdString(),
+        theory::Spelling::ByKey, 4, host.rowKind(), host.spellingChoice().enharmonicKey,
+        name.toStdString());
     if (!score) {
         showMessage(QStringLiteral("The scale has no step pattern to write as notes."),
             MessageIcon::Exclamation);
         return;
     }
     MusicXmlScore content;
-    content.title = ExportTitle(Label1->text(), KeyName());
-    content.description = lblScaleDescription->text();
+    content.title = ExportTitle(host.currentScaleName(), host.KeyName());
+    content.description = host.scaleDescription();
     content.score = *score;
     // The tablature shows where Practice plays the octave; the notes move to its octave.
     if (const auto steps = theory::StepList(pattern.toStdString())) {
-        const std::array<int, 6> open = fretboardView().tuning.open;
+        const std::array<int, 6> open = host.fretboardView().tuning.open;
         if (const auto places
-            = theory::PlaceScoreAsPractised(content.score, CNoteToNumber(KeyName()), *steps, open))
+            = theory::PlaceScoreAsPractised(content.score, host.KeyNumber(), *steps, open))
             content.tablature = MusicXmlTablature { open, *places };
     }
 
-    const auto answer = askWhere(this, QStringLiteral("Export MusicXML"), content.title,
+    const auto answer = askWhere(host.hostWindow(), QStringLiteral("Export MusicXML"), content.title,
         { QStringLiteral("MusicXML score (*.musicxml)") }, { QStringLiteral("musicxml") });
     if (!answer)
         return;
@@ -171,6 +149,23 @@ void frmGamutor::mExportMusicXml_Click()
     writeExport(answer->path, [&](QIODevice& device) {
         return device.write(document) == document.size() ? QString() : device.errorString();
     });
+}
+
+} // namespace
+
+void InstallExport(Host& host)
+{
+    auto add = [&host](const QString& name, const QString& caption, void (*command)(Host&)) {
+        auto* action = new QAction(caption, host.menu(HostMenu::File));
+        action->setObjectName(name);
+        host.addMenuItem(HostMenu::File, action);
+        QObject::connect(action, &QAction::triggered, host.hostWindow(),
+            [&host, command] { command(host); });
+    };
+    add(QStringLiteral("mExportPdf"), QStringLiteral("Export PDF..."), &mExportPdf_Click);
+    add(QStringLiteral("mExportImage"), QStringLiteral("Export Image..."), &mExportImage_Click);
+    add(QStringLiteral("mExportMusicXml"), QStringLiteral("Export MusicXML..."),
+        &mExportMusicXml_Click);
 }
 
 } // namespace gamutor

@@ -1,4 +1,5 @@
 // Tools, Search on the real main window: the dialogue around the search window.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -10,13 +11,13 @@
 #include <functional>
 
 #include "app/mmain.h"
-#include "library/frmsearch.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "search/frmsearch.h"
 #include "windowcontrols.h"
 
 using namespace gamutor;
@@ -45,7 +46,7 @@ private:
                 && frmSearch::instance()->isVisible())
                 frmSearch::instance()->close();
         });
-        w->mSearch_Click();
+        w->findChild<QAction*>(QStringLiteral("mSearch"))->trigger();
         QVERIFY(ran);
         QCOMPARE(frmSearch::instance(), nullptr);
     }

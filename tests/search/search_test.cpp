@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "library/frmsearch.h"
 #include "library/scalelibrary.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
 #include "platform/recordset.h"
+#include "search/frmsearch.h"
 
 using namespace gamutor;
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QVector>
 
-#include "scaleimport.h"
+#include "library/scaleimport.h"
 
 class QComboBox;
 class QDialogButtonBox;

@@ -1,31 +1,37 @@
 // File > Import Scales...: scale lists and Scala files merged into the library after a
 // preview.
+#include "scaleimportfeature.h"
+
 #include <QAction>
 #include <QMenu>
 
-#include "filefolders.h"
-#include "frmgamutor.h"
-#include "frmgamutor_p.h"
+#include "host/host.h"
 #include "library/scaleimport.h"
-#include "library/scaleimportdialog.h"
 #include "library/scalelibrary.h"
-#include "offthread.h"
 #include "platform/datacontrol.h"
 #include "platform/messageservice.h"
+#include "platform/offthread.h"
 #include "platform/recordset.h"
+#include "platform/startfolder.h"
 #include "platform/userdialogs.h"
+#include "platform/usersettings.h"
+#include "scaleimportdialog.h"
 
 namespace gamutor {
 
 namespace {
 
+const QString kFolderKey = QStringLiteral("Folders/ScaleFiles");
+
 QStringList askForScaleFiles(QWidget* parent)
 {
     const QStringList files = userDialogs().chooseFilesToOpen(parent,
-        { QStringLiteral("Import Scales"), StartFolder(FileKind::ScaleFiles),
+        { QStringLiteral("Import Scales"), StartFolder(UserSettings(), kFolderKey),
             QStringLiteral("Scale files (*.xml *.scl)") });
-    if (!files.isEmpty())
-        RememberFolderOf(FileKind::ScaleFiles, files.constFirst());
+    if (!files.isEmpty()) {
+        UserSettings settings;
+        RememberFolderOf(settings, kFolderKey, files.constFirst());
+    }
     return files;
 }
 
@@ -54,16 +60,17 @@ void standOnScale(DataControl* data, qint64 scaleId)
 
 } // namespace
 
-void frmGamutor::buildImportScalesMenu()
+ScaleImport::ScaleImport(Host& host)
+    : QObject(host.hostWindow())
+    , m_host(host)
 {
-    QAction* action = mFileMenu->addAction(QStringLiteral("Import Scales..."));
-    action->setObjectName(QStringLiteral("mImportScales"));
-    connect(action, &QAction::triggered, this, [this] { mImportScales_Click(); });
+    setObjectName(QStringLiteral("scaleImport"));
 }
 
-void frmGamutor::mImportScales_Click()
+void ScaleImport::mImportScales_Click()
 {
-    const QStringList paths = askForScaleFiles(this);
+    QWidget* window = m_host.hostWindow();
+    const QStringList paths = askForScaleFiles(window);
     if (paths.isEmpty())
         return;
     scaleimport::Preview preview;
@@ -93,7 +100,7 @@ void frmGamutor::mImportScales_Click()
         return;
     }
 
-    ScaleImportDialog dialog(preview, this);
+    ScaleImportDialog dialog(preview, window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QVector<scalefiles::FileScale> chosen;
@@ -101,6 +108,7 @@ void frmGamutor::mImportScales_Click()
         chosen << preview.rows[row].scale;
 
     // As Install does, the window lets go of the library while the rows are written.
+    DataControl* Data1 = m_host.ScalesData();
     Data1->closeRecordset();
     Data1->setConnectionString(QString());
     scaleimport::WriteResult result;
@@ -112,7 +120,7 @@ void frmGamutor::mImportScales_Click()
     const RunError refreshError = Data1->refresh();
     if (!error && !refreshError && result.firstScaleId >= 0)
         standOnScale(Data1, result.firstScaleId);
-    UpdateForm();
+    m_host.UpdateForm();
 
     if (error) {
         showMessage(QStringLiteral("Error importing scales; the library is unchanged.\r\n")
@@ -128,6 +136,15 @@ void frmGamutor::mImportScales_Click()
     }
     if (refreshError)
         showMessage(refreshError.description, MessageIcon::Critical);
+}
+
+void InstallScaleImport(Host& host)
+{
+    auto* import = new ScaleImport(host);
+    auto* action = new QAction(QStringLiteral("Import Scales..."), host.menu(HostMenu::File));
+    action->setObjectName(QStringLiteral("mImportScales"));
+    host.addMenuItem(HostMenu::File, action);
+    QObject::connect(action, &QAction::triggered, import, &ScaleImport::mImportScales_Click);
 }
 
 } // namespace gamutor

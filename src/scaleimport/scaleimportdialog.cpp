@@ -11,7 +11,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "scalename.h"
+#include "library/scalename.h"
 
 namespace gamutor {
 

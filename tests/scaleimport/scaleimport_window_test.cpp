@@ -14,12 +14,12 @@
 #include <functional>
 
 #include "app/mmain.h"
-#include "library/scaleimportdialog.h"
 #include "mainwindow/frmgamutor.h"
 #include "messagerecorder.h"
 #include "packfixture.h"
 #include "platform/libraryconnection.h"
 #include "platform/messageservice.h"
+#include "scaleimport/scaleimportdialog.h"
 #include "scripteddialogs.h"
 
 using namespace gamutor;

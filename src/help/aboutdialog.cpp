@@ -10,7 +10,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "library/librarylocation.h"
 #include "platform/messageservice.h"
 #include "platform/programstate.h"
 #include "platform/userdialogs.h"
@@ -75,7 +74,7 @@ void AboutDialog::openLibraryFolder()
 
 QAction* AddAboutItem(QWidget* window, QMenu* help)
 {
-    QAction* action = help->addAction(QStringLiteral("About Gamutor"));
+    auto* action = new QAction(QStringLiteral("About Gamutor"), help);
     action->setObjectName(QStringLiteral("mAbout"));
     QObject::connect(action, &QAction::triggered, window, [window] {
         AboutDialog dialog(window);

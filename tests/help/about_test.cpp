@@ -1,5 +1,5 @@
 // Help > "About Gamutor": where the program and its library are, and the button that opens
-// the library's folder, on the real window and dialog.
+// the library's folder: the feature on the stand-in of the main window, the real dialog.
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -8,11 +8,12 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/mmain.h"
-#include "mainwindow/aboutdialog.h"
-#include "mainwindow/frmgamutor.h"
+#include "fakehost.h"
+#include "help/aboutdialog.h"
+#include "help/helpfeature.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
+#include "platform/programstate.h"
 #include "scripteddialogs.h"
 
 using namespace gamutor;
@@ -42,9 +43,9 @@ private slots:
         testing::ScopedDialogs dialogs;
         dialogs->urlsOpen = opens;
 
-        frmGamutor window;
-        auto* help = window.findChild<QMenu*>(QStringLiteral("mHelp"));
-        QVERIFY(help);
+        FakeHost host;
+        InstallHelp(host);
+        QMenu* help = host.menu(HostMenu::Help);
         QStringList items;
         for (QAction* action : help->actions())
             items << action->objectName() + QLatin1Char('=') + action->text();

@@ -1,0 +1,64 @@
+// The Editor command and what the editor's window does with the main window's.
+#include "editorfeature.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include "frmscales.h"
+#include "host/host.h"
+#include "platform/toolwindow.h"
+
+namespace gamutor {
+
+namespace {
+
+// Belongs to the host's window; one connection to the editor's unload whatever the number
+// of Editor commands.
+class EditorCommand : public QObject {
+public:
+    explicit EditorCommand(Host& host)
+        : QObject(host.hostWindow())
+        , m_host(host)
+    {
+    }
+
+    void cmdEdit_Click()
+    {
+        QWidget* window = m_host.hostWindow();
+        frmScales::ShowEditor(window);
+        KeepBeside(frmScales::instance(false), window, QStringLiteral("Editor"));
+        connect(frmScales::instance(false), &frmScales::unloaded, this,
+            &EditorCommand::EditorUnloaded, Qt::UniqueConnection);
+    }
+
+    // The editor has closed: show what it stored and come to the front.
+    void EditorUnloaded()
+    {
+        m_host.EditUpdates();
+        m_host.hostWindow()->raise();
+        m_host.hostWindow()->activateWindow();
+    }
+
+private:
+    Host& m_host;
+};
+
+} // namespace
+
+void InstallEditor(Host& host)
+{
+    auto* command = new EditorCommand(host);
+    auto* action = new QAction(QStringLiteral("Editor"), host.menu(HostMenu::Tools));
+    action->setObjectName(QStringLiteral("mEditor"));
+    host.addMenuItem(HostMenu::Tools, action);
+    QObject::connect(action, &QAction::triggered, command, &EditorCommand::cmdEdit_Click);
+    // The window's own button; the stand-in of the window has none.
+    if (auto* button = host.hostWindow()->findChild<QPushButton*>(QStringLiteral("cmdEdit")))
+        QObject::connect(button, &QPushButton::clicked, command, &EditorCommand::cmdEdit_Click);
+    // The editor does not outlive the window's unload, nor its loss of the focus.
+    QObject::connect(host.events(), &HostEvents::unloading, command, &frmScales::UnloadEditor);
+    QObject::connect(host.events(), &HostEvents::focusLost, command, &frmScales::UnloadEditor);
+}
+
+} // namespace gamutor
