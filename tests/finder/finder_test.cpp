@@ -414,8 +414,8 @@ private slots:
         w->findChild<QAction*>(QStringLiteral("mChordsInScale"))->trigger();
         QWidget* chords = window(QStringLiteral("frmChordsInScale"));
         QVERIFY(chords && chords->isVisible());
-        QCOMPARE(chords->findChild<QLabel*>("lblFor")->text(),
-            QStringLiteral("Reading the library..."));
+        QCOMPARE(
+            chords->findChild<QLabel*>("lblFor")->text(), QStringLiteral("Reading the library..."));
         QVERIFY(!chords->findChild<QPushButton*>("cmdBack")->isEnabled());
         QCOMPARE(chords->findChild<QListView*>("lstChords")->model()->rowCount(), 0);
 
@@ -462,8 +462,8 @@ private slots:
         for (const Case& c : { Case { "Minor Pentatonic in A" + kDot + "exact",
                                    QStringLiteral("Minor Pentatonic"), QStringLiteral("A") },
                  Case { "Major in G" + kDot + "+2", QStringLiteral("Major"), QStringLiteral("G") },
-                 Case { "Major in F" + kDot + "+2", QStringLiteral("Major"),
-                     QStringLiteral("F") } }) {
+                 Case {
+                     "Major in F" + kDot + "+2", QStringLiteral("Major"), QStringLiteral("F") } }) {
             const int at = int(found.indexOf(c.line));
             QVERIFY2(at >= 0, qPrintable(c.line));
             list->setCurrentIndex(list->model()->index(at, 0));
