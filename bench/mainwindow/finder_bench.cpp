@@ -1,7 +1,9 @@
 // Figures for the scale finder window over a library of 100,000 rows: one toggle of a note
 // (the search, its result lines handed to the list, and the list laid out), for a few sizes
-// of note set. The goal is a finder update under 20 ms. Runs on the offscreen platform
-// unless QT_QPA_PLATFORM says otherwise.
+// of note set. The goal is a finder update under 20 ms. First, the finder opened over
+// 300,000 rows: how long until its lines come, and the longest wait between two turns of the
+// window's event loop meanwhile (goal under 50 ms). Runs on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <random>
 
+#include "../loopgaps.h"
 #include "finder/frmscalefinder.h"
 #include "messagerecorder.h"
 #include "platform/messageservice.h"
@@ -23,15 +26,16 @@ frmGamutor* g_window = nullptr;
 frmScaleFinder* g_finder = nullptr;
 
 constexpr int kRows = 100000;
+constexpr int kIndexRows = 300000;
 
 // Random patterns of 3 to 8 notes, with steps that add up to an octave.
-std::vector<testing::ScaleRow> largeLibrary()
+std::vector<testing::ScaleRow> largeLibrary(int count)
 {
     std::mt19937 random(13);
     const int sizes[] = { 7, 7, 7, 5, 6, 8, 3, 4, 4, 3 };
     std::vector<testing::ScaleRow> rows;
-    rows.reserve(kRows);
-    for (int i = 0; i < kRows; ++i) {
+    rows.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
         const int size = sizes[i % 10];
         std::vector<int> steps(static_cast<std::size_t>(size), 1);
         for (int left = 12 - size; left > 0; --left)
@@ -94,13 +98,40 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ScopedMessageRecorder messages;
+    {
+        QTemporaryDir large;
+        const QString problem = testing::createLibrary(large.path(), largeLibrary(kIndexRows));
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr, "cannot build the library: %s\n", qPrintable(problem));
+            return 1;
+        }
+        for (int round = 1; round <= 3; ++round) {
+            frmGamutor* window = testing::startProgramIn(large.path());
+            QCoreApplication::processEvents();
+            bench::LoopGaps gaps;
+            QElapsedTimer opening;
+            opening.start();
+            // The click makes and shows the window (not the index's work); the wait from
+            // its return until the lines come is the index build's.
+            window->findChild<QAction*>(QStringLiteral("mScaleFinder"))->trigger();
+            const double clickMs = opening.nsecsElapsed() / 1e6;
+            gaps.start();
+            if (!testing::waitForScaleIndex(window))
+                return 1;
+            const double arrivedMs = opening.nsecsElapsed() / 1e6;
+            std::printf("finder over %d rows, round %d: the click %.1f ms, lines after %.1f ms, "
+                        "longest wait of the window's event loop meanwhile %.1f ms\n",
+                kIndexRows, round, clickMs, arrivedMs, gaps.stop());
+            testing::stopProgram();
+        }
+    }
     QTemporaryDir folder;
-    const QString problem = testing::createLibrary(folder.path(), largeLibrary());
+    const QString problem = testing::createLibrary(folder.path(), largeLibrary(kRows));
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "cannot build the library: %s\n", qPrintable(problem));
         return 1;
     }
-    ScopedMessageRecorder messages;
     g_window = testing::startProgramIn(folder.path());
     QCoreApplication::processEvents();
 
@@ -108,7 +139,8 @@ int main(int argc, char** argv)
     QElapsedTimer opening;
     opening.start();
     g_window->findChild<QAction*>(QStringLiteral("mScaleFinder"))->trigger();
-    QCoreApplication::processEvents();
+    if (!testing::waitForScaleIndex(g_window))
+        return 1;
     std::printf("opening the finder on %d rows, masks included: %lld ms\n", kRows,
         static_cast<long long>(opening.elapsed()));
     g_finder = g_window->findChild<frmScaleFinder*>();

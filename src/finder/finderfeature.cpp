@@ -27,7 +27,7 @@ public:
     explicit FinderFeature(Host& host)
         : QObject(host.hostWindow())
         , m_host(host)
-        , m_rows(host)
+        , m_rows(new ScaleRows(host, this))
     {
         QMenu* tools = host.menu(HostMenu::Tools);
         auto* separator = new QAction(tools);
@@ -46,9 +46,10 @@ public:
         });
     }
 
-    // The windows ask the rows this object keeps: they go first.
+    // The windows ask the rows this object keeps: no build starts again, and they go first.
     ~FinderFeature() override
     {
+        m_rows->stop();
         delete m_finder.data();
         delete m_chords.data();
         delete m_scalesForChord.data();
@@ -66,7 +67,7 @@ private:
     void openFinder()
     {
         if (!m_finder) {
-            m_finder = new frmScaleFinder(m_rows);
+            m_finder = new frmScaleFinder(*m_rows);
             MakeToolWindow(m_finder, m_host.hostWindow(), QStringLiteral("ScaleFinder"));
         }
         present(m_finder);
@@ -77,7 +78,7 @@ private:
         QPointer<frmChordsInScale>& window, frmChordsInScale::Kind kind, const QString& placeKey)
     {
         if (!window) {
-            window = new frmChordsInScale(m_rows, kind);
+            window = new frmChordsInScale(*m_rows, kind);
             MakeToolWindow(window, m_host.hostWindow(), placeKey);
         }
         window->openOnMainWindow();
@@ -85,7 +86,7 @@ private:
     }
 
     Host& m_host;
-    ScaleRows m_rows;
+    ScaleRows* m_rows; // a child, found by tests
     QPointer<frmScaleFinder> m_finder;
     QPointer<frmChordsInScale> m_chords;
     QPointer<frmChordsInScale> m_scalesForChord;

@@ -90,6 +90,8 @@ frmChordsInScale::frmChordsInScale(ScaleRows& rows, Kind kind)
     // library's rows or of the spelling makes it list again.
     connect(m_host.events(), &HostEvents::changed, this,
         &frmChordsInScale::libraryOrSpellingMayHaveChanged);
+    connect(&m_rows, &ScaleRows::indexChanged, this,
+        &frmChordsInScale::libraryOrSpellingMayHaveChanged);
 }
 
 frmChordsInScale::~frmChordsInScale() = default;
@@ -99,7 +101,8 @@ void frmChordsInScale::openOnMainWindow()
     if (!m_hostWindow)
         return;
     m_index = m_rows.index();
-    m_bookmark = m_host.CurrentBookmark();
+    m_openedOn = m_host.CurrentBookmark();
+    m_bookmark = bookmarkIn(*m_index, m_openedOn);
     m_key = m_host.KeyNumber();
     m_spelling = m_host.spellingChoice().spelling;
     fill();
@@ -114,7 +117,9 @@ void frmChordsInScale::libraryOrSpellingMayHaveChanged()
     if (now == m_index && spelling == m_spelling)
         return;
     const int row = m_list->currentIndex().row();
-    if (now->stamp().serial != m_index->stamp().serial)
+    if (!m_index->ready())
+        m_bookmark = bookmarkIn(*now, m_openedOn);
+    else if (now->stamp().serial != m_index->stamp().serial)
         m_bookmark = sameRowIn(*now);
     m_index = std::move(now);
     m_spelling = spelling;
@@ -141,8 +146,23 @@ int frmChordsInScale::sameRowIn(const LibraryIndex& rows) const
     return -1;
 }
 
+int frmChordsInScale::bookmarkIn(const LibraryIndex& rows, int hostRow) const
+{
+    const int e = m_rows.entryOfRow(rows, hostRow);
+    return e >= 0 ? rows.bookmark(static_cast<std::uint32_t>(e)) : -1;
+}
+
 void frmChordsInScale::fill()
 {
+    if (m_index && !m_index->ready()) {
+        // The library's rows are still being read; they show when they come.
+        m_model->clear();
+        m_show->clear();
+        m_for->setText(QStringLiteral("Reading the library..."));
+        m_back->setText(QStringLiteral("Back"));
+        m_back->setEnabled(false);
+        return;
+    }
     const int found = m_index ? m_index->entryOf(m_bookmark) : -1;
     if (found < 0) {
         m_model->clear();
@@ -240,17 +260,19 @@ void frmChordsInScale::showLine(const QModelIndex& index)
     if (!m_hostWindow || !index.isValid() || !m_model->hasRow(index.row()) || !m_model->rows())
         return;
     const ScaleLineModel::Line line = m_model->line(index.row());
-    const int bookmark = m_model->rows()->bookmark(line.entry);
+    const LibraryIndex& rows = *m_model->rows();
     // A double click's first press has shown the line already.
-    if (bookmark == m_host.CurrentBookmark() && line.key == m_host.KeyNumber())
+    if (static_cast<int>(line.entry) == m_rows.entryOfRow(rows, m_host.CurrentBookmark())
+        && line.key == m_host.KeyNumber())
         return;
-    m_host.ShowRowInKey(bookmark, line.key);
+    m_rows.showEntryInKey(rows, line.entry, line.key);
 }
 
 void frmChordsInScale::backToRow()
 {
-    if (m_hostWindow && m_bookmark >= 0)
-        m_host.ShowRowInKey(m_bookmark, m_key);
+    const int entry = m_index ? m_index->entryOf(m_bookmark) : -1;
+    if (m_hostWindow && entry >= 0)
+        m_rows.showEntryInKey(*m_index, static_cast<std::uint32_t>(entry), m_key);
 }
 
 } // namespace gamutor

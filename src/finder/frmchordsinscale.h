@@ -44,6 +44,8 @@ private:
     void libraryOrSpellingMayHaveChanged();
     // The bookmark of the window's row among rows read again; -1 when it is gone.
     int sameRowIn(const LibraryIndex& rows) const;
+    // The bookmark in rows of the host's row at hostRow; -1 when rows lack it.
+    int bookmarkIn(const LibraryIndex& rows, int hostRow) const;
     void showLine(const QModelIndex& index);
     void backToRow();
 
@@ -61,7 +63,8 @@ private:
 
     // The row and key the window was opened for, and the rows and spelling it lists with.
     std::shared_ptr<const LibraryIndex> m_index;
-    int m_bookmark = -1;
+    int m_bookmark = -1; // among m_index's rows
+    int m_openedOn = -1; // the host's row, found once the first rows come
     int m_key = 0;
     theory::Spelling m_spelling = theory::Spelling::Sharps;
     // The choice for seven-note scales, kept while a scale of another size shows "All Chords".

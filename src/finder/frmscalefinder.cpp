@@ -113,6 +113,10 @@ frmScaleFinder::frmScaleFinder(ScaleRows& rows)
         if (isVisible())
             followMainWindow();
     });
+    connect(&m_rows, &ScaleRows::indexChanged, this, [this] {
+        if (isVisible())
+            followMainWindow();
+    });
 }
 
 frmScaleFinder::~frmScaleFinder() = default;
@@ -175,6 +179,13 @@ void frmScaleFinder::search()
         m_results->setCurrentWidget(m_none);
         return;
     }
+    if (!m_index->ready()) {
+        // The library's rows are still being read; the lines show when they come.
+        m_model->clear();
+        m_none->setText(QStringLiteral("Reading the library..."));
+        m_results->setCurrentWidget(m_none);
+        return;
+    }
     m_none->setText(kNoScale);
     m_model->setMatches(
         m_index, m_index->finder().Find(m_chosen, m_chordsToo->isChecked()), m_spelling);
@@ -194,7 +205,7 @@ void frmScaleFinder::activated(const QModelIndex& index)
         return;
     }
     const ScaleLineModel::Line line = m_model->line(index.row());
-    m_host.ShowRowInKey(m_index->bookmark(line.entry), line.key);
+    m_rows.showEntryInKey(*m_index, line.entry, line.key);
 }
 
 } // namespace gamutor

@@ -75,6 +75,12 @@ public:
     // The library's rows the window steps through, and the current one's bookmark (-1 with
     // no current row).
     virtual const Recordset* scaleRows() const = 0;
+    // Where scaleRows() come from, for a reader of its own on another thread: the
+    // connection text ("" with no rows) and the record source.
+    virtual std::pair<QString, QString> scaleSource() const = 0;
+    // Reads scaleRows() again from the library and stands on the first row; false when
+    // they could not be read.
+    virtual bool readScaleRowsAgain() = 0;
     virtual int CurrentBookmark() const = 0;
     // The key the fretboard uses, by name ("C" .. "B", sharps) and by pitch number 0 .. 11.
     virtual QString KeyName() const = 0;

@@ -177,6 +177,8 @@ public:
     QString currentScaleName() const override;
     QString currentPattern() const override;
     const Recordset* scaleRows() const override;
+    std::pair<QString, QString> scaleSource() const override;
+    bool readScaleRowsAgain() override;
     int CurrentBookmark() const override; // -1 with no current row
     // The key the fretboard uses: the key chooser's text when it is one of the twelve names
     // or a flat (Db, Eb, Gb, Ab, Bb) in any letter case, a flat taken as its sharp name;

@@ -87,6 +87,18 @@ const Recordset* frmGamutor::scaleRows() const
     return Data1 ? Data1->recordset() : nullptr;
 }
 
+std::pair<QString, QString> frmGamutor::scaleSource() const
+{
+    if (!Data1 || !Data1->recordset())
+        return {};
+    return { Data1->connectionString(), Data1->recordSource() };
+}
+
+bool frmGamutor::readScaleRowsAgain()
+{
+    return Data1 && !Data1->refresh() && Data1->recordset();
+}
+
 void frmGamutor::ShowRowInKey(int bookmark, int key)
 {
     Recordset* rows = Data1->recordset();

@@ -49,7 +49,11 @@ private:
     frmGamutor* w = nullptr;
     std::unique_ptr<ScopedMessageRecorder> m_messages;
 
-    void settle() { QCoreApplication::processEvents(); }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QVERIFY(waitForScaleIndex(w));
+    }
 
     void trigger(const QString& action)
     {

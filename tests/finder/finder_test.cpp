@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
@@ -62,7 +63,11 @@ private:
     frmGamutor* w = nullptr;
     std::unique_ptr<ScopedMessageRecorder> m_messages;
 
-    void settle() { QCoreApplication::processEvents(); }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QVERIFY(waitForScaleIndex(w));
+    }
 
     void trigger(const QString& action)
     {
@@ -128,7 +133,8 @@ private slots:
         m_messages = std::make_unique<ScopedMessageRecorder>();
         w = startProgramIn(m_folder.path());
         QVERIFY(w);
-        settle();
+        // The finder's rows are read once a window asks for them, not here.
+        QCoreApplication::processEvents();
     }
 
     void cleanup()
@@ -392,6 +398,87 @@ private slots:
         QTRY_VERIFY2(anyLine(lines(chords), QStringLiteral("Seventh Chord")),
             qPrintable(lines(chords).join('\n')));
         QVERIFY(!anyLine(lines(chords), QStringLiteral("Dominant 7th")));
+    }
+
+    // The rows are read on a thread of their own; the result comes back through the event
+    // loop. Until it has come the windows say so, and they show their lines when it comes.
+    void theWindowsReadTheLibraryThenShowTheirLines()
+    {
+        QVERIFY(moveTo(w, QStringLiteral("Major")));
+        setKey(QStringLiteral("C"));
+        // No turn of the event loop from here until the wait: no index can have come.
+        w->findChild<QAction*>(QStringLiteral("mScaleFinder"))->trigger();
+        for (const int pitch : { 0, 4, 7 })
+            toggle(pitch)->click();
+        QVERIFY(shownInsteadOfTheList(QStringLiteral("Reading the library...")));
+        w->findChild<QAction*>(QStringLiteral("mChordsInScale"))->trigger();
+        QWidget* chords = window(QStringLiteral("frmChordsInScale"));
+        QVERIFY(chords && chords->isVisible());
+        QCOMPARE(
+            chords->findChild<QLabel*>("lblFor")->text(), QStringLiteral("Reading the library..."));
+        QVERIFY(!chords->findChild<QPushButton*>("cmdBack")->isEnabled());
+        QCOMPARE(chords->findChild<QListView*>("lstChords")->model()->rowCount(), 0);
+
+        QVERIFY(waitForScaleIndex(w));
+        QCoreApplication::processEvents();
+        const QStringList found = lines(results());
+        QVERIFY2(found.contains("Major Triad in C" + kDot + "exact"), qPrintable(found.join('\n')));
+        QVERIFY2(found.contains("Major in C" + kDot + "+4"), qPrintable(found.join('\n')));
+        QCOMPARE(chords->findChild<QLabel*>("lblFor")->text(), QStringLiteral("Major in C"));
+        QVERIFY(chords->findChild<QPushButton*>("cmdBack")->isEnabled());
+        QVERIFY(lines(chords->findChild<QListView*>("lstChords")).size() > 0);
+    }
+
+    // The finder reads the library over a connection of its own, so it may see rows the main
+    // window's list does not have yet: a row the editor deleted (and the editor still open)
+    // moves every later row up by one. Each line must still show its own row.
+    void linesReadAfterAnEditorDeleteShowTheirOwnRows()
+    {
+        QVERIFY(moveTo(w, QStringLiteral("Major")));
+        w->findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
+        frmScales* editor = frmScales::instance(false);
+        QVERIFY(editor);
+        QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+        editor->datPrimaryRS->moveFirst();
+        for (int i = 0; i < 20 && editor->txtFields[1]->text() != "Major Pentatonic"; ++i)
+            editor->datPrimaryRS->moveNext();
+        QCOMPARE(editor->txtFields[1]->text(), QStringLiteral("Major Pentatonic"));
+        (*m_messages)->answer(MessageButton::Yes);
+        QTest::mouseClick(editor->cmdDelete, Qt::LeftButton);
+        QVERIFY(frmScales::instance(false)); // still open: the main window's list is older
+        QVERIFY(moveTo(w, QStringLiteral("Major Pentatonic")));
+
+        trigger(QStringLiteral("mScaleFinder"));
+        typeNotes(QStringLiteral("C D E G A"));
+        QListView* list = results();
+        const QStringList found = lines(list);
+        QVERIFY2(!found.join('\n').contains(QStringLiteral("Major Pentatonic")),
+            qPrintable(found.join('\n')));
+        struct Case {
+            QString line;
+            QString row;
+            QString key;
+        };
+        for (const Case& c : { Case { "Minor Pentatonic in A" + kDot + "exact",
+                                   QStringLiteral("Minor Pentatonic"), QStringLiteral("A") },
+                 Case { "Major in G" + kDot + "+2", QStringLiteral("Major"), QStringLiteral("G") },
+                 Case {
+                     "Major in F" + kDot + "+2", QStringLiteral("Major"), QStringLiteral("F") } }) {
+            const int at = int(found.indexOf(c.line));
+            QVERIFY2(at >= 0, qPrintable(c.line));
+            list->setCurrentIndex(list->model()->index(at, 0));
+            QTest::keyClick(list, Qt::Key_Return);
+            settle();
+            QCOMPARE(testing::control<QLabel>(w, "Label1")->text(), c.row);
+            QCOMPARE(w->KeyName(), c.key);
+            list = results();
+        }
+
+        // The chords window opened on the main window's row names that row.
+        trigger(QStringLiteral("mChordsInScale"));
+        QCOMPARE(window(QStringLiteral("frmChordsInScale"))->findChild<QLabel*>("lblFor")->text(),
+            QStringLiteral("Major in F"));
+        QTest::mouseClick(editor->cmdClose, Qt::LeftButton);
     }
 
     void spellingByKeyNamesFMajorWithItsFlat()

@@ -24,6 +24,13 @@ public:
     QString currentScaleName() const override { return scaleName; }
     QString currentPattern() const override { return pattern; }
     const Recordset* scaleRows() const override { return rows; }
+    std::pair<QString, QString> scaleSource() const override { return source; }
+    // Counts the call; the rows stay as the test set them.
+    bool readScaleRowsAgain() override
+    {
+        ++rowsReadAgain;
+        return rows != nullptr;
+    }
     int CurrentBookmark() const override { return bookmark; }
     QString KeyName() const override;
     int KeyNumber() const override { return key; }
@@ -61,6 +68,8 @@ public:
     QString scaleName;
     QString pattern;
     const Recordset* rows = nullptr;
+    std::pair<QString, QString> source; // connection text and record source of rows
+    int rowsReadAgain = 0;
     int bookmark = -1;
     int key = 0;
     SpellingChoice spelling;

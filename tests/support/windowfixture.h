@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "app/mmain.h"
+#include "finder/libraryindex.h"
+#include "finder/scalerows.h"
 #include "librarybuilder.h"
 #include "mainwindow/frmgamutor.h"
 #include "platform/datacontrol.h"
@@ -68,6 +71,27 @@ inline frmGamutor* startProgramIn(const QString& folder)
     mMain::ShowNoteNames = true;
     mMain::StartApplication();
     return frmGamutor::instance();
+}
+
+// Turns the event loop until the finder's index of the main window's rows as they are now
+// has come (it is read on a thread of its own) and the open windows have taken it.
+inline bool waitForScaleIndex(frmGamutor* w)
+{
+    ScaleRows* finderRows = w->findChild<ScaleRows*>(QStringLiteral("finderScaleRows"));
+    if (!finderRows)
+        return false;
+    const auto arrived = [w, finderRows] {
+        const Recordset* rows = w->scaleRows();
+        const std::shared_ptr<const LibraryIndex> index = finderRows->index();
+        return index->ready() && rows && index->stamp() == rows->rowsStamp();
+    };
+    const QDeadlineTimer deadline(10000);
+    while (!arrived()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
 }
 
 inline void stopProgram()
