@@ -101,15 +101,21 @@ void writeAttributes(QXmlStreamWriter& xml, const theory::ScaleScore& score)
     xml.writeEndElement();
 }
 
-void writeNote(QXmlStreamWriter& xml, const theory::ScoreNote& note)
+// A note's <pitch>: the same on the staff and on the tablature.
+void writePitch(QXmlStreamWriter& xml, const theory::ScoreNote& note)
 {
-    xml.writeStartElement(QStringLiteral("note"));
     xml.writeStartElement(QStringLiteral("pitch"));
     xml.writeTextElement(QStringLiteral("step"), QString(QLatin1Char(note.letter)));
     if (note.alteration != 0)
         xml.writeTextElement(QStringLiteral("alter"), number(note.alteration));
     xml.writeTextElement(QStringLiteral("octave"), number(note.octave));
     xml.writeEndElement();
+}
+
+void writeNote(QXmlStreamWriter& xml, const theory::ScoreNote& note)
+{
+    xml.writeStartElement(QStringLiteral("note"));
+    writePitch(xml, note);
     xml.writeTextElement(QStringLiteral("duration"), QStringLiteral("1"));
     xml.writeTextElement(QStringLiteral("type"), QStringLiteral("quarter"));
     if (note.accidental)
@@ -154,12 +160,7 @@ void writeTablatureNote(
     QXmlStreamWriter& xml, const theory::ScoreNote& note, const theory::FretPlace& place)
 {
     xml.writeStartElement(QStringLiteral("note"));
-    xml.writeStartElement(QStringLiteral("pitch"));
-    xml.writeTextElement(QStringLiteral("step"), QString(QLatin1Char(note.letter)));
-    if (note.alteration != 0)
-        xml.writeTextElement(QStringLiteral("alter"), number(note.alteration));
-    xml.writeTextElement(QStringLiteral("octave"), number(note.octave));
-    xml.writeEndElement();
+    writePitch(xml, note);
     xml.writeTextElement(QStringLiteral("duration"), QStringLiteral("1"));
     xml.writeTextElement(QStringLiteral("voice"), QStringLiteral("5"));
     xml.writeTextElement(QStringLiteral("type"), QStringLiteral("quarter"));
